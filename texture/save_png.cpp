@@ -1,0 +1,62 @@
+#include "save_png.h"
+
+#include "globe_error.h"
+
+#include <spng.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct SpngDeleter {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+void check(int status, const std::string& fileName)
+{
+    if (status != 0)
+        throw GlobeError("Cannot write \"" + fileName + "\": " + spng_strerror(status));
+}
+
+std::vector<unsigned char> toRgbRows(const Image24& image)
+{
+    std::vector<unsigned char> rgb(std::size_t(image.width()) * std::size_t(image.height()) * 3);
+    unsigned char* out = rgb.data();
+    for (int r = 0; r < image.height(); ++r) {
+        const std::uint8_t* in = image.row(r);
+        for (int c = 0; c < image.width(); ++c, in += 3, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    }
+    return rgb;
+}
+
+} // namespace
+
+void SavePng(const std::string& fileName, const Image24& image)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
+    if (!file)
+        throw GlobeError("Cannot write \"" + fileName + "\"");
+    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!ctx)
+        throw GlobeError("Cannot write \"" + fileName + "\": out of memory");
+    check(spng_set_png_file(ctx.get(), file.get()), fileName);
+
+    spng_ihdr ihdr{};
+    ihdr.width = std::uint32_t(image.width());
+    ihdr.height = std::uint32_t(image.height());
+    ihdr.bit_depth = 8;
+    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    check(spng_set_ihdr(ctx.get(), &ihdr), fileName);
+
+    std::vector<unsigned char> rgb = toRgbRows(image);
+    check(spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
+}
