@@ -1,0 +1,19 @@
+#pragma once
+
+#include "pixel_buffers.h"
+#include "scene_state.h"
+#include "texture_holder.h"
+#include "image24.h"
+
+#include <string>
+
+// Everything a run of the globe works on: the view image, the scene state, the
+// pictures, the per-pixel buffers with the stop flag, and the program folder.
+// The program has one; tests and benchmarks make their own.
+struct Globe {
+    Image24 viewImage;
+    SceneState scene;
+    TFormOfTexture FormOfTexture;
+    PixelBuffers buffers;
+    std::string ProgramDir; // ends in exactly one '/'
+};

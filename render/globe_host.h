@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The texts of the control panel's eight parameter boxes.
+struct ParameterTexts {
+    std::string X1 = "-1.2", X2 = "2.5", Y1 = "-1.2", Y2 = "1.57";
+    std::string ObsLatit = "15", ObsDist = "100";
+    std::string SunLongit = "49", SunLatit = "13";
+};
+
+// What the Start command and the frame loop need from the windows. The program's
+// windows implement it with the toolkit; the headless renderer and the tests
+// implement it without one.
+class GlobeHost {
+public:
+    virtual ~GlobeHost() = default;
+
+    virtual void bringPanelToFront() = 0;
+    virtual ParameterTexts parameterTexts() = 0;
+    virtual bool sunTicked() = 0;
+    virtual bool nightLightTicked() = 0;
+    // Puts the view image on screen now.
+    virtual void showFrame() = 0;
+    // Lets pending window events run; the program's windows also wait here for
+    // the next refresh of the screen, so the globe turns at an even pace.
+    virtual void runPendingEvents() = 0;
+};
