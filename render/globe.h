@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_random.h"
 #include "pixel_buffers.h"
 #include "scene_state.h"
 #include "texture_holder.h"
@@ -8,7 +9,8 @@
 #include <string>
 
 // Everything a run of the globe works on: the view image, the scene state, the
-// pictures, the per-pixel buffers with the stop flag, and the program folder.
+// pictures, the per-pixel buffers with the stop flag, the program folder and
+// the random source of the night lights.
 // The program has one; tests and benchmarks make their own.
 struct Globe {
     Image24 viewImage;
@@ -16,4 +18,5 @@ struct Globe {
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;
     std::string ProgramDir; // ends in exactly one '/'
+    FrameRandom random;     // the night lights' draws, one sequence for the whole process
 };

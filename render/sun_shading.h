@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+// A colour handed between routines, in the order red, green, blue.
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    bool operator==(const Rgb&) const = default;
+};
+
+// A texel whose blue is at least its red and at least its green (ties included,
+// so greys count) is sea and takes the sea factor with its sun glint; any other
+// texel is land. (10, 10, 10) and (20, 10, 20) are sea; (10, 20, 15) and
+// (21, 10, 20) are land.
+float LightFactor(Rgb texel, float landLight, float seaLight);
+
+// Turns shaded channels into bytes. Red above 255 burns the pixel white; else
+// blue above 255 turns it toward a bright sky blue that whitens as blue grows
+// (blue 510 gives (161, 225, 255)); else each channel is cut to 0..255 and
+// truncated (254.9 gives 254). "Above" is strict: exactly 255 stays 255.
+Rgb ShadedToBytes(float red, float green, float blue);
+
+// Sun shading of one texel: each channel times the texel's light factor, as a
+// single-precision product, then ShadedToBytes.
+Rgb ShadeTexel(Rgb texel, float landLight, float seaLight);
+
+// The night-light threshold for a draw in [0, 1): (draw - 0.5) * 0.05 + 0.1 in
+// single precision, so it lies between 0.075 (draw 0) and just below 0.125.
+float NightThreshold(double draw);
+
+// Whether the lights texel replaces the shaded colour: only a lights texel
+// with red above 30, only where the land factor is below the threshold. The
+// land factor decides for sea texels too.
+bool NightLightShows(Rgb lights, float landLight, float threshold);
