@@ -1,0 +1,18 @@
+#include "read_parameters.h"
+
+#include "number_text.h"
+
+// Each field is stored as soon as it is read, so a text that overflows leaves
+// the fields before it new and the ones after it as they were.
+void ReadParameters(SceneState& scene, const ParameterTexts& texts)
+{
+    scene.X1 = ReadNumber(texts.X1);
+    scene.X2 = ReadNumber(texts.X2);
+    scene.Y1 = ReadNumber(texts.Y1);
+    scene.Y2 = ReadNumber(texts.Y2);
+    scene.ObsLongit = 1.0;
+    scene.ObsLatit = ReadNumber(texts.ObsLatit);
+    scene.ObsDist = ReadNumber(texts.ObsDist);
+    scene.SunLongit = ReadNumber(texts.SunLongit);
+    scene.SunLatit = ReadNumber(texts.SunLatit);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pixel_buffers.h"
+
+// The texel of a mapWidth x mapHeight equirectangular map (column 0 at
+// longitude 0, columns eastward, row 0 at the north pole) that covers the
+// globe point s; u = v = -5000 for a point with x = 0.0, the mark of a pixel
+// without globe.
+TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight);
+
+// Fills TexCoords from SurfacePoints for every pixel of a viewWidth x
+// viewHeight view image. Elements outside the image area are untouched. A view
+// size that does not fit the buffers, or a map with no texel, raises
+// GlobeError, nothing written.
+void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight);

@@ -1,0 +1,41 @@
+#include "vector3d.h"
+
+#include "extended_math.h"
+
+#include <cmath>
+
+// Every routine works in extended precision and rounds only its result.
+
+void VecSub(TPoint3D a, TPoint3D b, TPoint3D& r)
+{
+    r.x = ToDouble(static_cast<long double>(b.x) - a.x);
+    r.y = ToDouble(static_cast<long double>(b.y) - a.y);
+    r.z = ToDouble(static_cast<long double>(b.z) - a.z);
+}
+
+double Dot(const TPoint3D& a, const TPoint3D& b)
+{
+    const long double xy = static_cast<long double>(a.x) * b.x + static_cast<long double>(a.y) * b.y;
+    return ToDouble(xy + static_cast<long double>(a.z) * b.z);
+}
+
+double Norm(const TPoint3D& a)
+{
+    const long double x = a.x, y = a.y, z = a.z;
+    return ToDouble(std::sqrt((x * x + y * y) + z * z));
+}
+
+// The threshold is the extended value nearest 1e-25; both tests are strict, so
+// a length of exactly that value passes. Once past them neither division can
+// be by zero.
+double CosAngle(const TPoint3D& a, const TPoint3D& b)
+{
+    constexpr long double kShortest = 1e-25L;
+    const double lengthA = Norm(a);
+    if (lengthA < kShortest)
+        return 0.0;
+    const double lengthB = Norm(b);
+    if (lengthB < kShortest)
+        return 0.0;
+    return ToDouble(Dot(a, b) / static_cast<long double>(lengthA) / lengthB);
+}

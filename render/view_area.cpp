@@ -1,0 +1,24 @@
+#include "view_area.h"
+
+#include "globe_error.h"
+#include "pixel_buffers.h"
+
+#include <string>
+
+namespace {
+
+std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+} // namespace
+
+void CheckViewSize(int viewWidth, int viewHeight)
+{
+    if (viewWidth < 0 || viewHeight < 0)
+        throw GlobeError("The view image size " + SizeText(viewWidth, viewHeight) + " is not a valid size");
+    if (viewWidth > kMaxColumns || viewHeight > kMaxRows)
+        throw GlobeError("The view image of " + SizeText(viewWidth, viewHeight) + " pixels is larger than the " +
+                         SizeText(kMaxColumns, kMaxRows) + " pixels the per-pixel buffers hold");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Every per-pixel pass covers the image area of the view image: columns
+// 0..viewWidth-1 and rows 0..viewHeight-1 of the buffers.
+
+// A size that does not fit the buffers (wider than kMaxColumns, taller than
+// kMaxRows, or negative) raises GlobeError; a width or height of 0 is an empty
+// area.
+void CheckViewSize(int viewWidth, int viewHeight);
+
+// Calls visit(column, row) for every pixel of the image area, row by row from
+// the top, each row left to right, after checking the size: a size that does
+// not fit raises GlobeError before any call.
+template <typename Visit>
+void ForEachPixel(int viewWidth, int viewHeight, Visit visit)
+{
+    CheckViewSize(viewWidth, viewHeight);
+    for (int row = 0; row < viewHeight; ++row)
+        for (int column = 0; column < viewWidth; ++column)
+            visit(column, row);
+}
