@@ -1,0 +1,80 @@
+#include "start_command.h"
+
+#include "compose_frame.h"
+#include "frame_loop.h"
+#include "lighting.h"
+#include "load_png.h"
+#include "picture_path.h"
+#include "read_parameters.h"
+#include "surface_points.h"
+#include "tex_coords.h"
+
+#include "globe_error.h"
+
+#include <string>
+
+namespace {
+
+// The smallest background holds the frame region; the largest fills the buffers.
+constexpr int kMinBackgroundWidth = kRegionRight + 1;
+constexpr int kMinBackgroundHeight = kRegionBottom + 1;
+
+std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+void LoadPicture(const Globe& globe, const char* bareName, Image24& image)
+{
+    LoadPng(PicturePath(globe.ProgramDir, bareName), image);
+}
+
+// Loads the background into the view image and shows it. A picture of a size
+// the frame region and the buffers cannot take is refused before it replaces
+// the view image.
+void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
+{
+    const std::string path = PicturePath(globe.ProgramDir, bareName);
+    Image24 picture;
+    LoadPng(path, picture);
+    const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
+                      picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
+    if (!fits)
+        throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
+                         " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
+                         " and " + SizeText(kMaxColumns, kMaxRows));
+    globe.viewImage.swap(picture);
+    host.showFrame();
+}
+
+// The three passes, in the order in which each needs the one before.
+void ComputePixelBuffers(Globe& globe)
+{
+    const int width = globe.viewImage.width();
+    const int height = globe.viewImage.height();
+    const Image24& map = globe.FormOfTexture.ImageHelp;
+    ComputeSurfacePoints(globe.scene, globe.buffers, width, height);
+    ComputeLighting(globe.scene, globe.buffers, width, height);
+    ComputeTexCoords(globe.buffers, width, height, map.width(), map.height());
+}
+
+} // namespace
+
+void Earth(Globe& globe, GlobeHost& host)
+{
+    SceneState& scene = globe.scene;
+    host.bringPanelToFront();
+    LoadBackground(globe, host, "VESZEM1.png");
+    host.runPendingEvents(); // a Stop handled here is cleared below
+    LoadPicture(globe, "EarthMap.png", globe.FormOfTexture.ImageTextura);
+    LoadPicture(globe, "EarthMap.png", globe.FormOfTexture.ImageHelp);
+    LoadPicture(globe, "Lights.png", globe.FormOfTexture.ImageLights);
+    ReadParameters(scene, host.parameterTexts());
+    globe.buffers.StopRequested = false;
+    scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
+    LoadBackground(globe, host, "VesZem1.png"); // the same file; it wipes the last run's globe
+    scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
+    scene.SetSunDirection();
+    ComputePixelBuffers(globe);
+    RunFrameLoop(globe, host);
+}

@@ -1,0 +1,55 @@
+#include "frame_loop.h"
+#include "scripted_host.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// One globe pixel in a small view image, so that frames are quick.
+std::unique_ptr<Globe> SmallGlobe()
+{
+    auto globe = std::make_unique<Globe>();
+    globe->viewImage.resize(700, 760);
+    globe->FormOfTexture.ImageTextura.resize(16, 8);
+    globe->FormOfTexture.ImageHelp.resize(16, 8);
+    globe->FormOfTexture.ImageLights.resize(16, 8);
+    globe->buffers.SurfacePoints(60, 140) = {1.0, 0.0, 0.0};
+    globe->buffers.TexCoords(60, 140) = {15, 0};
+    return globe;
+}
+
+TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
+{
+    auto globe = SmallGlobe();
+    ScriptedHost host(*globe);
+    std::vector<int> columnsSeenByEvents;
+    for (int step = 0; step < 3; ++step)
+        host.script[step] = [&] { columnsSeenByEvents.push_back(globe->buffers.TexCoords(60, 140).u); };
+    host.script[2] = [&] {
+        columnsSeenByEvents.push_back(globe->buffers.TexCoords(60, 140).u);
+        host.pressStop();
+    };
+
+    RunFrameLoop(*globe, host);
+
+    EXPECT_EQ(host.log, (std::vector<std::string>{"frame", "show", "events", "frame", "show", "events", "frame",
+                                                  "show", "events"}));
+    // The turn comes after the event step; 15 - 8 = 7 is not wrapped, and the
+    // last frame's turn is made although Stop ends the loop.
+    EXPECT_EQ(columnsSeenByEvents, (std::vector<int>{15, 11, 7}));
+    EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 3);
+}
+
+TEST(RunFrameLoop, AStopAlreadySetStillLetsOneFrameRun)
+{
+    auto globe = SmallGlobe();
+    globe->buffers.StopRequested = true;
+    ScriptedHost host(*globe);
+    RunFrameLoop(*globe, host);
+    EXPECT_EQ(host.frames, 1);
+    EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 11);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "globe_error.h"
+#include "load_png.h"
+#include "picture_folder.h"
+#include "scripted_host.h"
+#include "start_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs globe-render with the arguments (one shell word each, no quoting
+// needed in these tests), its output kept in the folder.
+ToolRun RunTool(const PictureFolder& folder, const std::string& arguments)
+{
+    const std::string out = folder.path("tool.out");
+    const std::string err = folder.path("tool.err");
+    const std::string command = std::string(GLOBE_RENDER_PATH) + " " + arguments + " >" + out + " 2>" + err;
+    const int result = std::system(command.c_str());
+    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, FileText(out), FileText(err)};
+}
+
+Image24 Loaded(const std::string& path)
+{
+    Image24 image;
+    LoadPng(path, image);
+    return image;
+}
+
+TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
+{
+    PictureFolder pictures;
+    const ToolRun run = RunTool(pictures, "--dir " + pictures.dir() + " --frames 3 --sun --lights --obs-lat 30" +
+                                              " --sun-lon=120 --out " + pictures.path("frame"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("loads:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("passes:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("frame:"), std::string::npos) << run.out;
+
+    auto globe = std::make_unique<Globe>();
+    globe->viewImage = PlainPicture(1024, 768, 255, 255, 255);
+    globe->ProgramDir = pictures.dir();
+    ScriptedHost host(*globe);
+    host.sun = host.nightLight = true;
+    host.texts.ObsLatit = "30";
+    host.texts.SunLongit = "120";
+    host.keepShownImages = true;
+    host.script[3] = [&] { host.pressStop(); };
+    Earth(*globe, host);
+
+    ASSERT_EQ(host.shownImages.size(), 5u); // the background twice, then the frames
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(Loaded(pictures.path("frame-" + std::to_string(frame) + ".png")) == host.shownImages[2 + frame])
+            << "frame " << frame;
+    EXPECT_FALSE(host.shownImages[2] == host.shownImages[3]) << "the globe turns";
+    EXPECT_FALSE(std::filesystem::exists(pictures.path("frame-3.png")));
+}
+
+TEST(GlobeRender, CloudsAreSampledFromTheFirstFrame)
+{
+    PictureFolder pictures;
+    pictures.write("Earthclouds.png", PlainPicture(PictureFolder::kMapWidth, PictureFolder::kMapHeight, 1, 2, 250));
+    const ToolRun run = RunTool(pictures, "--clouds --dir " + pictures.dir() + " --out " + pictures.path("frame"));
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const Image24 frame = Loaded(pictures.path("frame-0.png"));
+    int clouds = 0;
+    for (int row = 130; row <= 720; ++row)
+        for (int column = 50; column <= 650; ++column) {
+            const std::uint8_t* p = frame.row(row) + 3 * column;
+            const bool background = p[0] == 230 && p[1] == 240 && p[2] == 250;
+            const bool cloud = p[0] == 250 && p[1] == 2 && p[2] == 1;
+            ASSERT_TRUE(background || cloud) << column << ", " << row;
+            clouds += cloud;
+        }
+    EXPECT_GT(clouds, 100000);
+}
+
+TEST(GlobeRender, WhatTheProgramWouldShowInABoxEndsTheRunWithThatMessage)
+{
+    PictureFolder pictures;
+    pictures.remove("Lights.png");
+    const ToolRun run = RunTool(pictures, "--dir " + pictures.dir() + " --out " + pictures.path("frame"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(pictures.path("Lights.png")), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with(".\n")) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(pictures.path("frame-0.png")));
+}
+
+TEST(GlobeRender, RefusesArgumentsItDoesNotKnowAndExplainsItself)
+{
+    PictureFolder pictures;
+    const struct {
+        const char* arguments;
+        const char* message;
+    } refused[] = {
+        {"--frames 0", "--frames needs a whole number of at least 1, not \"0\".\n"},
+        {"--frames 2x", "--frames needs a whole number of at least 1, not \"2x\".\n"},
+        {"--spin", "Unknown option \"--spin\" (see --help).\n"},
+        {"--out", "--out needs a value.\n"},
+    };
+    for (const auto& r : refused) {
+        const ToolRun run = RunTool(pictures, r.arguments);
+        EXPECT_EQ(run.status, 1) << r.arguments;
+        EXPECT_EQ(run.err, r.message);
+    }
+    const ToolRun help = RunTool(pictures, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--frames N"), std::string::npos) << help.out;
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "globe.h"
+#include "globe_host.h"
+#include "image24.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// A window stand-in whose event steps run a script: what the user clicks
+// during the step with a given number (0 = the first call of runPendingEvents).
+// Clicks can also be queued while no events run; they are handled at the next
+// event step, as a real window's queue would. It logs every call it gets:
+// "front", "params", "show", "events", and "frame" for the reading of the Sun
+// box, which happens once at the start of every frame.
+class ScriptedHost : public GlobeHost {
+public:
+    explicit ScriptedHost(Globe& globe) : globe_(globe) {}
+
+    ParameterTexts texts;
+    bool sun = false;
+    bool nightLight = false;
+    std::map<int, std::function<void()>> script;
+    std::function<void()> whileReadingParameters; // runs inside parameterTexts()
+    bool keepShownImages = false;
+
+    std::vector<std::string> log;
+    std::vector<Image24> shownImages; // copies of the view image at every show, if kept
+    std::vector<std::string> errors;  // messages of the Starts that failed, as the error box would show them
+    int frames = 0;
+    int eventSteps = 0;
+
+    // The user's clicks.
+    void pressStop() { globe_.buffers.StopRequested = true; }
+    void pressStart(); // runs the Start command, catching its error as the window does
+    void queue(std::function<void()> click) { queued_.push_back(std::move(click)); }
+
+    void bringPanelToFront() override { log.push_back("front"); }
+    ParameterTexts parameterTexts() override;
+    bool sunTicked() override;
+    bool nightLightTicked() override { return nightLight; }
+    void showFrame() override;
+    void runPendingEvents() override;
+
+private:
+    Globe& globe_;
+    std::vector<std::function<void()>> queued_;
+};
+
+// The log of one Start that runs `frames` frames and nests nothing.
+std::vector<std::string> StartLog(int frames);

@@ -1,0 +1,194 @@
+#include "start_command.h"
+
+#include "globe_error.h"
+#include "picture_folder.h"
+#include "scripted_host.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <tuple>
+
+namespace {
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> log;
+    for (const auto& part : parts)
+        log.insert(log.end(), part.begin(), part.end());
+    return log;
+}
+
+std::vector<std::string> Frames(int count)
+{
+    std::vector<std::string> log;
+    for (int frame = 0; frame < count; ++frame)
+        log.insert(log.end(), {"frame", "show", "events"});
+    return log;
+}
+
+// A globe as the program has it after start-up: a white 1024 x 768 view image,
+// and the pictures of a PictureFolder in its program folder.
+class StartCommandTest : public ::testing::Test {
+protected:
+    StartCommandTest()
+    {
+        globe->viewImage = PlainPicture(1024, 768, 255, 255, 255);
+        globe->ProgramDir = pictures.dir();
+    }
+
+    PictureFolder pictures;
+    std::unique_ptr<Globe> globe = std::make_unique<Globe>();
+    ScriptedHost host{*globe};
+};
+
+TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
+{
+    host.script[3] = [&] { host.pressStop(); };
+    host.keepShownImages = true;
+    Earth(*globe, host);
+
+    EXPECT_EQ(host.log, StartLog(3));
+    EXPECT_EQ(host.frames, 3);
+    const TFormOfTexture& maps = globe->FormOfTexture;
+    EXPECT_EQ(std::make_tuple(maps.ImageTextura.width(), maps.ImageHelp.height(), maps.ImageLights.width()),
+              std::make_tuple(16, 8, 16));
+    EXPECT_EQ(globe->scene.X2, 2.5);
+    EXPECT_NEAR(globe->scene.SunDir.x, 0.63924, 1e-5);
+
+    // The background is shown twice before the first frame; a frame changes
+    // only pixels of the region, and only into day texels.
+    const Image24 background = PlainPicture(700, 760, 250, 240, 230);
+    ASSERT_EQ(host.shownImages.size(), 5u);
+    EXPECT_TRUE(host.shownImages[0] == background);
+    EXPECT_TRUE(host.shownImages[1] == background);
+    std::set<std::tuple<int, int, int>> dayTexels;
+    for (int v = 0; v < 8; ++v)
+        for (int u = 0; u < 16; ++u) {
+            const std::uint8_t* t = maps.ImageHelp.row(v) + 3 * u;
+            dayTexels.insert({t[0], t[1], t[2]});
+        }
+    int globePixels = 0;
+    for (int row = 0; row < 760; ++row)
+        for (int column = 0; column < 700; ++column) {
+            const std::uint8_t* p = globe->viewImage.row(row) + 3 * column;
+            const std::uint8_t* b = background.row(row) + 3 * column;
+            if (std::equal(p, p + 3, b))
+                continue;
+            ++globePixels;
+            ASSERT_TRUE(column >= 50 && column <= 650 && row >= 130 && row <= 720) << column << ", " << row;
+            ASSERT_TRUE(dayTexels.count({p[0], p[1], p[2]})) << column << ", " << row;
+        }
+    EXPECT_GT(globePixels, 100000);
+}
+
+TEST_F(StartCommandTest, AStopClickedWhileTheBuffersAreComputedLetsOneFrameShow)
+{
+    host.whileReadingParameters = [&] { host.queue([&] { host.pressStop(); }); };
+    Earth(*globe, host);
+    EXPECT_EQ(host.log, StartLog(1));
+}
+
+TEST_F(StartCommandTest, AStopHandledBeforeThePicturesAreLoadedIsLost)
+{
+    host.script[0] = [&] { host.pressStop(); };
+    host.script[2] = [&] { host.pressStop(); };
+    Earth(*globe, host);
+    EXPECT_EQ(host.frames, 2);
+}
+
+TEST_F(StartCommandTest, AStopBeforeStartDoesNotStopTheNextStart)
+{
+    globe->buffers.StopRequested = true;
+    host.script[3] = [&] { host.pressStop(); };
+    Earth(*globe, host);
+    EXPECT_EQ(host.frames, 3);
+}
+
+TEST_F(StartCommandTest, EachStartDuringARunNestsAndOneStopEndsThemAll)
+{
+    // Outer run: step 0 is its early event step, 1 and 2 its frames. A Start in
+    // frame 2 runs steps 3 to 5; one more Start in step 5 runs 6 to 8.
+    host.script[2] = [&] { host.pressStart(); };
+    host.script[5] = [&] { host.pressStart(); };
+    host.script[8] = [&] { host.pressStop(); };
+    Earth(*globe, host);
+    EXPECT_EQ(host.log, Joined({StartLog(2), StartLog(2), StartLog(2)}));
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(StartCommandTest, AStartInTheEarlyEventStepRunsToItsEndAndTheFirstStartThenTurnsUntilTheNextStop)
+{
+    host.script[0] = [&] { host.pressStart(); };
+    host.script[3] = [&] { host.pressStop(); };
+    host.script[6] = [&] { host.pressStop(); };
+    Earth(*globe, host);
+    EXPECT_EQ(host.log, Joined({{"front", "show", "events"}, StartLog(2), {"params", "show"}, Frames(3)}));
+}
+
+TEST_F(StartCommandTest, AnErrorEndsANestedStartAndTheOuterRunGoesOn)
+{
+    host.script[1] = [&] {
+        pictures.remove("Lights.png");
+        host.pressStart();
+    };
+    host.script[4] = [&] { host.pressStop(); };
+    Earth(*globe, host);
+
+    EXPECT_EQ(host.log, Joined({StartLog(1), {"front", "show", "events"}, Frames(2)}));
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find(pictures.path("Lights.png")), std::string::npos) << host.errors[0];
+}
+
+TEST_F(StartCommandTest, APictureThatCannotBeLoadedEndsTheStartBeforeAnyPass)
+{
+    pictures.remove("EarthMap.png");
+    try {
+        Earth(*globe, host);
+        FAIL() << "no error";
+    } catch (const GlobeError& error) {
+        EXPECT_NE(std::string(error.what()).find(pictures.path("EarthMap.png")), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(host.log, (std::vector<std::string>{"front", "show", "events"}));
+    EXPECT_EQ(globe->buffers.SurfacePoints(350, 380).x, 0.0);
+}
+
+TEST_F(StartCommandTest, ABackgroundOfAnotherSizeIsRefusedAndTheViewImageKept)
+{
+    const struct {
+        int width, height;
+    } sizes[] = {{1026, 800}, {700, 1002}, {650, 800}, {700, 720}};
+    for (const auto& size : sizes) {
+        pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
+        ScriptedHost refused(*globe);
+        try {
+            Earth(*globe, refused);
+            ADD_FAILURE() << "no error for " << size.width << " x " << size.height;
+        } catch (const GlobeError& error) {
+            EXPECT_EQ(std::string(error.what()), "The background picture \"" + pictures.path("VESZEM1.png") + "\" is " +
+                                                     std::to_string(size.width) + " x " + std::to_string(size.height) +
+                                                     " pixels; it must be between 651 x 721 and 1025 x 1001");
+        }
+        EXPECT_TRUE(globe->viewImage == PlainPicture(1024, 768, 255, 255, 255));
+        EXPECT_EQ(refused.log, std::vector<std::string>{"front"});
+    }
+}
+
+TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
+{
+    const struct {
+        int width, height;
+    } sizes[] = {{651, 721}, {1025, 1001}};
+    for (const auto& size : sizes) {
+        pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
+        ScriptedHost taken(*globe);
+        taken.script[1] = [&] { taken.pressStop(); };
+        Earth(*globe, taken);
+        EXPECT_EQ(taken.frames, 1);
+        EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
+                  std::make_tuple(size.width, size.height));
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "headless_host.h"
+
+#include "load_png.h"
+#include "picture_path.h"
+#include "save_png.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The Start command shows its background twice before the first frame.
+constexpr int kBackgroundShows = 2;
+
+} // namespace
+
+HeadlessHost::HeadlessHost(Globe& globe, const RenderOptions& options)
+    : globe_(globe), options_(options), mark_(Clock::now())
+{
+}
+
+bool HeadlessHost::sunTicked()
+{
+    if (framesStarted_++ == 0) {
+        timings_.passes = Clock::now() - mark_;
+        if (options_.clouds)
+            loadClouds();
+        mark_ = Clock::now();
+    }
+    return options_.sun;
+}
+
+void HeadlessHost::showFrame()
+{
+    const Clock::time_point now = Clock::now();
+    if (shows_++ < kBackgroundShows)
+        timings_.loads += now - mark_;
+    else
+        timings_.frames.push_back(now - mark_);
+    mark_ = now;
+}
+
+void HeadlessHost::runPendingEvents()
+{
+    const int step = eventSteps_++;
+    if (step > 0) {
+        const int frame = step - 1;
+        writeFrame(frame);
+        if (frame + 1 >= options_.frames)
+            globe_.buffers.StopRequested = true;
+    }
+    mark_ = Clock::now();
+}
+
+// As a tick of the Clouds box during a run does; counted with the loads.
+void HeadlessHost::loadClouds()
+{
+    const Clock::time_point start = Clock::now();
+    LoadPng(PicturePath(globe_.ProgramDir, "Earthclouds.png"), globe_.FormOfTexture.ImageHelp);
+    timings_.loads += Clock::now() - start;
+}
+
+void HeadlessHost::writeFrame(int frame) const
+{
+    if (!options_.outPrefix.empty())
+        SavePng(options_.outPrefix + "-" + std::to_string(frame) + ".png", globe_.viewImage);
+}
+
+std::chrono::duration<double, std::milli> MedianFrame(const StartTimings& timings)
+{
+    auto frames = timings.frames;
+    if (frames.empty())
+        return {};
+    const auto middle = frames.begin() + std::ptrdiff_t(frames.size() / 2);
+    std::nth_element(frames.begin(), middle, frames.end());
+    return *middle;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "globe.h"
+#include "globe_host.h"
+#include "render_options.h"
+
+#include <chrono>
+#include <vector>
+
+// How long the parts of one Start took.
+struct StartTimings {
+    std::chrono::duration<double, std::milli> loads{};  // the five pictures (and the clouds picture)
+    std::chrono::duration<double, std::milli> passes{}; // viewer set-up, sun and the three per-pixel passes
+    std::vector<std::chrono::duration<double, std::milli>> frames; // compose and turn, one per frame
+};
+
+// The windows of a single, unnested Start, without a screen: the boxes hold
+// the options' texts and ticks, frames follow each other with no pacing, each
+// shown frame is written out if asked, and Stop is pressed in the event step
+// of the last frame asked for.
+//
+// The times come from the order in which the Start command calls its host:
+// show (background), events (the early step), params, show (background
+// again), then for every frame: sun box (frame start), show, events. The
+// passes lie between the second show and the first frame's start.
+class HeadlessHost : public GlobeHost {
+public:
+    HeadlessHost(Globe& globe, const RenderOptions& options);
+
+    void bringPanelToFront() override {}
+    ParameterTexts parameterTexts() override { return options_.texts; }
+    bool sunTicked() override;
+    bool nightLightTicked() override { return options_.lights; }
+    void showFrame() override;
+    void runPendingEvents() override;
+
+    const StartTimings& timings() const { return timings_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void loadClouds();
+    void writeFrame(int frame) const;
+
+    Globe& globe_;
+    const RenderOptions& options_;
+    StartTimings timings_;
+    Clock::time_point mark_;
+    int shows_ = 0;
+    int eventSteps_ = 0;
+    int framesStarted_ = 0;
+};
+
+// The median of the frame times; zero for none.
+std::chrono::duration<double, std::milli> MedianFrame(const StartTimings& timings);

@@ -1,0 +1,147 @@
+#include "render_options.h"
+
+#include "globe_error.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The edit box each parameter option fills.
+std::string* ParameterText(RenderOptions& options, std::string_view name)
+{
+    ParameterTexts& t = options.texts;
+    const std::map<std::string_view, std::string*> boxes{
+        {"--obs-lat", &t.ObsLatit}, {"--obs-dist", &t.ObsDist}, {"--sun-lat", &t.SunLatit},
+        {"--sun-lon", &t.SunLongit}, {"--x1", &t.X1},           {"--x2", &t.X2},
+        {"--y1", &t.Y1},            {"--y2", &t.Y2},
+    };
+    const auto box = boxes.find(name);
+    return box == boxes.end() ? nullptr : box->second;
+}
+
+bool* Switch(RenderOptions& options, std::string_view name)
+{
+    if (name == "--sun")
+        return &options.sun;
+    if (name == "--lights")
+        return &options.lights;
+    if (name == "--clouds")
+        return &options.clouds;
+    if (name == "--help" || name == "-h")
+        return &options.help;
+    return nullptr;
+}
+
+int FrameCount(const std::string& text)
+{
+    int count = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    if (error != std::errc() || stop != end || count < 1)
+        throw GlobeError("--frames needs a whole number of at least 1, not \"" + text + "\"");
+    return count;
+}
+
+std::string WithSlash(std::string dir)
+{
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+// Takes an option's value, written as the next argument or after '='.
+class ArgumentReader {
+public:
+    ArgumentReader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+
+    bool done() const { return next_ >= argc_; }
+    std::string_view name()
+    {
+        std::string_view argument = argv_[next_++];
+        inlineValue_.reset();
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != argument.npos) {
+            inlineValue_ = std::string(argument.substr(equals + 1));
+            argument = argument.substr(0, equals);
+        }
+        return argument;
+    }
+    bool hasInlineValue() const { return inlineValue_.has_value(); }
+    std::string value(std::string_view name)
+    {
+        if (inlineValue_)
+            return *inlineValue_;
+        if (done())
+            throw GlobeError(std::string(name) + " needs a value");
+        return argv_[next_++];
+    }
+
+private:
+    int argc_;
+    const char* const* argv_;
+    int next_ = 1;
+    std::optional<std::string> inlineValue_;
+};
+
+} // namespace
+
+RenderOptions ParseRenderOptions(int argc, const char* const* argv)
+{
+    RenderOptions options;
+    ArgumentReader arguments(argc, argv);
+    while (!arguments.done()) {
+        const std::string_view name = arguments.name();
+        if (bool* flag = Switch(options, name); flag && !arguments.hasInlineValue())
+            *flag = true;
+        else if (std::string* text = ParameterText(options, name))
+            *text = arguments.value(name);
+        else if (name == "--dir")
+            options.dir = WithSlash(arguments.value(name));
+        else if (name == "--frames")
+            options.frames = FrameCount(arguments.value(name));
+        else if (name == "--out")
+            options.outPrefix = arguments.value(name);
+        else
+            throw GlobeError("Unknown option \"" + std::string(name) + "\" (see --help)");
+    }
+    return options;
+}
+
+std::string RenderUsage()
+{
+    return R"(Usage: globe-render [options]
+
+Runs the globe's Start command and frame loop without a window: loads the
+pictures, reads the parameters, computes the per-pixel buffers and composes
+frames, turning the globe by four texel columns between frames, then prints
+how long the loads, the per-pixel passes and a frame (the median) took.
+
+Pictures (VESZEM1.png, EarthMap.png, Lights.png, Earthclouds.png) are read
+from the program folder; letter case in their names does not matter.
+
+  --dir DIR         program folder with the pictures (default: this tool's folder)
+  --frames N        frames to compose (default 1)
+  --out PREFIX      write the whole view image after each frame as PREFIX-0.png,
+                    PREFIX-1.png, ...; without it nothing is written
+  --sun             shade by the sun (the "Sun" box)
+  --lights          night lights on the dark side, with --sun (the "night light" box)
+  --clouds          sample Earthclouds.png, as ticking the "Clouds" box does
+
+The panel's boxes, as texts read like the panel reads them (defaults in brackets):
+  --obs-lat TEXT    observer latitude, degrees (15)
+  --obs-dist TEXT   observer distance, globe radii (100)
+  --sun-lat TEXT    sun latitude, degrees (13)
+  --sun-lon TEXT    sun longitude, degrees (49)
+  --x1 TEXT         left edge of the 2-D window (-1.2)
+  --x2 TEXT         right edge (2.5)
+  --y1 TEXT         bottom edge (-1.2)
+  --y2 TEXT         top edge (1.57)
+
+  --help            this text
+
+An error the program would show in a box is printed on stderr, and the exit
+status is then 1.
+)";
+}
