@@ -1,0 +1,13 @@
+#pragma once
+
+#include "image24.h"
+
+#include <array>
+#include <cstdint>
+
+// The pixel in column c and row r of a 24-bit picture as red, green, blue.
+inline std::array<int, 3> RgbAt(const Image24& image, int c, int r)
+{
+    const std::uint8_t* p = image.row(r) + 3 * c;
+    return {p[2], p[1], p[0]};
+}

@@ -1,0 +1,64 @@
+#include "load_png.h"
+
+#include "globe_error.h"
+#include "png_library.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+
+void check(const std::string& problem, const std::string& fileName)
+{
+    if (!problem.empty())
+        throw GlobeError("Cannot load picture \"" + fileName + "\": " + problem);
+}
+
+// Red, green, blue rows without padding become the picture's blue, green, red rows;
+// row 0 stays the top row. In a 3 x 2 picture the second row starts at byte 9.
+void copyRgbToBgr(const std::uint8_t* rgb, Image24& picture)
+{
+    for (int r = 0; r < picture.height(); ++r) {
+        std::uint8_t* out = picture.row(r);
+        for (int c = 0; c < picture.width(); ++c, rgb += 3, out += 3) {
+            out[0] = rgb[2];
+            out[1] = rgb[1];
+            out[2] = rgb[0];
+        }
+    }
+}
+
+// A fresh picture holding the decoded file. The buffer of W x H x 3 bytes is
+// not zero-filled: the decoder writes every byte.
+Image24 decode(const PngSource& source, const std::string& fileName)
+{
+    PngInfo info;
+    check(get_png_info(source, info), fileName);
+    const std::size_t size = std::size_t(info.width) * std::size_t(info.height) * 3;
+    std::unique_ptr<std::uint8_t[]> rgb = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    check(load_png_rgb8(source, std::span(rgb.get(), size), info), fileName);
+    Image24 picture(info.width, info.height);
+    copyRgbToBgr(rgb.get(), picture);
+    return picture;
+}
+
+// Swaps the new picture in only when everything worked, so a failure leaves Image untouched.
+void loadFrom(const PngSource& source, const std::string& fileName, Image24& Image)
+{
+    Image24 picture;
+    try {
+        picture = decode(source, fileName);
+    } catch (const std::bad_alloc&) {
+        check("not enough memory to decode it", fileName);
+    }
+    Image.swap(picture);
+}
+
+} // namespace
+
+void LoadPng(const std::string& FileName, Image24& Image) { loadFrom(PngFile{FileName}, FileName, Image); }
+
+void LoadPngFromMemory(std::span<const std::uint8_t> bytes, const std::string& fileName, Image24& Image)
+{
+    loadFrom(PngBytes{bytes}, fileName, Image);
+}

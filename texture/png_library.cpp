@@ -1,0 +1,149 @@
+#include "png_library.h"
+
+#include <spng.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// The largest single ancillary chunk, and all of them together, that the decoder
+// keeps in memory. Real maps carry at most a colour profile of a few hundred kilobytes.
+constexpr std::size_t kChunkSizeLimit = std::size_t(16) << 20;
+constexpr std::size_t kChunkCacheLimit = std::size_t(64) << 20;
+
+struct SpngFree {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+struct FileClose {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A decoder attached to its source. The context is declared last so that it is
+// freed before the file it reads from is closed.
+struct OpenPng {
+    std::unique_ptr<std::FILE, FileClose> file;
+    std::unique_ptr<spng_ctx, SpngFree> ctx;
+};
+
+std::string describe(int status)
+{
+    switch (status) {
+    case SPNG_IO_EOF:
+    case SPNG_EOF:
+        return "file ends too early";
+    case SPNG_IO_ERROR:
+        return "read error";
+    case SPNG_ESIGNATURE:
+        return "not a PNG file";
+    case SPNG_EUSER_WIDTH:
+        return "picture wider than " + std::to_string(kMaxPictureSide) + " pixels";
+    case SPNG_EUSER_HEIGHT:
+        return "picture higher than " + std::to_string(kMaxPictureSide) + " pixels";
+    case SPNG_EMEM:
+        return "out of memory";
+    default:
+        return std::string("broken PNG file (") + spng_strerror(status) + ")";
+    }
+}
+
+// "" for a call that worked, else why it failed.
+std::string ok(int status) { return status == 0 ? std::string() : describe(status); }
+
+std::string openFile(const std::string& fileName, OpenPng& png)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec))
+        return "a folder, not a file";
+    errno = 0;
+    png.file.reset(std::fopen(fileName.c_str(), "rb"));
+    if (!png.file)
+        return errno == ENOENT ? "file not found" : std::string("cannot open file (") + std::strerror(errno) + ")";
+    if (std::filesystem::file_size(fileName, ec) == 0 && !ec)
+        return "file is empty";
+    return std::string();
+}
+
+std::string attach(const PngSource& source, OpenPng& png)
+{
+    if (const auto* file = std::get_if<PngFile>(&source)) {
+        if (std::string problem = openFile(file->fileName, png); !problem.empty())
+            return problem;
+        return ok(spng_set_png_file(png.ctx.get(), png.file.get()));
+    }
+    const std::span<const std::uint8_t> bytes = std::get<PngBytes>(source).bytes;
+    if (bytes.empty())
+        return "file is empty";
+    return ok(spng_set_png_buffer(png.ctx.get(), bytes.data(), bytes.size()));
+}
+
+// A decoder with its limits set, ready to read the header.
+std::string open(const PngSource& source, OpenPng& png)
+{
+    png.ctx.reset(spng_ctx_new(0));
+    if (!png.ctx)
+        return "out of memory";
+    if (int status = spng_set_image_limits(png.ctx.get(), kMaxPictureSide, kMaxPictureSide))
+        return describe(status);
+    if (int status = spng_set_chunk_limits(png.ctx.get(), kChunkSizeLimit, kChunkCacheLimit))
+        return describe(status);
+    return attach(source, png);
+}
+
+// The header of an opened PNG, checked against the size limits.
+std::string readHeader(OpenPng& png, spng_ihdr& ihdr)
+{
+    if (int status = spng_get_ihdr(png.ctx.get(), &ihdr))
+        return describe(status);
+    return pictureSizeProblem(ihdr.width, ihdr.height);
+}
+
+} // namespace
+
+std::string pictureSizeProblem(std::uint32_t width, std::uint32_t height)
+{
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width == 0 || height == 0)
+        return "picture of " + size + " pixels has none";
+    if (width > std::uint32_t(kMaxPictureSide) || height > std::uint32_t(kMaxPictureSide))
+        return "picture of " + size + " pixels is larger than " + std::to_string(kMaxPictureSide) + " x "
+            + std::to_string(kMaxPictureSide);
+    if (std::uint64_t(width) * height * 3 > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+        return "picture of " + size + " pixels is too large";
+    return std::string();
+}
+
+std::string get_png_info(const PngSource& source, PngInfo& info)
+{
+    OpenPng png;
+    spng_ihdr ihdr{};
+    if (std::string problem = open(source, png); !problem.empty())
+        return problem;
+    if (std::string problem = readHeader(png, ihdr); !problem.empty())
+        return problem;
+    info = PngInfo{int(ihdr.width), int(ihdr.height), ihdr.bit_depth, ihdr.color_type};
+    return std::string();
+}
+
+std::string load_png_rgb8(const PngSource& source, std::span<std::uint8_t> rgb, const PngInfo& info)
+{
+    OpenPng png;
+    spng_ihdr ihdr{};
+    if (std::string problem = open(source, png); !problem.empty())
+        return problem;
+    if (std::string problem = readHeader(png, ihdr); !problem.empty())
+        return problem;
+    if (int(ihdr.width) != info.width || int(ihdr.height) != info.height)
+        return "file changed while it was read";
+    std::size_t size = 0;
+    if (int status = spng_decoded_image_size(png.ctx.get(), SPNG_FMT_RGB8, &size))
+        return describe(status);
+    if (size != rgb.size())
+        return "decoding buffer of " + std::to_string(rgb.size()) + " bytes for " + std::to_string(size);
+    return ok(spng_decode_image(png.ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_RGB8, 0));
+}
