@@ -2,6 +2,7 @@
 
 #include "image24.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The pictures the renderer reads: the day map twice (ImageTextura for its width,
@@ -14,7 +15,38 @@ public:
 
     // The texel (u, v) of ImageHelp as red, green, blue. A column outside the
     // picture is wrapped into it, a row clamped, so no read leaves the picture.
+    // An empty picture raises GlobeError.
     void GetDayTexel(int u, int v, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) const;
     // The same for ImageLights.
     void GetLightsTexel(int u, int v, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) const;
+
+private:
+    static void ReadTexel(const Image24& picture, const char* pictureName, int u, int v, std::uint8_t& R,
+                          std::uint8_t& G, std::uint8_t& B);
+    // The texel bytes for (u, v) outside the picture: column u wrapped, so -1 is
+    // the last column and width is column 0; row v clamped to 0 .. height - 1.
+    static const std::uint8_t* TexelOutside(const Image24& picture, const char* pictureName, int u, int v);
 };
+
+// The frame loop reads about 250,000 texels a frame, nearly all inside the
+// picture, so that path is inline: one row access and three byte reads.
+inline void TFormOfTexture::ReadTexel(const Image24& picture, const char* pictureName, int u, int v,
+                                      std::uint8_t& R, std::uint8_t& G, std::uint8_t& B)
+{
+    // A negative u or v becomes a huge unsigned value and so also fails these tests.
+    const bool inside = unsigned(u) < unsigned(picture.width()) && unsigned(v) < unsigned(picture.height());
+    const std::uint8_t* texel = inside ? picture.row(v) + 3 * std::size_t(u) : TexelOutside(picture, pictureName, u, v);
+    B = texel[0];
+    G = texel[1];
+    R = texel[2];
+}
+
+inline void TFormOfTexture::GetDayTexel(int u, int v, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) const
+{
+    ReadTexel(ImageHelp, "day map", u, v, R, G, B);
+}
+
+inline void TFormOfTexture::GetLightsTexel(int u, int v, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) const
+{
+    ReadTexel(ImageLights, "night-lights map", u, v, R, G, B);
+}

@@ -1,0 +1,97 @@
+#include "globe_error.h"
+#include "load_png.h"
+#include "png_fixture.h"
+#include "temp_folder.h"
+#include "texture_holder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+// Pixel (c, r) of a picture is red 10 r + c, green `tag`, blue 0.
+Image24 Numbered(int width, int height, std::uint8_t tag)
+{
+    Image24 image(width, height);
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            std::uint8_t* p = image.row(r) + 3 * c;
+            p[0] = 0;
+            p[1] = tag;
+            p[2] = std::uint8_t(10 * r + c);
+        }
+    return image;
+}
+
+Rgb Day(const TFormOfTexture& holder, int u, int v)
+{
+    std::uint8_t R = 0, G = 0, B = 0;
+    holder.GetDayTexel(u, v, R, G, B);
+    return {R, G, B};
+}
+
+Rgb Lights(const TFormOfTexture& holder, int u, int v)
+{
+    std::uint8_t R = 0, G = 0, B = 0;
+    holder.GetLightsTexel(u, v, R, G, B);
+    return {R, G, B};
+}
+
+} // namespace
+
+// Inside the picture a texel is read as it stands; a column outside is wrapped
+// (modulo the width, negative ones too) and a row outside clamped.
+TEST(TexelReads, CornersInsideAndWrappedOrClampedOutside)
+{
+    TFormOfTexture holder;
+    holder.ImageHelp = Numbered(3, 2, 1);
+    struct Read {
+        int u, v, column, row;
+    };
+    const Read kReads[] = {
+        {0, 0, 0, 0},       {2, 0, 2, 0},        {0, 1, 0, 1},       {2, 1, 2, 1},       // the corners
+        {3, 0, 0, 0},       {7, 1, 1, 1},        {-1, 0, 2, 0},      {-4, 1, 2, 1},      // columns wrap
+        {1, -1, 1, 0},      {1, 2, 1, 1},        {0, -100, 0, 0},    {2, 100, 2, 1},     // rows clamp
+        {INT_MAX, INT_MAX, 1, 1}, {INT_MIN, INT_MIN, 1, 0},                                // 2^31 - 1 = 1 mod 3; -2^31 = -2 mod 3
+    };
+    for (const Read& read : kReads)
+        EXPECT_EQ(Day(holder, read.u, read.v), (Rgb{10 * read.row + read.column, 1, 0})) << read.u << ", " << read.v;
+}
+
+// Maps of different sizes: each read keeps to its own picture.
+TEST(TexelReads, TheLightsReadTheirOwnPicture)
+{
+    TFormOfTexture holder;
+    holder.ImageHelp = Numbered(4, 4, 1);
+    holder.ImageLights = Numbered(2, 1, 2);
+    EXPECT_EQ(Lights(holder, 1, 0), (Rgb{1, 2, 0}));
+    EXPECT_EQ(Lights(holder, 3, 3), (Rgb{1, 2, 0}));
+    EXPECT_EQ(Day(holder, 3, 3), (Rgb{33, 1, 0}));
+}
+
+TEST(TexelReads, ALoadedPixelComesBackAsRedGreenBlue)
+{
+    TempFolder folder;
+    WritePng(folder.file("Lights.png"), PlainRgb(2, 2, 200, 100, 50));
+    TFormOfTexture holder;
+    LoadPng(folder.file("Lights.png"), holder.ImageLights);
+    EXPECT_EQ(Lights(holder, 1, 1), (Rgb{200, 100, 50}));
+}
+
+TEST(TexelReads, AnEmptyPictureIsAnError)
+{
+    TFormOfTexture holder;
+    holder.ImageHelp = Numbered(3, 2, 1);
+    try {
+        Lights(holder, 0, 0);
+        FAIL() << "no error";
+    } catch (const GlobeError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot read texel (0, 0): the night-lights map is empty");
+    }
+    holder.ImageHelp.resize(0, 2);
+    EXPECT_THROW(Day(holder, 0, 0), GlobeError);
+}
