@@ -34,7 +34,8 @@ inline long double Divide(long double numerator, long double denominator)
 }
 
 // (angle * pi) * (1/180), formed left to right in extended and stored as a
-// double: 180 gives 3.141592653589793, 15 gives 0.2617993877991494.
+// double: 180 gives 3.141592653589793, 15 gives 0.26179938779914946 (one
+// ulp above what 15 * pi / 180 gives in double arithmetic).
 inline double DegreesToRadians(double angle)
 {
     return ToDouble(angle * kPi * kOneOver180);

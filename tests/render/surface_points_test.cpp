@@ -1,0 +1,183 @@
+#include "surface_points.h"
+
+#include "expect_globe_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double kDegree = M_PI / 180;
+const TPoint3D kMarker{7, 7, 7};
+
+bool IsMarker(const TPoint3D& p)
+{
+    return p.x == kMarker.x && p.y == kMarker.y && p.z == kMarker.z;
+}
+
+bool IsZero(const TPoint3D& p)
+{
+    return p.x == 0.0 && p.y == 0.0 && p.z == 0.0;
+}
+
+// The panel's default view: the window (-1.2, 2.5, -1.2, 1.575) on 1024 x 768.
+class SurfacePointsTest : public testing::Test {
+protected:
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
+    void SetUp() override { scene.SetWindow(-1.2, 2.5, -1.2, 1.575, kWidth, kHeight); }
+
+    void viewFrom(double latitude) { scene.SetViewer(1.0, latitude, 100.0); }
+
+    SceneState scene;
+    std::unique_ptr<PixelBuffers> buffers = std::make_unique<PixelBuffers>();
+};
+
+// The globe shows as very nearly the unit disc centred at a = sin 1 cos B,
+// b = 0; every hit lies on the unit sphere, on the half facing the observer.
+TEST_F(SurfacePointsTest, TheGlobeIsADiscOfPointsFacingTheObserver)
+{
+    for (double latitude : {15.0, 60.0, 90.0, -30.0, 0.0}) {
+        viewFrom(latitude);
+        ComputeSurfacePoints(scene, *buffers, kWidth, kHeight);
+        SCOPED_TRACE(latitude);
+        const double centreA = std::sin(kDegree) * std::cos(latitude * kDegree);
+        int wrong = 0;
+        for (int row = 0; row < kHeight; ++row) {
+            for (int column = 0; column < kWidth; ++column) {
+                const TPoint3D& p = buffers->SurfacePoints(column, row);
+                const double r = std::hypot(scene.PixelToX(column) - centreA, scene.PixelToY(row));
+                const bool hit = !IsZero(p);
+                if ((r < 0.999 && !hit) || (r > 1.001 && hit))
+                    ++wrong;
+                if (hit && (std::fabs(p.x * p.x + p.y * p.y + p.z * p.z - 1) > 1e-12 || Dot(p, scene.ViewDir) <= 0))
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The pixel at the disc's centre shows the observer's latitude, below the
+// equator as well.
+TEST_F(SurfacePointsTest, TheDiscCentreShowsTheObserverLatitude)
+{
+    for (double latitude : {15.0, 45.0, -15.0, -30.0, -89.0}) {
+        viewFrom(latitude);
+        const SurfaceHit hit = FindSurfacePoint(scene, std::sin(kDegree) * std::cos(latitude * kDegree), 0.0);
+        ASSERT_TRUE(hit.hit);
+        EXPECT_NEAR(std::asin(hit.point.z) / kDegree, latitude, 0.01);
+    }
+}
+
+// At latitude -B the point seen at (a, b) is the mirror image, in the equator,
+// of the point seen at (a, -b) from +B.
+TEST_F(SurfacePointsTest, TheViewFromBelowMirrorsTheViewFromAbove)
+{
+    SceneState north = scene, south = scene;
+    north.SetViewer(1.0, 30.0, 100.0);
+    south.SetViewer(1.0, -30.0, 100.0);
+    for (double a : {-0.9, -0.3, 0.0, 0.4, 0.95})
+        for (double b : {-0.8, -0.2, 0.0, 0.5}) {
+            const SurfaceHit up = FindSurfacePoint(north, a, -b);
+            const SurfaceHit down = FindSurfacePoint(south, a, b);
+            ASSERT_EQ(up.hit, down.hit);
+            EXPECT_EQ(down.point.x, up.point.x);
+            EXPECT_EQ(down.point.y, up.point.y);
+            EXPECT_EQ(down.point.z, -up.point.z);
+        }
+}
+
+// Seen along +x (longitude 0, latitude 0) the ray through (a, b) is
+// (1, a, b) + t (1, 0, 0): a = 1 touches the sphere (d exactly 0), a miss.
+TEST(SurfacePointTest, ATangentLineIsAMiss)
+{
+    SceneState scene;
+    scene.SetViewer(0.0, 0.0, 100.0);
+    EXPECT_FALSE(FindSurfacePoint(scene, 1.0, 0.0).hit);
+    EXPECT_FALSE(FindSurfacePoint(scene, 0.0, -1.0).hit);
+    EXPECT_FALSE(FindSurfacePoint(scene, 1.5, 0.0).hit);
+    const SurfaceHit hit = FindSurfacePoint(scene, 0.6, 0.0);
+    ASSERT_TRUE(hit.hit);
+    EXPECT_NEAR(hit.point.x, 0.8, 1e-15);
+    EXPECT_NEAR(hit.point.y, 0.6, 1e-15);
+    EXPECT_EQ(hit.point.z, 0.0);
+    EXPECT_NEAR(hit.t, -0.2, 1e-15);
+}
+
+TEST_F(SurfacePointsTest, RayTHoldsTheParameterOfTheLastHitInRowOrder)
+{
+    viewFrom(15);
+    ComputeSurfacePoints(scene, *buffers, kWidth, kHeight);
+    int lastColumn = -1, lastRow = -1;
+    for (int row = 0; row < kHeight; ++row)
+        for (int column = 0; column < kWidth; ++column)
+            if (!IsZero(buffers->SurfacePoints(column, row))) {
+                lastColumn = column;
+                lastRow = row;
+            }
+    ASSERT_GE(lastRow, 0);
+    EXPECT_EQ(scene.RayT, FindSurfacePoint(scene, scene.PixelToX(lastColumn), scene.PixelToY(lastRow)).t);
+}
+
+// A miss overwrites what an earlier pass left; elements outside the image
+// area keep theirs.
+TEST_F(SurfacePointsTest, OnlyTheImageAreaIsWritten)
+{
+    viewFrom(15);
+    for (int column = 0; column < kMaxColumns; ++column)
+        for (int row = 0; row < kMaxRows; ++row)
+            buffers->SurfacePoints(column, row) = kMarker;
+    ComputeSurfacePoints(scene, *buffers, kWidth, kHeight);
+    EXPECT_TRUE(IsZero(buffers->SurfacePoints(0, 0)));
+    EXPECT_TRUE(IsZero(buffers->SurfacePoints(kWidth - 1, kHeight - 1)));
+    int untouched = 0;
+    for (int column = 0; column < kMaxColumns; ++column)
+        for (int row = 0; row < kMaxRows; ++row)
+            untouched += (column >= kWidth || row >= kHeight) && IsMarker(buffers->SurfacePoints(column, row));
+    EXPECT_EQ(untouched, kMaxColumns * kMaxRows - kWidth * kHeight);
+}
+
+struct ViewSize {
+    int width, height;
+};
+
+// A size the buffers cannot hold is refused before anything is written; an
+// empty one writes nothing. The full 1025 x 1001 is accepted.
+TEST_F(SurfacePointsTest, ViewSizes)
+{
+    viewFrom(15);
+    buffers->SurfacePoints(0, 0) = kMarker;
+    for (ViewSize size : {ViewSize{1026, 768}, ViewSize{1024, 1002}, ViewSize{-1, 768}, ViewSize{1024, -1}})
+        EXPECT_THROW(ComputeSurfacePoints(scene, *buffers, size.width, size.height), GlobeError);
+    for (ViewSize size : {ViewSize{0, 768}, ViewSize{1024, 0}})
+        ComputeSurfacePoints(scene, *buffers, size.width, size.height);
+    EXPECT_TRUE(IsMarker(buffers->SurfacePoints(0, 0)));
+    scene.SetWindow(-1.2, 2.5, -1.2, 1.575, kMaxColumns, kMaxRows);
+    EXPECT_NO_THROW(ComputeSurfacePoints(scene, *buffers, kMaxColumns, kMaxRows));
+}
+
+TEST(SurfacePointsMessageTest, AnOversizedViewIsNamedInTheMessage)
+{
+    SceneState scene;
+    auto buffers = std::make_unique<PixelBuffers>();
+    ExpectGlobeError([&] { ComputeSurfacePoints(scene, *buffers, 2048, 768); },
+                     "The view image of 2048 x 768 pixels is larger than the 1025 x 1001 pixels the per-pixel "
+                     "buffers hold");
+    ExpectGlobeError([&] { ComputeSurfacePoints(scene, *buffers, -5, 768); },
+                     "The view image size -5 x 768 is not a valid size");
+}
+
+// A window so large that the ray arithmetic leaves the double range.
+TEST_F(SurfacePointsTest, AHugeWindowRaisesOverflow)
+{
+    viewFrom(15);
+    scene.SetWindow(-1e300, 1e300, -1e300, 1e300, 4, 4);
+    ExpectGlobeError([&] { ComputeSurfacePoints(scene, *buffers, 4, 4); }, kFloatOverflow);
+    ExpectGlobeError([&] { FindSurfacePoint(scene, 1e200, 1e200); }, kFloatOverflow);
+}
+
+} // namespace
