@@ -7,9 +7,9 @@
 #include <vector>
 
 // How much of the sky is cloudy on average at a latitude (degrees, north
-// positive), from 0 to 1: most along the equatorial rain belt (about 0.75 at
-// 6 N), least over the subtropical deserts (about 0.25 at 23 N and S), much
-// again in the storm belts (about 0.75 at 52 N and S).
+// positive), from 0 to 1: most along the equatorial rain belt (0.8 at 6 N),
+// least over the subtropical deserts (0.1 at 23 N and S), much again in the
+// storm belts (0.75 at 52 N and S), 0.4 elsewhere.
 double Cloudiness(double latitudeDegrees);
 
 // The cloud cover of the whole Earth, fixed by a seed: for each point of the
