@@ -24,13 +24,18 @@ public:
     double RayT = 0.0;                        // ray parameter of the last hit found
 
     // Relates the 2-D window to an image of imageWidth x imageHeight pixels.
-    // A window of zero width or height raises GlobeError(kDivisionByZero) and
-    // leaves the four scale and shift fields as they were.
+    // A window of zero width or height raises GlobeError(kDivisionByZero), one
+    // whose scale or shift leaves the double range GlobeError(kFloatOverflow);
+    // either leaves the four scale and shift fields as they were.
     void SetWindow(double x1, double x2, double y1, double y2, int imageWidth, int imageHeight);
+    // The view-plane x of a column and y of a row (top-left corner of the
+    // pixel); a result beyond the double range raises GlobeError(kFloatOverflow).
     double PixelToX(int column) const;
     double PixelToY(int row) const;
 
-    // View direction and projected axes for an observer at (longitude, latitude) degrees.
+    // View direction and projected axes for an observer at (longitude, latitude)
+    // degrees; the distance enters no result. Below the equator the view is the
+    // true one from below; on the equator the axes take their limits.
     void SetViewer(double longitude, double latitude, double distance);
 
     // Converts SunLongit and SunLatit to radians in place and sets SunDir.

@@ -24,7 +24,7 @@ SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b)
     // Any overflow on the way leaves d infinite or NaN.
     if (!std::isfinite(d))
         throw GlobeError(kFloatOverflow);
-    if (!(d > 0.0))
+    if (d <= 0.0)
         return {};
     const double t = std::sqrt(d) - s;
     return {true, {t * view.x + p0.x, t * view.y + p0.y, t * view.z + p0.z}, t};

@@ -59,7 +59,6 @@ TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 
 void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight)
 {
-    CheckViewSize(viewWidth, viewHeight);
     CheckMapSize(mapWidth, mapHeight);
     ForEachPixel(viewWidth, viewHeight, [&](int column, int row) {
         buffers.TexCoords(column, row) = TexCoordAt(buffers.SurfacePoints(column, row), mapWidth, mapHeight);
