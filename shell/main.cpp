@@ -1,7 +1,17 @@
+#include "control_panel.h"
+#include "globe.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    // The view window is the main window: closing it ends the program (the panel
+    // tells the application), closing the panel only hides the panel.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto globe = std::make_unique<Globe>();
+    TControl_Panel Control_Panel(*globe);
+    Control_Panel.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,137 @@
+#include "control_panel.h"
+
+#include "load_png.h"
+#include "number_text.h"
+#include "picture_path.h"
+#include "program_dir.h"
+#include "qt_globe_host.h"
+#include "read_parameters.h"
+#include "start_command.h"
+#include "top_edge.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace {
+// The panel's place on the screen and its client area (its outer size is 309 x 277
+// with the frame and caption bar the desktop adds).
+constexpr QPoint kPanelPlace(770, 498);
+constexpr QSize kPanelClientSize(301, 250);
+constexpr QSize kViewClientSize(1024, 768);
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+} // namespace
+
+TControl_Panel::TControl_Panel(Globe& globe)
+    : globe_(globe), exitProcess_([](int code) { std::exit(code); })
+{
+    createControls();
+    setFocusOrder();
+    move(kPanelPlace);
+    resize(kPanelClientSize);
+    runCommand(errorBox_, [this] { SetDraw3D(); });
+    host_ = std::make_unique<QtGlobeHost>(*this, *Draw3D_);
+    connectHandlers();
+}
+
+TControl_Panel::~TControl_Panel() = default;
+
+void TControl_Panel::SetDraw3D()
+{
+    Draw3D_ = std::make_unique<TDraw3D>(globe_);
+    Draw3D_->setWindowFlag(Qt::FramelessWindowHint);
+    Draw3D_->resize(kViewClientSize);
+    Draw3D_->SetImageSize(kViewClientSize.width(), kViewClientSize.height());
+    Draw3D_->FillImage(255, 255, 255);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Draw3D_->move(screen->geometry().center() - Draw3D_->rect().center());
+    Draw3D_->show();
+    globe_.ProgramDir = ProgramDirOf(QCoreApplication::applicationFilePath().toStdString());
+}
+
+void TControl_Panel::connectHandlers()
+{
+    connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Earth);
+    connect(Exit_Button, &QPushButton::clicked, this, &TControl_Panel::Exit);
+    connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Button1Click);
+    connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::CheckCloudsClick);
+    for (QLineEdit* box : {EditX1, EditX2, EditY1})
+        box->installEventFilter(this);
+    // Closing the view window ends the program; a globe that turns stops first,
+    // so the program does not go on turning hidden until Stop.
+    connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
+        globe_.buffers.StopRequested = true;
+        QCoreApplication::quit();
+    });
+}
+
+// The 2-D window boxes recompute the top edge when the focus leaves them for
+// another control of the panel, before that control's click is handled (focus
+// moves on the mouse press, the click comes with the release). Leaving the
+// whole window is not leaving the box.
+bool TControl_Panel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            SetY2();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ParameterTexts TControl_Panel::parameterTexts() const
+{
+    ParameterTexts texts;
+    texts.X1 = text(EditX1);
+    texts.X2 = text(EditX2);
+    texts.Y1 = text(EditY1);
+    texts.Y2 = text(EditY2);
+    texts.ObsLatit = text(EditObsLatit);
+    texts.ObsDist = text(EditObsDist);
+    texts.SunLongit = text(EditSunLognit);
+    texts.SunLatit = text(EditSunLatit);
+    return texts;
+}
+
+void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameterTexts()); }
+
+void TControl_Panel::Earth()
+{
+    runCommand(errorBox_, [this] { ::Earth(globe_, *host_); });
+}
+
+void TControl_Panel::Exit()
+{
+    Draw3D_->hide();
+    exitProcess_(0);
+}
+
+void TControl_Panel::SetY2()
+{
+    runCommand(errorBox_, [this] {
+        SceneState& scene = globe_.scene;
+        scene.X1 = ReadNumber(text(EditX1));
+        scene.X2 = ReadNumber(text(EditX2));
+        scene.Y1 = ReadNumber(text(EditY1));
+        scene.Y2 = ComputeY2(scene.X1, scene.X2, scene.Y1, globe_.viewImage.width(), globe_.viewImage.height());
+        EditY2->setText(QString::fromStdString(FormatFixed2(scene.Y2)));
+    });
+}
+
+void TControl_Panel::Button1Click() { globe_.buffers.StopRequested = true; }
+
+// Ticking Clouds samples the clouds picture; unticking brings back the plain day
+// map under its own name, "MapEarth.png".
+void TControl_Panel::CheckCloudsClick()
+{
+    runCommand(errorBox_, [this] {
+        const char* name = CheckClouds->isChecked() ? "Earthclouds.png" : "MapEarth.png";
+        LoadPng(PicturePath(globe_.ProgramDir, name), globe_.FormOfTexture.ImageHelp);
+    });
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "draw3d_window.h"
+#include "error_box.h"
+#include "globe.h"
+#include "globe_host.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QtGlobeHost;
+
+// The control panel: the boxes with the observer, the sun and the 2-D window, the
+// switches, and the commands Start, Stop and Exit. Its creation also creates the
+// view window, which is the program's main window.
+class TControl_Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TControl_Panel(Globe& globe);
+    ~TControl_Panel() override;
+
+    TDraw3D& Draw3D() { return *Draw3D_; }
+    ErrorBox& errorBox() { return errorBox_; }
+    // Ends the process; tests put a recorder in its place.
+    void setProcessExit(std::function<void(int code)> exitProcess) { exitProcess_ = std::move(exitProcess); }
+
+    ParameterTexts parameterTexts() const;
+    void ReadParameters();
+
+    // The handlers.
+    void Earth();
+    void Exit();
+    void SetY2();
+    void Button1Click();
+    void CheckCloudsClick();
+
+    QPushButton* Start_Button = nullptr;
+    QPushButton* Exit_Button = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* StaticText14 = nullptr;
+    QLabel* StaticText15 = nullptr;
+    QLabel* StaticText16 = nullptr;
+    QLabel* StaticText24 = nullptr;
+    QLineEdit* EditX1 = nullptr;
+    QLineEdit* EditX2 = nullptr;
+    QLineEdit* EditY1 = nullptr;
+    QLineEdit* EditY2 = nullptr;
+    QLineEdit* EditSunLognit = nullptr;
+    QLineEdit* EditSunLatit = nullptr;
+    QLineEdit* EditObsDist = nullptr;
+    QLineEdit* EditObsLatit = nullptr;
+    QCheckBox* CheckBoxSun = nullptr;
+    QCheckBox* CheckBoxLights = nullptr;
+    QCheckBox* CheckClouds = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void connectHandlers();
+    void SetDraw3D();
+
+    Globe& globe_;
+    ErrorBox errorBox_;
+    std::unique_ptr<TDraw3D> Draw3D_;
+    std::unique_ptr<QtGlobeHost> host_;
+    std::function<void(int)> exitProcess_;
+};

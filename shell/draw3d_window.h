@@ -1,0 +1,32 @@
+#pragma once
+
+#include "globe.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+// The borderless view window: shows the view image of the globe one pixel right
+// of and below its top-left corner, on white.
+class TDraw3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDraw3D(Globe& globe);
+
+    // Gives the view image a new size (its bytes become 0).
+    void SetImageSize(int Width, int Height);
+    void FillImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+    // Puts the view image on screen now.
+    void showImageNow();
+
+signals:
+    // The user asked to close the view window, which ends the program.
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Globe& globe_;
+};

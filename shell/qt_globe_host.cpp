@@ -1,0 +1,23 @@
+#include "qt_globe_host.h"
+
+#include "control_panel.h"
+#include "draw3d_window.h"
+
+#include <QCheckBox>
+
+void QtGlobeHost::bringPanelToFront()
+{
+    panel_.setVisible(true);
+    panel_.raise();
+    panel_.activateWindow();
+}
+
+ParameterTexts QtGlobeHost::parameterTexts() { return panel_.parameterTexts(); }
+
+bool QtGlobeHost::sunTicked() { return panel_.CheckBoxSun->isChecked(); }
+
+bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked(); }
+
+void QtGlobeHost::showFrame() { view_.showImageNow(); }
+
+void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "draw3d_window.h"
+#include "frame_pacer.h"
+#include "globe_host.h"
+
+class TControl_Panel;
+
+// The Start command's and the frame loop's way to the windows.
+class QtGlobeHost : public GlobeHost {
+public:
+    QtGlobeHost(TControl_Panel& panel, TDraw3D& view) : panel_(panel), view_(view), pacer_(view) {}
+
+    void bringPanelToFront() override;
+    ParameterTexts parameterTexts() override;
+    bool sunTicked() override;
+    bool nightLightTicked() override;
+    void showFrame() override;
+    void runPendingEvents() override;
+
+private:
+    TControl_Panel& panel_;
+    TDraw3D& view_;
+    FramePacer pacer_;
+};

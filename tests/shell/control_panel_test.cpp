@@ -1,0 +1,239 @@
+#include "control_panel_test.h"
+
+#include "shell_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+QString captionOf(const QWidget* control)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    return qobject_cast<const QLabel*>(control)->text();
+}
+
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Moves the focus from one control to another, as a click or Tab would.
+void moveFocus(QWidget* from, QWidget* to)
+{
+    from->setFocus(Qt::OtherFocusReason);
+    to->setFocus(Qt::TabFocusReason);
+}
+
+void setBoxes(TControl_Panel& panel, const char* x1, const char* x2, const char* y1)
+{
+    panel.EditX1->setText(QString::fromLatin1(x1));
+    panel.EditX2->setText(QString::fromLatin1(x2));
+    panel.EditY1->setText(QString::fromLatin1(y1));
+}
+
+} // namespace
+
+void ControlPanelTest::controlsStandWhereTheTablePutsThem()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    QCOMPARE(p.windowTitle(), QStringLiteral("Control Panel"));
+    QCOMPARE(p.pos(), QPoint(770, 498));
+
+    struct Row {
+        QWidget* control;
+        QRect place;
+        const char* caption;
+        int fontPixels;
+    };
+    const Row table[] = {
+        {p.Start_Button, {184, 138, 113, 25}, "Start", 10},  {p.StaticText14, {192, 10, 61, 20}, "2-D scale", 15},
+        {p.StaticText15, {140, 36, 20, 20}, "x =", 15},      {p.StaticText16, {140, 62, 21, 20}, "y =", 15},
+        {p.EditX1, {173, 32, 39, 21}, "-1.2", 10},           {p.EditX2, {225, 32, 39, 21}, "2.5", 10},
+        {p.EditY1, {173, 62, 39, 21}, "-1.2", 10},           {p.EditY2, {225, 62, 39, 21}, "1.57", 10},
+        {p.Exit_Button, {184, 198, 113, 25}, "Exit", 10},    {p.StaticText6, {13, 30, 47, 20}, "latitude", 15},
+        {p.EditSunLognit, {80, 170, 40, 21}, "49", 10},      {p.EditSunLatit, {80, 140, 40, 21}, "13", 10},
+        {p.StaticText24, {13, 56, 55, 20}, "distance", 15},  {p.EditObsDist, {80, 56, 40, 21}, "100", 10},
+        {p.Button1, {184, 168, 113, 25}, "Stop", 10},        {p.CheckBoxSun, {8, 112, 73, 17}, "Sun", 13},
+        {p.CheckBoxLights, {8, 200, 121, 17}, "night light", 13}, {p.EditObsLatit, {80, 24, 41, 21}, "15", 10},
+        {p.StaticText1, {40, 0, 92, 20}, "Observer point", 13}, {p.StaticText2, {8, 144, 47, 20}, "latitude", 13},
+        {p.StaticText3, {8, 168, 59, 20}, "longitude", 13},  {p.CheckClouds, {8, 88, 97, 17}, "Clouds", 10},
+    };
+    for (const Row& row : table) {
+        QCOMPARE(row.control->geometry(), row.place);
+        QCOMPARE(captionOf(row.control), QString::fromLatin1(row.caption));
+        QCOMPARE(row.control->font().pixelSize(), row.fontPixels);
+        QCOMPARE(row.control->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(p.rect().contains(row.place));
+        if (qobject_cast<QLabel*>(row.control))
+            QCOMPARE(row.control->focusPolicy(), Qt::NoFocus);
+    }
+    QVERIFY(!p.EditY2->isEnabled());
+    for (QCheckBox* box : {p.CheckBoxSun, p.CheckBoxLights, p.CheckClouds})
+        QVERIFY(!box->isChecked());
+}
+
+void ControlPanelTest::tabVisitsTheControlsInOrder()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    const QList<QWidget*> order = {p.EditX1,  p.EditX2,      p.EditY1,        p.Exit_Button, p.EditSunLognit,
+                                   p.EditSunLatit, p.EditObsDist, p.Button1, p.CheckBoxSun, p.CheckBoxLights,
+                                   p.EditObsLatit, p.CheckClouds, p.Start_Button};
+    p.Start_Button->setFocus();
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void ControlPanelTest::leavingABoxWritesTheTopEdge_data()
+{
+    QTest::addColumn<QString>("x1");
+    QTest::addColumn<QString>("x2");
+    QTest::addColumn<QString>("y1");
+    QTest::addColumn<QString>("topEdge");
+    QTest::newRow("initial texts") << "-1.2" << "2.5" << "-1.2" << "1.57";
+    QTest::newRow("unit width") << "0" << "1" << "0" << "0.75";
+    QTest::newRow("just below zero") << "0" << "1" << "-0.751" << "-0.00";
+    QTest::newRow("negative") << "0" << "1" << "-3.25" << "-2.50";
+    QTest::newRow("text read by the box rule") << "0x" << "1,5" << "0" << "0.75";
+}
+
+void ControlPanelTest::leavingABoxWritesTheTopEdge()
+{
+    QFETCH(QString, x1);
+    QFETCH(QString, x2);
+    QFETCH(QString, y1);
+    QFETCH(QString, topEdge);
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    p.EditY2->setText(QStringLiteral("unchanged"));
+    setBoxes(p, qPrintable(x1), qPrintable(x2), qPrintable(y1));
+    moveFocus(p.EditX1, p.EditObsDist);
+    QCOMPARE(p.EditY2->text(), topEdge);
+    QVERIFY(f.errors.isEmpty());
+}
+
+void ControlPanelTest::topEdgeFollowsTheViewImageSize()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    p.Draw3D().SetImageSize(1024, 128);
+    setBoxes(p, "0", "1", "0");
+    moveFocus(p.EditY1, p.EditX2);
+    QCOMPARE(p.EditY2->text(), QStringLiteral("0.13"));
+    QCOMPARE(f.globe->scene.Y2, 0.125);
+}
+
+void ControlPanelTest::aClickOnStartAfterAnEditUpdatesTheTopEdgeFirst()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    QString topEdgeWhenStartRan;
+    p.errorBox().setPresenter([&](const QString& text) {
+        topEdgeWhenStartRan = p.EditY2->text();
+        f.errors << text;
+    });
+    p.EditX1->setFocus();
+    p.EditX1->setText(QStringLiteral("0"));
+    p.EditX2->setText(QStringLiteral("1"));
+    p.EditY1->setText(QStringLiteral("0"));
+    QTest::mouseClick(p.Start_Button, Qt::LeftButton);
+    // The folder holds no pictures, so Start ends at its first load, after SetY2.
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains(QStringLiteral("VESZEM1.png")), qPrintable(f.errors[0]));
+    QCOMPARE(topEdgeWhenStartRan, QStringLiteral("0.75"));
+}
+
+void ControlPanelTest::anOverflowingBoxShowsTheErrorAndKeepsTheTopEdge()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    setBoxes(p, "2", "1e309", "0");
+    moveFocus(p.EditX2, p.EditObsLatit);
+    QCOMPARE(f.errors, QStringList{QStringLiteral("Floating point overflow.")});
+    QCOMPARE(p.EditY2->text(), QStringLiteral("1.57"));
+    QCOMPARE(f.globe->scene.X1, 2.0);
+    QCOMPARE(f.globe->scene.X2, 0.0);
+}
+
+void ControlPanelTest::readParametersTakesEveryBox()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    p.EditObsLatit->setText(QStringLiteral("1,5"));
+    p.EditObsDist->setText(QStringLiteral(""));
+    p.EditSunLognit->setText(QStringLiteral("1.5e2"));
+    p.ReadParameters();
+    const SceneState& s = f.globe->scene;
+    QCOMPARE(s.X1, -1.2);
+    QCOMPARE(s.X2, 2.5);
+    QCOMPARE(s.Y1, -1.2);
+    QCOMPARE(s.Y2, 1.57);
+    QCOMPARE(s.ObsLongit, 1.0);
+    QCOMPARE(s.ObsLatit, 1.0);
+    QCOMPARE(s.ObsDist, 0.0);
+    QCOMPARE(s.SunLongit, 150.0);
+    QCOMPARE(s.SunLatit, 13.0);
+}
+
+void ControlPanelTest::stopSetsTheFlag()
+{
+    ShellFixture f;
+    QTest::mouseClick(f.panel->Button1, Qt::LeftButton);
+    QVERIFY(f.globe->buffers.StopRequested);
+}
+
+void ControlPanelTest::cloudsLoadsItsTwoNames()
+{
+    ShellFixture f;
+    f.writePicture("Earthclouds.png", 2, 1, 250, 250, 250);
+    f.writePicture("MapEarth.png", 3, 1, 10, 20, 200);
+    f.writePicture("EarthMap.png", 4, 1, 1, 2, 3);
+    const TFormOfTexture& maps = f.globe->FormOfTexture;
+    std::uint8_t r = 0, g = 0, b = 0;
+
+    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    QVERIFY(f.panel->CheckClouds->isChecked());
+    QCOMPARE(maps.ImageHelp.width(), 2);
+    maps.GetDayTexel(1, 0, r, g, b);
+    QCOMPARE((std::array<int, 3>{r, g, b}), (std::array<int, 3>{250, 250, 250}));
+
+    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    QCOMPARE(maps.ImageHelp.width(), 3);
+    maps.GetDayTexel(2, 0, r, g, b);
+    QCOMPARE((std::array<int, 3>{r, g, b}), (std::array<int, 3>{10, 20, 200}));
+    QVERIFY(f.errors.isEmpty());
+}
+
+void ControlPanelTest::aMissingCloudsPictureShowsTheErrorAndKeepsTheMap()
+{
+    ShellFixture f;
+    Image24& help = f.globe->FormOfTexture.ImageHelp;
+    help.resize(5, 4);
+    help.fill(7, 8, 9);
+    const Image24 before = help;
+    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains(QStringLiteral("Earthclouds.png")), qPrintable(f.errors[0]));
+    QVERIFY(f.errors[0].endsWith(QLatin1Char('.')));
+    QVERIFY(help == before);
+}

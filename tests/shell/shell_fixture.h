@@ -1,0 +1,43 @@
+#pragma once
+
+#include "control_panel.h"
+#include "globe.h"
+#include "image24.h"
+#include "save_png.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// A control panel with its view window over a globe of its own, reading pictures
+// from a temporary folder, with the error box and the process exit recorded
+// instead of shown or carried out.
+struct ShellFixture {
+    QTemporaryDir folder;
+    std::unique_ptr<Globe> globe = std::make_unique<Globe>();
+    std::unique_ptr<TControl_Panel> panel;
+    QStringList errors;
+    std::optional<int> exitCode;
+
+    ShellFixture()
+    {
+        panel = std::make_unique<TControl_Panel>(*globe);
+        panel->errorBox().setPresenter([this](const QString& text) { errors << text; });
+        panel->setProcessExit([this](int code) { exitCode = code; });
+        globe->ProgramDir = folder.path().toStdString() + "/";
+        panel->show();
+    }
+
+    std::string path(const char* name) const { return globe->ProgramDir + name; }
+
+    // A picture of one colour, red-green-blue.
+    void writePicture(const char* name, int width, int height, std::uint8_t red, std::uint8_t green,
+                      std::uint8_t blue) const
+    {
+        Image24 picture(width, height);
+        picture.fill(red, green, blue);
+        SavePng(path(name), picture);
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void viewWindowIsBorderlessWhiteAndCentred();
+    void programDirIsTheExecutablesFolder();
+    void closingThePanelOnlyHidesIt();
+    void closingTheViewWindowEndsTheProgramAndStopsTheGlobe();
+    void exitHidesTheViewAndEndsWithCodeZero();
+};
