@@ -59,11 +59,16 @@ for extra in "$root/../shared/pngsuite" "$root/tests/fixtures/png"; do
   fi
 done
 
-# -timeout: an input that takes longer than 10 s counts as a hang.
+# -fork=1 with -ignore_*: a finding is saved and the run goes on, so a long
+# unattended run collects all of them.
+# -timeout: an input that takes longer than 30 s counts as a hang. It is
+# generous because the sanitizers slow large allocations down and the fuzzer
+# runs at low priority on a shared machine.
 # -rss_limit_mb: the largest accepted picture, 16384 x 16384, takes 805 MB to
 # decode and as much again as a picture.
 "$build/load_png_fuzzer" "$corpus" "$seeds" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
+  -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=65536 \
   -artifact_prefix="$artifacts/" -print_final_stats=1
 
 found=$(find "$artifacts" -type f | wc -l)
