@@ -8,10 +8,15 @@
 
 namespace {
 
+GlobeError loadError(const std::string& fileName, const std::string& problem)
+{
+    return GlobeError("Cannot load picture \"" + fileName + "\": " + problem);
+}
+
 void check(const std::string& problem, const std::string& fileName)
 {
     if (!problem.empty())
-        throw GlobeError("Cannot load picture \"" + fileName + "\": " + problem);
+        throw loadError(fileName, problem);
 }
 
 // Red, green, blue rows without padding become the picture's blue, green, red rows;
@@ -49,7 +54,7 @@ void loadFrom(const PngSource& source, const std::string& fileName, Image24& Ima
     try {
         picture = decode(source, fileName);
     } catch (const std::bad_alloc&) {
-        check("not enough memory to decode it", fileName);
+        throw loadError(fileName, "not enough memory to decode it");
     }
     Image.swap(picture);
 }

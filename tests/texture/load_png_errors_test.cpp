@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -48,6 +52,21 @@ const std::vector<BadFile> kBadFiles = {
      "broken PNG file"},
 };
 
+// Exits with 0 when the load fails with the loader's error, which goes to stderr.
+[[noreturn]] void LoadWithLittleMemory(const std::string& path)
+{
+    const rlimit limit{400u << 20, 400u << 20};
+    setrlimit(RLIMIT_AS, &limit);
+    Image24 image;
+    try {
+        LoadPng(path, image);
+    } catch (const GlobeError& error) {
+        std::fputs(error.what(), stderr);
+        std::exit(0);
+    }
+    std::exit(1);
+}
+
 } // namespace
 
 TEST(LoadPngErrors, NameTheFileAndLeaveThePictureAsItWas)
@@ -83,6 +102,20 @@ TEST(LoadPngErrors, AMissingFileSaysSo)
     } catch (const GlobeError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot load picture \"" + folder.file("EarthMap.png") + "\": file not found");
     }
+}
+
+// The largest picture needs 805 MB for decoding; in a process allowed only
+// 400 MB that allocation fails, and the load says so in its own error.
+TEST(LoadPngErrors, RunningOutOfMemoryIsTheLoadError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    TempFolder folder;
+    const std::string path = folder.file("huge.png");
+    WriteBytes(path, HeaderOnlyPng(16384, 16384));
+    EXPECT_EXIT(LoadWithLittleMemory(path), testing::ExitedWithCode(0),
+                "Cannot load picture .*huge.png\": not enough memory to decode it");
 }
 
 TEST(PngLibrary, PictureSizeLimits)
