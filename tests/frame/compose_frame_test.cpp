@@ -181,9 +181,11 @@ TEST_F(ComposeFrameTest, NightLightsTakeOneDrawPerGlobePixelInRowOrder)
         {57, 141, 31, false, 0.09f, 0.0, false},       // between, the draw decides: threshold 0.075
         {58, 141, 31, false, 0.09f, 0.99, true},       // threshold 0.1245
         {59, 141, 31, true, 0.01f, 0.5, true},         // a sea texel is lit by its land factor too
+        {60, 141, 255, false, 1.0f, 0.0, false},       // full daylight still takes its draw
     };
+    const int count = int(std::size(cases));
     std::vector<double> draws;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto& c = cases[i];
         SetPixel(globe->FormOfTexture.ImageHelp, i, 0, {60, 50, std::uint8_t(c.sea ? 90 : 40)});
         SetPixel(globe->FormOfTexture.ImageLights, i, 0, {c.lightsRed, 200, 100});
@@ -193,8 +195,8 @@ TEST_F(ComposeFrameTest, NightLightsTakeOneDrawPerGlobePixelInRowOrder)
     ScriptedRandom random(draws);
     ComposeFrame(*globe, {.sun = true, .nightLight = true}, random);
 
-    EXPECT_EQ(random.drawn(), 6u);
-    for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(random.drawn(), std::size_t(count));
+    for (int i = 0; i < count; ++i) {
         const auto& c = cases[i];
         const Rgb lights{c.lightsRed, 200, 100};
         const Rgb shaded = ShadeTexel(dayTexel(i, 0), c.landLight, 3.0f);
