@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // "MS Sans Serif" is asked for by name; where it is missing the system's own
@@ -30,10 +32,14 @@ Control* place(QWidget* panel, const char* caption, QRect geometry, int fontPixe
     return control;
 }
 
+// A label sizes itself to its text: where the system's font is wider than the one
+// the panel was laid out with, the label grows to the right instead of cutting
+// its text off.
 QLabel* label(QWidget* panel, const char* caption, QRect geometry, int fontPixels)
 {
     QLabel* text = place<QLabel>(panel, caption, geometry, fontPixels);
     text->setFocusPolicy(Qt::NoFocus);
+    text->resize(std::max(geometry.width(), text->sizeHint().width()), geometry.height());
     return text;
 }
 

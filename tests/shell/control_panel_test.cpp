@@ -72,13 +72,26 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
         {p.StaticText3, {8, 168, 59, 20}, "longitude", 13},  {p.CheckClouds, {8, 88, 97, 17}, "Clouds", 10},
     };
     for (const Row& row : table) {
-        QCOMPARE(row.control->geometry(), row.place);
+        const bool isLabel = qobject_cast<QLabel*>(row.control) != nullptr;
+        if (isLabel) {
+            // Labels keep their place and height and grow to fit their text.
+            QCOMPARE(row.control->pos(), row.place.topLeft());
+            QCOMPARE(row.control->height(), row.place.height());
+            QVERIFY(row.control->width() >= row.place.width());
+            QVERIFY(row.control->width() >= row.control->sizeHint().width());
+        } else {
+            QCOMPARE(row.control->geometry(), row.place);
+        }
         QCOMPARE(captionOf(row.control), QString::fromLatin1(row.caption));
         QCOMPARE(row.control->font().pixelSize(), row.fontPixels);
         QCOMPARE(row.control->font().family(), QStringLiteral("MS Sans Serif"));
-        QVERIFY(p.rect().contains(row.place));
-        if (qobject_cast<QLabel*>(row.control))
+        QVERIFY(p.rect().contains(row.control->geometry()));
+        if (isLabel)
             QCOMPARE(row.control->focusPolicy(), Qt::NoFocus);
+        for (const Row& other : table)
+            QVERIFY2(other.control == row.control || !row.control->geometry().intersects(other.control->geometry()),
+                     qPrintable(row.control->objectName() + QLatin1Char(' ') + captionOf(row.control) + " overlaps " +
+                                captionOf(other.control)));
     }
     QVERIFY(!p.EditY2->isEnabled());
     for (QCheckBox* box : {p.CheckBoxSun, p.CheckBoxLights, p.CheckClouds})
