@@ -43,8 +43,7 @@ bool ComposePixel(Globe& globe, int column, int row, FrameSwitches switches, Ran
         return true;
 
     const float landLight = buffers.LandLight(column, row);
-    const Rgb shaded = ShadeTexel({scene.PixR, scene.PixG, scene.PixB}, landLight, buffers.SeaLight(column, row));
-    Rgb colour = shaded;
+    Rgb colour = ShadeTexel({scene.PixR, scene.PixG, scene.PixB}, landLight, buffers.SeaLight(column, row));
     if (switches.nightLight) {
         Rgb lights;
         globe.FormOfTexture.GetLightsTexel(texel.u, texel.v, lights.red, lights.green, lights.blue);
