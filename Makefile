@@ -4,6 +4,7 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
 JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
 .PHONY: deps build run test test-asan bench fuzz clean
 
@@ -30,5 +31,8 @@ bench: deps
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	cd $(BUILD_BENCH) && QT_QPA_PLATFORM=offscreen ./globe-bench
 
+fuzz: deps
+	./scripts/fuzz.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) build-fuzz
