@@ -1,0 +1,177 @@
+#include "bad_pictures_test.h"
+
+#include "globe_run.h"
+#include "png_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QSize>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+// What is wrong with a picture file a user replaced.
+enum class Damage { Missing, Empty, Truncated, NotPng, HugeHeader, OtherSize };
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    WriteBytes(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+// Damages the good picture of that name; OtherSize writes it anew at `size`.
+void damagePicture(const ShellFixture& f, const QString& name, Damage damage, QSize size)
+{
+    const std::string path = f.path(qPrintable(name));
+    switch (damage) {
+    case Damage::Missing:
+        QFile::remove(QString::fromStdString(path));
+        break;
+    case Damage::Empty:
+        writeBytes(path, "");
+        break;
+    case Damage::Truncated:
+        QFile::resize(QString::fromStdString(path), QFileInfo(QString::fromStdString(path)).size() / 2);
+        break;
+    case Damage::NotPng:
+        writeBytes(path, "This is a note, not a picture.\n");
+        break;
+    case Damage::HugeHeader:
+        WriteBytes(path, HeaderOnlyPng(100000, 100000));
+        break;
+    case Damage::OtherSize:
+        f.writePicture(qPrintable(name), size.width(), size.height(), 1, 2, 3);
+        break;
+    }
+}
+
+bool isDayMapOfTheCloudsBox(const QString& name)
+{
+    return name == QLatin1String("Earthclouds.png") || name == QLatin1String("MapEarth.png");
+}
+
+// The command that reads the picture: ticking Clouds reads "Earthclouds.png",
+// unticking it "MapEarth.png", both while the globe turns; Start reads the others.
+void readThePicture(ShellFixture& f, const QString& name)
+{
+    if (!isDayMapOfTheCloudsBox(name)) {
+        StartRun(f).click();
+        return;
+    }
+    StartRun run(f);
+    run.atFrame(1, [&] { f.panel->CheckClouds->click(); }).click(2);
+    QCOMPARE(run.frames(), 2); // the globe turned on after the error
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("message");
+
+    const struct {
+        Damage damage;
+        const char* label;
+        const char* problem;
+    } damages[] = {
+        {Damage::Missing, "missing", "file not found"},
+        {Damage::Empty, "empty", "file is empty"},
+        {Damage::Truncated, "cut in half", "file ends too early"},
+        {Damage::NotPng, "not a PNG", "not a PNG file"},
+        {Damage::HugeHeader, "header of 100000 x 100000", "picture wider than 16384 pixels"},
+    };
+    for (const GoodPicture& picture : kGoodPictures)
+        for (const auto& d : damages)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(picture.name), QLatin1String(d.label))))
+                << QString::fromLatin1(picture.name) << d.damage << QSize()
+                << QStringLiteral("Cannot load picture \"%1\": ") + QLatin1String(d.problem) + QLatin1Char('.');
+
+    for (const QSize size : {QSize(650, 760), QSize(700, 720), QSize(1026, 760), QSize(700, 1002)}) {
+        const QString sizeText = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable(QStringLiteral("VESZEM1.png of ") + sizeText))
+            << QStringLiteral("VESZEM1.png") << Damage::OtherSize << size
+            << QStringLiteral("The background picture \"%1\" is ") + sizeText +
+                   QStringLiteral(" pixels; it must be between 651 x 721 and 1025 x 1001.");
+    }
+}
+
+// After a good run, one picture is damaged and the command that reads it is
+// given: it shows the error naming the file, and the pictures held stay
+// whole. A Start refused after it has shown the background holds that
+// background; the maps keep every byte. Restoring the file, Start draws again.
+void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
+{
+    QFETCH(QString, name);
+    QFETCH(Damage, damage);
+    QFETCH(QSize, size);
+    QFETCH(QString, message);
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    if (name == QLatin1String("MapEarth.png"))
+        f.panel->CheckClouds->click(); // ticked, so that the click during the run unticks it
+    StartRun(f).click();
+    QCOMPARE(f.errors, QStringList());
+    const HeldPictures before = heldPictures(*f.globe);
+    QVERIFY(globePixels(before.view) > 0);
+
+    damagePicture(f, name, damage, size);
+    readThePicture(f, name);
+    QCOMPARE(f.errors, QStringList(message.arg(QString::fromStdString(f.path(qPrintable(name))))));
+    const HeldPictures after = heldPictures(*f.globe);
+    QVERIFY(after.textura == before.textura);
+    QVERIFY(after.help == before.help);
+    QVERIFY(after.lights == before.lights);
+    const bool refusedAfterTheBackground = name == QLatin1String("EarthMap.png") || name == QLatin1String("Lights.png");
+    QVERIFY(after.view == (refusedAfterTheBackground ? goodPicture(QStringLiteral("VESZEM1.png")) : before.view));
+
+    writeGoodPicture(f, name);
+    f.errors.clear();
+    StartRun(f).click();
+    QCOMPARE(f.errors, QStringList());
+    QVERIFY(f.globe->viewImage == before.view);
+}
+
+void BadPicturesTest::mapsOfAnotherSizeAreDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("clouds of 5 x 3") << QStringLiteral("Earthclouds.png") << QSize(5, 3);
+    QTest::newRow("clouds of 1 x 1") << QStringLiteral("Earthclouds.png") << QSize(1, 1);
+    QTest::newRow("clouds of 64 x 32") << QStringLiteral("Earthclouds.png") << QSize(64, 32);
+    QTest::newRow("night lights of 5 x 3") << QStringLiteral("Lights.png") << QSize(5, 3);
+    QTest::newRow("night lights of 64 x 32") << QStringLiteral("Lights.png") << QSize(64, 32);
+    QTest::newRow("day map of 1 x 1") << QStringLiteral("EarthMap.png") << QSize(1, 1);
+}
+
+// The maps are meant to share one size, but nothing makes them: a map of
+// another size (the clouds ticked while the globe turns, the night lights or
+// the day map at Start) is drawn without an error, every texel read inside it.
+void BadPicturesTest::mapsOfAnotherSizeAreDrawn()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    const GoodPicture& picture = good(name);
+    f.writePicture(picture.name, size.width(), size.height(), picture.rgb[0], picture.rgb[1], picture.rgb[2]);
+    const bool lights = name == QLatin1String("Lights.png");
+    f.panel->CheckBoxSun->setChecked(lights);
+    f.panel->CheckBoxLights->setChecked(lights);
+
+    StartRun run(f);
+    if (name == QLatin1String("Earthclouds.png"))
+        run.atFrame(1, [&] { f.panel->CheckClouds->click(); });
+    run.click(3);
+    QCOMPARE(f.errors, QStringList());
+    QCOMPARE(run.frames(), 3);
+    QVERIFY(pixelsOfColour(f.globe->viewImage, picture.rgb) > 0);
+}

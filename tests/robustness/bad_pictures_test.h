@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class BadPicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aBadPictureIsRefusedAndNothingHeldIsLost_data();
+    void aBadPictureIsRefusedAndNothingHeldIsLost();
+    void mapsOfAnotherSizeAreDrawn_data();
+    void mapsOfAnotherSizeAreDrawn();
+};

@@ -1,0 +1,148 @@
+#include "globe_run.h"
+
+#include "compose_frame.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+bool hasColour(const std::uint8_t* pixel, std::array<std::uint8_t, 3> rgb)
+{
+    return pixel[2] == rgb[0] && pixel[1] == rgb[1] && pixel[0] == rgb[2];
+}
+
+} // namespace
+
+const GoodPicture& good(const QString& name)
+{
+    for (const GoodPicture& picture : kGoodPictures)
+        if (name == QLatin1String(picture.name))
+            return picture;
+    throw std::invalid_argument("no good picture named " + name.toStdString());
+}
+
+void writeGoodPicture(const ShellFixture& f, const QString& name)
+{
+    const GoodPicture& picture = good(name);
+    f.writePicture(picture.name, picture.width, picture.height, picture.rgb[0], picture.rgb[1], picture.rgb[2]);
+}
+
+void writeGoodPictures(const ShellFixture& f)
+{
+    for (const GoodPicture& picture : kGoodPictures)
+        writeGoodPicture(f, QLatin1String(picture.name));
+}
+
+Image24 goodPicture(const QString& name)
+{
+    const GoodPicture& picture = good(name);
+    Image24 image(picture.width, picture.height);
+    image.fill(picture.rgb[0], picture.rgb[1], picture.rgb[2]);
+    return image;
+}
+
+void setGoodBoxes(TControl_Panel& panel)
+{
+    panel.EditX1->setText(QStringLiteral("-6"));
+    panel.EditX2->setText(QStringLiteral("6"));
+    panel.EditY1->setText(QStringLiteral("-6"));
+    panel.EditY2->setText(QStringLiteral("7.03"));
+    panel.EditObsLatit->setText(QStringLiteral("15"));
+    panel.EditObsDist->setText(QStringLiteral("100"));
+    panel.EditSunLatit->setText(QStringLiteral("13"));
+    panel.EditSunLognit->setText(QStringLiteral("49"));
+}
+
+HeldPictures heldPictures(const Globe& globe)
+{
+    const TFormOfTexture& maps = globe.FormOfTexture;
+    return {globe.viewImage, maps.ImageTextura, maps.ImageHelp, maps.ImageLights};
+}
+
+int globePixels(const Image24& view)
+{
+    const std::array<std::uint8_t, 3> background = good(QStringLiteral("VESZEM1.png")).rgb;
+    int count = 0;
+    for (int row = kRegionTop; row <= std::min(kRegionBottom, view.height() - 1); ++row)
+        for (int column = kRegionLeft; column <= std::min(kRegionRight, view.width() - 1); ++column)
+            count += !hasColour(view.row(row) + 3 * column, background);
+    return count;
+}
+
+int pixelsOfColour(const Image24& view, std::array<std::uint8_t, 3> rgb)
+{
+    int count = 0;
+    for (int row = 0; row < view.height(); ++row)
+        for (int column = 0; column < view.width(); ++column)
+            count += hasColour(view.row(row) + 3 * column, rgb);
+    return count;
+}
+
+void leaveBox(TControl_Panel& panel, QWidget* box, QWidget* next)
+{
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    box->setFocus(Qt::OtherFocusReason);
+    next->setFocus(Qt::TabFocusReason);
+}
+
+ViewShows::ViewShows(QWidget& view) { view.installEventFilter(this); }
+
+bool ViewShows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++count_;
+    return QObject::eventFilter(watched, event);
+}
+
+StartRun::StartRun(ShellFixture& f) : f_(f), shows_(f.panel->Draw3D()) {}
+
+StartRun& StartRun::atFrame(int frame, std::function<void()> action)
+{
+    actions_[frame] = std::move(action);
+    return *this;
+}
+
+void StartRun::click(int stopFrame)
+{
+    // A paint the window still owes the screen is not one of the run's shows.
+    QCoreApplication::processEvents();
+    stopFrame_ = stopFrame;
+    showsAtClick_ = shows_.count();
+    framesHandled_ = 0;
+    running_ = true;
+    pollSoon();
+    f_.panel->Start_Button->click();
+    running_ = false;
+}
+
+int StartRun::frames() const
+{
+    constexpr int kBackgroundShows = 2;
+    return std::max(0, shows_.count() - showsAtClick_ - kBackgroundShows);
+}
+
+// A zero timer fires in every event step, so an action is never late by a frame.
+void StartRun::pollSoon() { QTimer::singleShot(0, &timerContext_, [this] { poll(); }); }
+
+void StartRun::poll()
+{
+    if (!running_)
+        return;
+    while (framesHandled_ < frames()) {
+        ++framesHandled_;
+        if (const auto action = actions_.find(framesHandled_); action != actions_.end())
+            action->second();
+        if (framesHandled_ == stopFrame_)
+            f_.panel->Button1->click();
+    }
+    pollSoon();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+class RunCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fiftyNestedStartsEndWithOneStop();
+    void exitDuringThePassesEndsTheProcessAfterTheFirstFrame();
+};
