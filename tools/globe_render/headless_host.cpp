@@ -14,9 +14,13 @@ constexpr int kBackgroundShows = 2;
 
 } // namespace
 
+// The list of frame times gets room for every frame asked for, written once
+// here, so that it does not add to the resident size while the frames run.
 HeadlessHost::HeadlessHost(Globe& globe, const RenderOptions& options)
     : globe_(globe), options_(options), mark_(Clock::now())
 {
+    timings_.frames.resize(std::size_t(options.frames));
+    timings_.frames.clear();
 }
 
 bool HeadlessHost::sunTicked()
@@ -46,8 +50,12 @@ void HeadlessHost::runPendingEvents()
     if (step > 0) {
         const int frame = step - 1;
         writeFrame(frame);
-        if (frame + 1 >= options_.frames)
+        if (frame == 0)
+            timings_.afterFirstFrame = ReadProcessMemory();
+        if (frame + 1 >= options_.frames) {
+            timings_.afterLastFrame = ReadProcessMemory();
             globe_.buffers.StopRequested = true;
+        }
     }
     mark_ = Clock::now();
 }

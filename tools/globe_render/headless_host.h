@@ -2,16 +2,20 @@
 
 #include "globe.h"
 #include "globe_host.h"
+#include "process_memory.h"
 #include "render_options.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
-// How long the parts of one Start took.
+// How long the parts of one Start took, and the memory the process held.
 struct StartTimings {
     std::chrono::duration<double, std::milli> loads{};  // the five pictures (and the clouds picture)
     std::chrono::duration<double, std::milli> passes{}; // viewer set-up, sun and the three per-pixel passes
     std::vector<std::chrono::duration<double, std::milli>> frames; // compose and turn, one per frame
+    std::optional<ProcessMemory> afterFirstFrame;       // read in the first frame's event step
+    std::optional<ProcessMemory> afterLastFrame;        // read in the last frame's event step
 };
 
 // The windows of a single, unnested Start, without a screen: the boxes hold
@@ -22,7 +26,8 @@ struct StartTimings {
 // The times come from the order in which the Start command calls its host:
 // show (background), events (the early step), params, show (background
 // again), then for every frame: sun box (frame start), show, events. The
-// passes lie between the second show and the first frame's start.
+// passes lie between the second show and the first frame's start. The
+// memory is read in the event steps of the first and the last frame.
 class HeadlessHost : public GlobeHost {
 public:
     HeadlessHost(Globe& globe, const RenderOptions& options);

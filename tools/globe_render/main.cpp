@@ -10,14 +10,26 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
+
+void PrintMemory(const std::optional<ProcessMemory>& memory, const char* when)
+{
+    if (memory)
+        std::printf("memory: peak %8ld kB, resident %8ld kB after the %s frame\n", memory->peakKb,
+                    memory->residentKb, when);
+    else
+        std::printf("memory: not known after the %s frame\n", when);
+}
 
 void PrintTimings(const StartTimings& timings)
 {
     std::printf("loads:  %10.3f ms\n", timings.loads.count());
     std::printf("passes: %10.3f ms\n", timings.passes.count());
     std::printf("frame:  %10.3f ms (median of %zu)\n", MedianFrame(timings).count(), timings.frames.size());
+    PrintMemory(timings.afterFirstFrame, "first");
+    PrintMemory(timings.afterLastFrame, "last");
 }
 
 int Run(int argc, char** argv)

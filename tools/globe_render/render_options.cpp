@@ -116,7 +116,9 @@ std::string RenderUsage()
 Runs the globe's Start command and frame loop without a window: loads the
 pictures, reads the parameters, computes the per-pixel buffers and composes
 frames, turning the globe by four texel columns between frames, then prints
-how long the loads, the per-pixel passes and a frame (the median) took.
+how long the loads, the per-pixel passes and a frame (the median) took, and
+the memory the process held (its peak and its resident size so far) after
+the first frame and after the last.
 
 Pictures (VESZEM1.png, EarthMap.png, Lights.png, Earthclouds.png) are read
 from the program folder; letter case in their names does not matter.

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Soak run: globe-render built with AddressSanitizer and UndefinedBehaviorSanitizer
+# turns the globe for many frames with the sun and the night lights on the real
+# pictures, and reports the memory the process held after the first frame and
+# after the last. A fault stops the run with the sanitizer's report; a leak is
+# reported when the process ends.
+#
+#   scripts/soak.sh                 100,000 frames
+#   FRAMES=5000 scripts/soak.sh     fewer
+#
+# BUILD_SOAK names the build folder (build-soak), JOBS the parallel compile jobs (2).
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+build=${BUILD_SOAK:-build-soak}
+frames=${FRAMES:-100000}
+jobs=${JOBS:-2}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOBE_SANITIZE=ON >/dev/null
+# The pictures are made next to the tool, which reads them from its own folder.
+cmake --build "$build" -j "$jobs" --target globe-render pictures
+
+log="$build/soak.log"
+echo "Soak: $frames frames with --sun --lights; output in $log"
+start=$(date +%s)
+"$build/globe-render" --frames "$frames" --sun --lights | tee "$log"
+seconds=$(( $(date +%s) - start ))
+echo "$frames frames in $seconds s"
+
+# The two memory lines: "memory: peak N kB, resident M kB after the first|last frame".
+awk '/after the first frame/ { firstPeak = $3; firstResident = $6 }
+     /after the last frame/  { lastPeak = $3;  lastResident = $6 }
+     END {
+       if (firstPeak == "" || lastPeak == "") { print "memory: not reported"; exit 1 }
+       printf "memory growth from the first frame to the last: peak %+d kB, resident %+d kB\n",
+              lastPeak - firstPeak, lastResident - firstResident
+     }' "$log"
