@@ -4,6 +4,7 @@
 #include "png_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSize>
@@ -14,7 +15,7 @@
 namespace {
 
 // What is wrong with a picture file a user replaced.
-enum class Damage { Missing, Empty, Truncated, NotPng, HugeHeader, OtherSize };
+enum class Damage { Missing, Folder, Empty, Truncated, NotPng, HugeHeader, OtherSize };
 
 void writeBytes(const std::string& path, const std::string& bytes)
 {
@@ -28,6 +29,10 @@ void damagePicture(const ShellFixture& f, const QString& name, Damage damage, QS
     switch (damage) {
     case Damage::Missing:
         QFile::remove(QString::fromStdString(path));
+        break;
+    case Damage::Folder:
+        QFile::remove(QString::fromStdString(path));
+        QDir().mkdir(QString::fromStdString(path));
         break;
     case Damage::Empty:
         writeBytes(path, "");
@@ -45,6 +50,12 @@ void damagePicture(const ShellFixture& f, const QString& name, Damage damage, QS
         f.writePicture(qPrintable(name), size.width(), size.height(), 1, 2, 3);
         break;
     }
+}
+
+void restoreGoodPicture(const ShellFixture& f, const QString& name)
+{
+    QDir().rmdir(QString::fromStdString(f.path(qPrintable(name))));
+    writeGoodPicture(f, name);
 }
 
 bool isDayMapOfTheCloudsBox(const QString& name)
@@ -82,6 +93,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost_data()
         const char* problem;
     } damages[] = {
         {Damage::Missing, "missing", "file not found"},
+        {Damage::Folder, "a folder", "a folder, not a file"},
         {Damage::Empty, "empty", "file is empty"},
         {Damage::Truncated, "cut in half", "file ends too early"},
         {Damage::NotPng, "not a PNG", "not a PNG file"},
@@ -132,11 +144,63 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
     const bool refusedAfterTheBackground = name == QLatin1String("EarthMap.png") || name == QLatin1String("Lights.png");
     QVERIFY(after.view == (refusedAfterTheBackground ? goodPicture(QStringLiteral("VESZEM1.png")) : before.view));
 
-    writeGoodPicture(f, name);
+    restoreGoodPicture(f, name);
     f.errors.clear();
     StartRun(f).click();
     QCOMPARE(f.errors, QStringList());
     QVERIFY(f.globe->viewImage == before.view);
+}
+
+void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("message");
+    const QString tooLarge = QStringLiteral(
+        "The background picture \"%1\" is 1026 x 760 pixels; it must be between 651 x 721 and 1025 x 1001.");
+    QTest::newRow("by a smaller one") << QSize(651, 721) << QString();
+    QTest::newRow("by the largest one") << QSize(1025, 1001) << QString();
+    QTest::newRow("by one too large") << QSize(1026, 760) << tooLarge;
+    QTest::newRow("by a note") << QSize() << QStringLiteral("Cannot load picture \"%1\": not a PNG file.");
+}
+
+// Start reads the background twice, before and after its early event step;
+// a background replaced in between was not the one the 2-D window was related
+// to. One of a size the buffers hold is drawn on all the same; any other is
+// refused, and the background read first stays.
+void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, message);
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    StartRun(f).click();
+    const Image24 firstPicture = f.globe->viewImage;
+
+    StartRun run(f);
+    run.atEarlyStep([&] {
+        const std::array<std::uint8_t, 3> colour = good(QStringLiteral("VESZEM1.png")).rgb;
+        if (size.isValid())
+            f.writePicture("VESZEM1.png", size.width(), size.height(), colour[0], colour[1], colour[2]);
+        else
+            damagePicture(f, QStringLiteral("VESZEM1.png"), Damage::NotPng, size);
+    });
+    run.click();
+    const Image24& view = f.globe->viewImage;
+    if (message.isEmpty()) {
+        QCOMPARE(f.errors, QStringList());
+        QCOMPARE(QSize(view.width(), view.height()), size);
+        QVERIFY(globePixels(view) > 0);
+    } else {
+        QCOMPARE(f.errors, QStringList(message.arg(QString::fromStdString(f.path("VESZEM1.png")))));
+        QVERIFY(view == goodPicture(QStringLiteral("VESZEM1.png")));
+    }
+
+    restoreGoodPicture(f, QStringLiteral("VESZEM1.png"));
+    f.errors.clear();
+    StartRun(f).click();
+    QCOMPARE(f.errors, QStringList());
+    QVERIFY(f.globe->viewImage == firstPicture);
 }
 
 void BadPicturesTest::mapsOfAnotherSizeAreDrawn_data()

@@ -7,6 +7,8 @@ class BadPicturesTest : public QObject {
 private slots:
     void aBadPictureIsRefusedAndNothingHeldIsLost_data();
     void aBadPictureIsRefusedAndNothingHeldIsLost();
+    void aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole_data();
+    void aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole();
     void mapsOfAnotherSizeAreDrawn_data();
     void mapsOfAnotherSizeAreDrawn();
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -105,6 +106,12 @@ bool ViewShows::eventFilter(QObject* watched, QEvent* event)
 
 StartRun::StartRun(ShellFixture& f) : f_(f), shows_(f.panel->Draw3D()) {}
 
+StartRun& StartRun::atEarlyStep(std::function<void()> action)
+{
+    earlyAction_ = std::move(action);
+    return *this;
+}
+
 StartRun& StartRun::atFrame(int frame, std::function<void()> action)
 {
     actions_[frame] = std::move(action);
@@ -137,6 +144,8 @@ void StartRun::poll()
 {
     if (!running_)
         return;
+    if (earlyAction_ && shows_.count() > showsAtClick_)
+        std::exchange(earlyAction_, nullptr)();
     while (framesHandled_ < frames()) {
         ++framesHandled_;
         if (const auto action = actions_.find(framesHandled_); action != actions_.end())

@@ -78,6 +78,8 @@ class StartRun {
 public:
     explicit StartRun(ShellFixture& f);
 
+    // In the event step the command takes once it has shown the background.
+    StartRun& atEarlyStep(std::function<void()> action);
     StartRun& atFrame(int frame, std::function<void()> action);
     // Clicks Start; Stop is pressed after frame stopFrame.
     void click(int stopFrame = 1);
@@ -91,6 +93,7 @@ private:
     ShellFixture& f_;
     ViewShows shows_;
     QObject timerContext_;
+    std::function<void()> earlyAction_;
     std::map<int, std::function<void()>> actions_;
     int stopFrame_ = 1;
     int showsAtClick_ = 0;
