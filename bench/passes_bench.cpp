@@ -1,3 +1,6 @@
+// The three per-pixel passes of a Start, each on its own, on the 1024 x 768
+// view with the panel's default boxes and a 2048 x 1024 day map.
+
 #include "lighting.h"
 #include "read_parameters.h"
 #include "surface_points.h"
@@ -36,37 +39,29 @@ StartedScene& Started()
     return started;
 }
 
-void CountPixels(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * kViewWidth * kViewHeight);
-}
-
-void BM_ComputeSurfacePoints(benchmark::State& state)
+void ComputeSurfacePoints(benchmark::State& state)
 {
     StartedScene& s = Started();
     for (auto _ : state)
         ComputeSurfacePoints(s.scene, *s.buffers, kViewWidth, kViewHeight);
-    CountPixels(state);
 }
 
-void BM_ComputeLighting(benchmark::State& state)
+void ComputeLighting(benchmark::State& state)
 {
     StartedScene& s = Started();
     for (auto _ : state)
         ComputeLighting(s.scene, *s.buffers, kViewWidth, kViewHeight);
-    CountPixels(state);
 }
 
-void BM_ComputeTexCoords(benchmark::State& state)
+void ComputeTexCoords(benchmark::State& state)
 {
     StartedScene& s = Started();
     for (auto _ : state)
         ComputeTexCoords(*s.buffers, kViewWidth, kViewHeight, kMapWidth, kMapHeight);
-    CountPixels(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_ComputeSurfacePoints)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputeLighting)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputeTexCoords)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeSurfacePoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeLighting)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeTexCoords)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,70 @@
 #include "compose_frame.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Whether every texel (u, v) with u from 0 to wrapWidth - 2 and v from the
+// list's lowest row to its highest lies inside the picture, with the byte
+// after it in the same row (the wide kernel reads four bytes a texel), and
+// every byte offset fits the kernel's 32-bit offsets.
+bool Covers(const Image24& picture, const ComposeList& list)
+{
+    const std::uint64_t bytes = std::uint64_t(picture.height()) * std::uint64_t(picture.bytesPerLine());
+    return list.wrapWidth <= picture.width() && list.lowestRow >= 0 && list.highestRow < picture.height() &&
+           bytes <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
+}
+
+} // namespace
+
+std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
+                                          std::uint32_t offset)
+{
+    // From a width of 5 on a frame keeps every column within 0 .. wrapWidth - 2.
+    if (!list.columnsInWrapRange || list.wrapWidth < 5 || list.size() == 0)
+        return std::nullopt;
+    if (switches.sun && !list.factorsOrdinary)
+        return std::nullopt;
+    const bool lightsRead = switches.sun && switches.nightLight;
+    if (!Covers(maps.ImageHelp, list) || (lightsRead && !Covers(maps.ImageLights, list)))
+        return std::nullopt;
+    DirectReads reads;
+    reads.day = maps.ImageHelp.bits();
+    reads.dayStride = std::size_t(maps.ImageHelp.bytesPerLine());
+    if (lightsRead) {
+        reads.lights = maps.ImageLights.bits();
+        reads.lightsStride = std::size_t(maps.ImageLights.bytesPerLine());
+    }
+    reads.offset = offset;
+    reads.wrap = std::uint32_t(list.wrapWidth - 1);
+    // The threshold never falls as the draw grows: these are its two ends.
+    reads.nightLow = NightThreshold(0.0);
+    reads.nightHigh = NightThreshold(std::nextafter(1.0, 0.0));
+    reads.switches = switches;
+    return reads;
+}
+
+std::vector<LeftPixel> ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
+                                         FrameKernel kernel)
+{
+    std::vector<LeftPixel> left;
+    for (const ComposeRun& run : list.runs)
+        ComposeDirect(kernel, list, run.first, run.count, view.row(run.row) + 3 * run.firstColumn, reads, left);
+    return left;
+}
+
+void KeepLastColour(Globe& globe, const ComposeList& list)
+{
+    if (list.runs.empty())
+        return;
+    const ComposeRun& last = list.runs.back();
+    const std::uint8_t* pixel = globe.viewImage.row(last.row) + 3 * (last.firstColumn + int(last.count) - 1);
+    globe.scene.PixB = pixel[0];
+    globe.scene.PixG = pixel[1];
+    globe.scene.PixR = pixel[2];
+}
+
 void ComposeFrame(Globe& globe, GlobeHost& host)
 {
     const FrameSwitches switches{host.sunTicked(), host.nightLightTicked()};

@@ -1,84 +1,83 @@
 #pragma once
 
+#include "frame_kernels.h"
+#include "frame_region.h"
 #include "globe.h"
 #include "globe_host.h"
-#include "sun_shading.h"
+#include "pixel_colour.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
-// The part of the view image that frames are drawn into: rows 130 to 720 and
-// columns 50 to 650, both ends included (591 rows of 601 pixels). It does not
-// follow the 2-D window: a globe part outside it keeps the background.
-inline constexpr int kRegionTop = 130;
-inline constexpr int kRegionBottom = 720;
-inline constexpr int kRegionLeft = 50;
-inline constexpr int kRegionRight = 650;
+// The program's frame. It composes the same pixels with the same colours,
+// wraps and draws as the frame defined pixel by pixel over the [column][row]
+// buffers (LiteralComposeFrame), byte for byte, but reads the globe's pixels
+// from the compose list of the buffers, front to back.
 
-// The two check boxes a frame depends on, read once at the start of the frame
-// (no window event runs while a frame is composed).
-struct FrameSwitches {
-    bool sun = false;
-    bool nightLight = false;
-};
+// The reads a frame can make straight from the pictures' bytes, or nothing
+// when some texel the list can name lies outside a picture read (a clouds map
+// of another size than ImageTextura, maps narrower than 5 texels, columns
+// or light factors that were never made by the passes). The frame then reads texel by
+// texel through the texture holder, which wraps and clamps.
+std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
+                                          std::uint32_t offset);
 
-// The colour of pixel (column, row) into scene.PixR, PixG, PixB; false, with
-// nothing read or written, for a pixel that shows no globe. A negative texel
-// column is wrapped by the day map's width W less one (u = -1 with W = 2048
-// becomes 2046) and the wrapped column is kept in TexCoords. A draw is taken
-// from random exactly when both switches are on.
-template <typename Random>
-bool ComposePixel(Globe& globe, int column, int row, FrameSwitches switches, Random& random)
+// Every pixel of the list through the kernel, run by run; returns the pixels
+// that the kernel left.
+std::vector<LeftPixel> ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
+                                         FrameKernel kernel);
+
+// scene.PixR, PixG, PixB: the colour of the list's last pixel, as a frame leaves them.
+void KeepLastColour(Globe& globe, const ComposeList& list);
+
+// Every pixel of the list, texel by texel through the texture holder, with its
+// draw taken in turn.
+template <typename Draws>
+void ComposeListThroughHolder(Globe& globe, ComposeList& list, std::uint32_t offset, FrameSwitches switches,
+                              Draws& draws)
 {
-    PixelBuffers& buffers = globe.buffers;
-    if (buffers.SurfacePoints(column, row).x == 0.0)
-        return false;
-    TTexCoord& texel = buffers.TexCoords(column, row);
-    if (texel.u < 0)
-        texel.u += globe.FormOfTexture.ImageTextura.width() - 1;
-
-    SceneState& scene = globe.scene;
-    globe.FormOfTexture.GetDayTexel(texel.u, texel.v, scene.PixR, scene.PixG, scene.PixB);
-    if (!switches.sun)
-        return true;
-
-    const float landLight = buffers.LandLight(column, row);
-    Rgb colour = ShadeTexel({scene.PixR, scene.PixG, scene.PixB}, landLight, buffers.SeaLight(column, row));
-    if (switches.nightLight) {
-        Rgb lights;
-        globe.FormOfTexture.GetLightsTexel(texel.u, texel.v, lights.red, lights.green, lights.blue);
-        if (NightLightShows(lights, landLight, NightThreshold(random.next())))
-            colour = lights;
-    }
-    scene.PixR = colour.red;
-    scene.PixG = colour.green;
-    scene.PixB = colour.blue;
-    return true;
-}
-
-// Composes one frame: every pixel of the region that shows the globe, row by
-// row from the top, each row left to right, written straight into the view
-// image. The region is cut to the view image, so a smaller image is never
-// written past. random is any object whose next() gives a double in [0, 1);
-// draws are taken in this pixel order.
-template <typename Random>
-void ComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
-{
-    Image24& image = globe.viewImage;
-    const int lastRow = std::min(kRegionBottom, image.height() - 1);
-    const int lastColumn = std::min(kRegionRight, image.width() - 1);
-    const SceneState& scene = globe.scene;
-    for (int row = kRegionTop; row <= lastRow; ++row) {
-        std::uint8_t* bytes = image.row(row);
-        for (int column = kRegionLeft; column <= lastColumn; ++column) {
-            if (!ComposePixel(globe, column, row, switches, random))
-                continue;
-            std::uint8_t* pixel = bytes + 3 * column;
-            pixel[0] = scene.PixB;
-            pixel[1] = scene.PixG;
-            pixel[2] = scene.PixR;
+    const TFormOfTexture& maps = globe.FormOfTexture;
+    const std::uint32_t wrap = std::uint32_t(maps.ImageTextura.width()) - 1u;
+    for (const ComposeRun& run : list.runs) {
+        std::uint8_t* out = globe.viewImage.row(run.row) + 3 * run.firstColumn;
+        for (std::uint32_t k = run.first; k < run.first + run.count; ++k, out += 3) {
+            std::uint32_t u = list.u[k] + offset;
+            if (std::int32_t(u) < 0) {
+                u += wrap;
+                list.u[k] += wrap;
+            }
+            PutPixel(out, PixelColour(maps, std::int32_t(u), list.v[k], list.land[k], list.sea[k], switches,
+                                      [&] { return draws.next(); }));
         }
     }
+}
+
+// Composes one frame into the view image. draws gives the night lights'
+// values: next() in turn, or ahead(i) for the draw i places on and skip(n)
+// for n draws at once, as FrameRandom does.
+template <typename Draws>
+void ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel = BestFrameKernel())
+{
+    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
+    if (cut.empty())
+        return;
+    const TFormOfTexture& maps = globe.FormOfTexture;
+    ComposeList& list = globe.buffers.composeList(cut, maps.ImageTextura.width());
+    const std::uint32_t offset = globe.buffers.columnOffset();
+    if (const std::optional<DirectReads> reads = DirectReadsFor(list, maps, switches, offset)) {
+        // Every pixel draws when both switches are on, so pixel k takes draw k.
+        for (const LeftPixel& pixel : ComposeListDirect(list, *reads, globe.viewImage, kernel)) {
+            const std::uint32_t k = pixel.index;
+            PutPixel(pixel.bytes, PixelColour(maps, std::int32_t(list.u[k] + offset), list.v[k], list.land[k],
+                                              list.sea[k], switches, [&] { return draws.ahead(k); }));
+        }
+        if (switches.sun && switches.nightLight)
+            draws.skip(list.size());
+    } else {
+        ComposeListThroughHolder(globe, list, offset, switches, draws);
+    }
+    KeepLastColour(globe, list);
 }
 
 // One frame as the program composes it: the switches from the host's check

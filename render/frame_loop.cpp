@@ -7,7 +7,7 @@ void RunFrameLoop(Globe& globe, GlobeHost& host)
 {
     do {
         ComposeFrame(globe, host);
-        host.showFrame();
+        host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
         host.runPendingEvents();
         RotateTexCoords(globe.buffers, globe.viewImage.width(), globe.viewImage.height());
     } while (!globe.buffers.StopRequested);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame_region.h"
+
 #include <string>
 
 // The texts of the control panel's eight parameter boxes.
@@ -22,6 +24,13 @@ public:
     virtual bool nightLightTicked() = 0;
     // Puts the view image on screen now.
     virtual void showFrame() = 0;
+    // The same after a frame, which changes only the pixels of `changed`: a
+    // window may put just those on screen.
+    virtual void showFrameRegion(RegionCut changed)
+    {
+        static_cast<void>(changed);
+        showFrame();
+    }
     // Lets pending window events run; the program's windows also wait here for
     // the next refresh of the screen, so the globe turns at an even pace.
     virtual void runPendingEvents() = 0;

@@ -6,5 +6,6 @@
 // extent (viewWidth x viewHeight), globe or not, inside the frame region or
 // not; v stays. Nothing is wrapped here: a column that becomes negative is
 // wrapped when its pixel is next composed. Entries beyond the extent are left
-// alone, and the extent is cut to the buffers.
+// alone, and the extent is cut to the buffers. The turn is counted and made
+// when the buffers are next read (see PixelBuffers).
 void RotateTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight);

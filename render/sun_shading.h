@@ -15,23 +15,71 @@ struct Rgb {
 // so greys count) is sea and takes the sea factor with its sun glint; any other
 // texel is land. (10, 10, 10) and (20, 10, 20) are sea; (10, 20, 15) and
 // (21, 10, 20) are land.
-float LightFactor(Rgb texel, float landLight, float seaLight);
+inline float LightFactor(Rgb texel, float landLight, float seaLight)
+{
+    if (texel.red > texel.blue || texel.green > texel.blue)
+        return landLight;
+    return seaLight;
+}
+
+// 0 below 0, 255 above 255, else truncated toward zero.
+inline std::uint8_t ClampToByte(float value)
+{
+    if (value < 0.0f)
+        return 0;
+    if (value > 255.0f)
+        return 255;
+    return std::uint8_t(value);
+}
+
+// The sky-blue colour for a shaded blue above 255: red and green fade toward
+// white as blue grows (blue 510 gives (161, 225, 255)).
+Rgb SkyBlue(float blue);
+
+// The shading reaches blues up to 255 x 15.75. Up to this blue, one of the
+// sky-blue channels, 255 - (255 / blue) * weight, comes out the same whether
+// it is formed in extended precision, as SkyBlue does, or in double precision,
+// as the wide frame kernel does for eight pixels at a time (a test checks
+// every single-precision blue from 255 up to here).
+inline constexpr float kSkyBlueInDoubleTop = 4096.0f;
+inline std::uint8_t SkyChannelInDouble(float blue, int weight)
+{
+    return std::uint8_t(255.0 - (255.0 / double(blue)) * weight);
+}
 
 // Turns shaded channels into bytes. Red above 255 burns the pixel white; else
-// blue above 255 turns it toward a bright sky blue that whitens as blue grows
-// (blue 510 gives (161, 225, 255)); else each channel is cut to 0..255 and
-// truncated (254.9 gives 254). "Above" is strict: exactly 255 stays 255.
-Rgb ShadedToBytes(float red, float green, float blue);
+// blue above 255 turns it toward a bright sky blue that whitens as blue grows;
+// else each channel is cut to 0..255 and truncated (254.9 gives 254). "Above"
+// is strict: exactly 255 stays 255.
+inline Rgb ShadedToBytes(float red, float green, float blue)
+{
+    if (red > 255.0f)
+        return {255, 255, 255};
+    if (blue > 255.0f)
+        return SkyBlue(blue);
+    return {ClampToByte(red), ClampToByte(green), ClampToByte(blue)};
+}
 
 // Sun shading of one texel: each channel times the texel's light factor, as a
 // single-precision product, then ShadedToBytes.
-Rgb ShadeTexel(Rgb texel, float landLight, float seaLight);
+inline Rgb ShadeTexel(Rgb texel, float landLight, float seaLight)
+{
+    const float factor = LightFactor(texel, landLight, seaLight);
+    return ShadedToBytes(float(texel.red) * factor, float(texel.green) * factor, float(texel.blue) * factor);
+}
 
 // The night-light threshold for a draw in [0, 1): (draw - 0.5) * 0.05 + 0.1 in
-// single precision, so it lies between 0.075 (draw 0) and just below 0.125.
-float NightThreshold(double draw);
+// extended precision, stored in single precision, so it lies between 0.075
+// (draw 0) and just below 0.125. It never falls as the draw grows.
+inline float NightThreshold(double draw)
+{
+    return float((static_cast<long double>(draw) - 0.5L) * 0.05L + 0.1L);
+}
 
 // Whether the lights texel replaces the shaded colour: only a lights texel
 // with red above 30, only where the land factor is below the threshold. The
 // land factor decides for sea texels too.
-bool NightLightShows(Rgb lights, float landLight, float threshold);
+inline bool NightLightShows(Rgb lights, float landLight, float threshold)
+{
+    return lights.red > 30 && landLight < threshold;
+}

@@ -1,14 +1,28 @@
 #include "draw3d_window.h"
 
 #include <QCloseEvent>
-#include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
+
 // The picture lies inside a panel that fills the window, one pixel in from its
 // top-left corner; its last column and row fall outside and are not shown.
 constexpr QPoint kImageOffset(1, 1);
+
+// Copies the pixels of `area` of the 24-bit picture (blue, green, red) into the
+// same pixels of a 32-bit picture of its size.
+void CopyToRgb32(const Image24& picture, const QRect& area, QImage& rgb32)
+{
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const std::uint8_t* in = picture.row(row) + 3 * area.left();
+        QRgb* out = reinterpret_cast<QRgb*>(rgb32.scanLine(row)) + area.left();
+        for (int i = 0; i < area.width(); ++i, in += 3)
+            out[i] = qRgb(in[2], in[1], in[0]);
+    }
 }
+
+} // namespace
 
 TDraw3D::TDraw3D(Globe& globe) : globe_(globe)
 {
@@ -25,16 +39,35 @@ void TDraw3D::FillImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 
 void TDraw3D::showImageNow() { repaint(); }
 
+void TDraw3D::showImageNow(const QRect& changed)
+{
+    const QRect area = changed.translated(kImageOffset) & rect();
+    if (!area.isEmpty())
+        repaint(area);
+}
+
 void TDraw3D::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
     const Image24& image = globe_.viewImage;
-    if (image.width() == 0 || image.height() == 0)
+    const QRect imageArea(kImageOffset, QSize(image.width(), image.height()));
+    for (const QRect& area : event->region()) {
+        for (const QRect& white : QRegion(area).subtracted(imageArea))
+            painter.fillRect(white, Qt::white);
+        paintImage(painter, area & imageArea);
+    }
+}
+
+void TDraw3D::paintImage(QPainter& painter, const QRect& area)
+{
+    if (area.isEmpty())
         return;
-    // Wraps the bytes in place: the picture is not copied.
-    const QImage picture(image.bits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_BGR888);
-    painter.drawImage(kImageOffset, picture);
+    const Image24& image = globe_.viewImage;
+    if (shown_.size() != QSize(image.width(), image.height()))
+        shown_ = QImage(image.width(), image.height(), QImage::Format_RGB32);
+    const QRect source = area.translated(-kImageOffset);
+    CopyToRgb32(image, source, shown_);
+    painter.drawImage(area.topLeft(), shown_, source);
 }
 
 void TDraw3D::closeEvent(QCloseEvent* event)

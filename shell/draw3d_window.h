@@ -2,6 +2,8 @@
 
 #include "globe.h"
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -18,6 +20,10 @@ public:
     void FillImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
     // Puts the view image on screen now.
     void showImageNow();
+    // The same when only the pixels of `changed` (view image columns and rows)
+    // differ from what the window shows, as after a frame: only those are
+    // painted.
+    void showImageNow(const QRect& changed);
 
 signals:
     // The user asked to close the view window, which ends the program.
@@ -28,5 +34,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Paints the part of the view image under `area` (window coordinates).
+    void paintImage(QPainter& painter, const QRect& area);
+
     Globe& globe_;
+    // The view image in the window's own 32-bit format, brought up to date
+    // where it is painted: Qt draws it without converting, and only the
+    // painted part is converted here.
+    QImage shown_;
 };

@@ -20,4 +20,9 @@ bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked()
 
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
+void QtGlobeHost::showFrameRegion(RegionCut changed)
+{
+    view_.showImageNow(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
+}
+
 void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }

@@ -16,6 +16,7 @@ public:
     bool sunTicked() override;
     bool nightLightTicked() override;
     void showFrame() override;
+    void showFrameRegion(RegionCut changed) override;
     void runPendingEvents() override;
 
 private:

@@ -1,0 +1,23 @@
+#include "bench_globe.h"
+
+#include "start_command.h"
+
+std::string PictureDir() { return GLOBE_PICTURE_DIR; }
+
+void FirstFrameHost::runPendingEvents()
+{
+    // Step 0 comes before the pictures are loaded; step 1 ends the first frame.
+    if (eventSteps_++ == 1)
+        globe_.buffers.StopRequested = true;
+}
+
+std::unique_ptr<Globe> StartedGlobe()
+{
+    auto globe = std::make_unique<Globe>();
+    globe->viewImage.resize(1024, 768);
+    globe->viewImage.fill(255, 255, 255);
+    globe->ProgramDir = PictureDir();
+    FirstFrameHost host(*globe, {});
+    Earth(*globe, host);
+    return globe;
+}

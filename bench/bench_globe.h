@@ -1,0 +1,37 @@
+#pragma once
+
+#include "globe.h"
+#include "globe_host.h"
+#include "pixel_colour.h"
+
+#include <memory>
+#include <string>
+
+// The folder of the program's pictures: the 2048 x 1024 maps and the
+// 1024 x 768 background that the build makes.
+std::string PictureDir();
+
+// The windows of a Start that stops after its first frame: the panel's
+// default boxes, the given check boxes, nothing shown.
+class FirstFrameHost : public GlobeHost {
+public:
+    FirstFrameHost(Globe& globe, FrameSwitches switches) : globe_(globe), switches_(switches) {}
+
+    void bringPanelToFront() override {}
+    ParameterTexts parameterTexts() override { return {}; }
+    bool sunTicked() override { return switches_.sun; }
+    bool nightLightTicked() override { return switches_.nightLight; }
+    void showFrame() override { ++shows; }
+    void runPendingEvents() override;
+
+    int shows = 0;
+
+private:
+    Globe& globe_;
+    FrameSwitches switches_;
+    int eventSteps_ = 0;
+};
+
+// A globe as a Start with the panel's default boxes leaves it on the program's
+// pictures, after its first frame.
+std::unique_ptr<Globe> StartedGlobe();

@@ -1,0 +1,114 @@
+#include "compose_list.h"
+
+#include "sun_shading.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kNoGlobe = -1;
+
+// The region's pixels row by row, each holding its place in the list or
+// kNoGlobe. Filled column by column, the order in which the buffers lie.
+std::vector<std::int32_t> GlobeMarks(const PixelGrids& grids, RegionCut cut)
+{
+    const int width = cut.right - cut.left + 1;
+    const int height = cut.bottom - cut.top + 1;
+    std::vector<std::int32_t> marks(std::size_t(width) * std::size_t(height));
+    for (int i = 0; i < width; ++i) {
+        const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
+        for (int r = 0; r < height; ++r)
+            marks[std::size_t(r) * std::size_t(width) + std::size_t(i)] = points[r].x == 0.0 ? kNoGlobe : 0;
+    }
+    return marks;
+}
+
+// Numbers the marked pixels in compose order and cuts each row into runs.
+std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std::vector<ComposeRun>& runs)
+{
+    const int width = cut.right - cut.left + 1;
+    std::uint32_t count = 0;
+    std::int32_t* mark = marks.data();
+    for (int row = cut.top; row <= cut.bottom; ++row)
+        for (int i = 0; i < width; ++i, ++mark) {
+            if (*mark == kNoGlobe)
+                continue;
+            const bool continuesRun = i > 0 && mark[-1] != kNoGlobe;
+            if (!continuesRun)
+                runs.push_back({row, cut.left + i, count, 0});
+            ++runs.back().count;
+            *mark = std::int32_t(count++);
+        }
+    return count;
+}
+
+static_assert(255.0f * kOrdinaryFactorTop <= kSkyBlueInDoubleTop);
+
+} // namespace
+
+void ComposeList::clear()
+{
+    runs.clear();
+    u.clear();
+    v.clear();
+    land.clear();
+    sea.clear();
+    built = false;
+}
+
+void ComposeList::build(const PixelGrids& grids, RegionCut regionCut, int textureWidth)
+{
+    clear();
+    built = true;
+    cut = regionCut;
+    wrapWidth = textureWidth;
+    columnsInWrapRange = true;
+    lowestRow = highestRow = 0;
+    factorsOrdinary = true;
+    if (cut.empty())
+        return;
+
+    std::vector<std::int32_t> marks = GlobeMarks(grids, cut);
+    const std::uint32_t count = NumberPixels(marks, cut, runs);
+    u.resize(count);
+    v.resize(count);
+    land.resize(count);
+    sea.resize(count);
+    const int width = cut.right - cut.left + 1;
+    const int height = cut.bottom - cut.top + 1;
+    for (int i = 0; i < width; ++i) {
+        const int column = cut.left + i;
+        const TTexCoord* texels = grids.TexCoords.column(column) + cut.top;
+        const float* lands = grids.LandLight.column(column) + cut.top;
+        const float* seas = grids.SeaLight.column(column) + cut.top;
+        for (int r = 0; r < height; ++r) {
+            const std::int32_t k = marks[std::size_t(r) * std::size_t(width) + std::size_t(i)];
+            if (k == kNoGlobe)
+                continue;
+            u[std::size_t(k)] = std::uint32_t(texels[r].u);
+            v[std::size_t(k)] = texels[r].v;
+            land[std::size_t(k)] = lands[r];
+            sea[std::size_t(k)] = seas[r];
+        }
+    }
+
+    const std::int64_t wrap = std::int64_t(wrapWidth) - 1;
+    columnsInWrapRange = std::all_of(u.begin(), u.end(), [wrap](std::uint32_t column) {
+        const std::int64_t value = std::int32_t(column);
+        return value >= -wrap && value <= wrap - 1;
+    });
+    const auto ordinary = [](float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; };
+    factorsOrdinary = std::all_of(land.begin(), land.end(), ordinary) && std::all_of(sea.begin(), sea.end(), ordinary);
+    if (count > 0) {
+        const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
+        lowestRow = *lowest;
+        highestRow = *highest;
+    }
+}
+
+void ComposeList::writeBack(ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t offset) const
+{
+    for (const ComposeRun& run : runs)
+        for (std::uint32_t j = 0; j < run.count; ++j)
+            texCoords(run.firstColumn + int(j), run.row).u = std::int32_t(u[run.first + j] + offset);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "frame_region.h"
+#include "pixel_grids.h"
+
+#include <cstdint>
+#include <vector>
+
+// The largest light factor counted as ordinary: a texel byte times it stays
+// within the blues whose sky colour is formed in double precision.
+inline constexpr float kOrdinaryFactorTop = 16.0f;
+
+// A row's stretch of globe pixels that lie next to each other.
+struct ComposeRun {
+    int row = 0;
+    int firstColumn = 0;
+    std::uint32_t first = 0; // index of its first pixel in the list
+    std::uint32_t count = 0;
+};
+
+// The globe pixels of the frame region in the order a frame composes them
+// (rows from the top, each left to right), with what a frame reads for each:
+// the texel column and row and both light factors. The buffers are laid out
+// [column][row], so a frame that walked them row by row would touch a new
+// cache line at every pixel; this list is read front to back instead.
+//
+// The columns are kept without the turns made since the list was built: a
+// frame adds the same offset (-4 per turn) to every one of them, and only a
+// wrap changes a stored column.
+struct ComposeList {
+    std::vector<ComposeRun> runs;
+    std::vector<std::uint32_t> u; // texel columns as 32-bit patterns, so sums wrap like the program's register
+    std::vector<std::int32_t> v;
+    std::vector<float> land;
+    std::vector<float> sea;
+
+    bool built = false;
+    RegionCut cut;
+    int wrapWidth = 0; // the width of ImageTextura the list was built for
+    // Every column lay within -(wrapWidth - 1) .. wrapWidth - 2 when the list was
+    // built. A frame wraps a negative column by wrapWidth - 1 and the turn takes
+    // 4 off, so from a width of 5 on the columns stay in that range for good.
+    bool columnsInWrapRange = false;
+    std::int32_t lowestRow = 0;  // of all v
+    std::int32_t highestRow = 0; // of all v
+    // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting
+    // pass makes them (up to 15.75).
+    bool factorsOrdinary = false;
+
+    // Takes the globe pixels of the cut (those whose surface point has x other
+    // than 0.0) from the buffers.
+    void build(const PixelGrids& grids, RegionCut regionCut, int textureWidth);
+    void clear();
+    std::size_t size() const { return u.size(); }
+    // Writes every column, plus offset, back into TexCoords.
+    void writeBack(ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t offset) const;
+};

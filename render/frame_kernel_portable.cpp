@@ -1,0 +1,48 @@
+#include "frame_kernels.h"
+
+namespace {
+
+// One kernel per setting of the switches, so that none is tested per pixel.
+template <bool sun, bool nightLight>
+void Compose(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out, const DirectReads& reads,
+             std::vector<LeftPixel>& left)
+{
+    for (std::uint32_t k = first; k < first + count; ++k, out += 3) {
+        std::uint32_t u = list.u[k] + reads.offset;
+        if (std::int32_t(u) < 0) {
+            u += reads.wrap;
+            list.u[k] += reads.wrap;
+        }
+        const std::size_t row = std::size_t(list.v[k]);
+        const std::size_t byte = 3 * std::size_t(u);
+        const std::uint8_t* day = reads.day + row * reads.dayStride + byte;
+        Rgb colour{day[2], day[1], day[0]};
+        if constexpr (sun) {
+            const float land = list.land[k];
+            colour = ShadeTexel(colour, land, list.sea[k]);
+            if constexpr (nightLight) {
+                const std::uint8_t* lights = reads.lights + row * reads.lightsStride + byte;
+                if (NightLightShows({lights[2], lights[1], lights[0]}, land, reads.nightHigh)) {
+                    if (land < reads.nightLow)
+                        colour = {lights[2], lights[1], lights[0]};
+                    else
+                        left.push_back({k, out});
+                }
+            }
+        }
+        PutPixel(out, colour);
+    }
+}
+
+} // namespace
+
+void ComposePortable(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
+                     const DirectReads& reads, std::vector<LeftPixel>& left)
+{
+    if (!reads.switches.sun)
+        Compose<false, false>(list, first, count, out, reads, left);
+    else if (!reads.switches.nightLight)
+        Compose<true, false>(list, first, count, out, reads, left);
+    else
+        Compose<true, true>(list, first, count, out, reads, left);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "compose_list.h"
+#include "pixel_colour.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a frame reads straight from the pictures' bytes, once it has made sure
+// that every read lies inside them and, with the sun on, that the list's
+// light factors are ordinary (see DirectReadsFor).
+struct DirectReads {
+    const std::uint8_t* day = nullptr;
+    std::size_t dayStride = 0;
+    const std::uint8_t* lights = nullptr; // only read when both switches are on
+    std::size_t lightsStride = 0;
+    std::uint32_t offset = 0; // added to every column of the list: -4 per turn
+    std::uint32_t wrap = 0;   // added to a negative column: ImageTextura's width less one
+    // Where the land factor lies below nightLow a bright lights texel shows
+    // whatever the draw; from nightHigh on it never does.
+    float nightLow = 0.0f;
+    float nightHigh = 0.0f;
+    FrameSwitches switches;
+};
+
+// A pixel whose colour a kernel leaves to PixelColour: one with a bright
+// lights texel whose showing depends on the pixel's draw.
+struct LeftPixel {
+    std::uint32_t index = 0; // in the list
+    std::uint8_t* bytes = nullptr;
+};
+
+// The portable kernel runs on every processor; the wide one, eight pixels at a
+// time with gathers, needs AVX2 and is used only where the processor has it.
+enum class FrameKernel { Portable, Avx2 };
+bool KernelRuns(FrameKernel kernel);
+FrameKernel BestFrameKernel();
+
+// Composes `count` pixels of the list from `first` on into the pixels that
+// follow each other from `out`: wraps negative columns (kept in the list),
+// reads the texels, shades and writes; every pixel it leaves goes to `left`.
+void ComposeDirect(FrameKernel kernel, ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
+                   const DirectReads& reads, std::vector<LeftPixel>& left);
+
+// The kernels themselves.
+void ComposePortable(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
+                     const DirectReads& reads, std::vector<LeftPixel>& left);
+void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
+                 const DirectReads& reads, std::vector<LeftPixel>& left);

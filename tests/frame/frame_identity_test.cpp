@@ -1,0 +1,273 @@
+// The program's frame step against the frame step written pixel by pixel
+// over the [column][row] buffers: the same bytes in the view image, the same
+// texel columns, the same draws, frame after frame, whatever changes between
+// the frames.
+
+#include "frame_twins.h"
+
+#include "globe_error.h"
+#include "literal_frame_step.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr FrameSwitches kSunOff{false, false};
+constexpr FrameSwitches kSunOn{true, false};
+constexpr FrameSwitches kNightLight{true, true};
+constexpr FrameSwitches kSettings[] = {kSunOff, kSunOn, kNightLight};
+
+std::string Named(const std::string& what, int number) { return what + " " + std::to_string(number); }
+
+class FrameIdentity : public testing::TestWithParam<FrameKernel> {
+protected:
+    void SetUp() override
+    {
+        if (!KernelRuns(GetParam()))
+            GTEST_SKIP() << "this processor lacks the kernel's instructions";
+    }
+
+    // `count` frames with each setting in turn, each frame compared.
+    static void stepAndCompare(FrameTwins& twins, int count, const std::string& when)
+    {
+        int frame = 0;
+        for (FrameSwitches switches : kSettings)
+            for (int i = 0; i < count; ++i, ++frame) {
+                twins.step(switches);
+                twins.expectSameFrame(when + ", " + Named("frame", frame));
+            }
+    }
+};
+
+// The program's maps: one size for all, 2048 wide, so some pixel wraps in
+// every frame.
+TEST_P(FrameIdentity, FrameAfterFrameWithTheSunOffOnAndWithNightLights)
+{
+    FrameTwins twins(GetParam(), 2048, 1024);
+    // The kernels read the pictures directly here, not through the texture holder.
+    Globe& globe = *twins.program;
+    const ComposeList& list = globe.buffers.composeList(CutRegion(1024, 768), 2048);
+    for (FrameSwitches switches : kSettings)
+        ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, switches, globe.buffers.columnOffset()));
+
+    for (int round = 0; round < 2; ++round)
+        stepAndCompare(twins, 6, Named("round", round));
+    twins.expectSameTexCoords("after the loop");
+    twins.step(kNightLight);
+    twins.expectSameFrame("after TexCoords were read");
+    twins.expectSameTexCoords("at the end");
+}
+
+// Views from other places, with the sun in front of the observer (its glint
+// on the seas), behind the globe, and a globe larger than the frame region.
+TEST_P(FrameIdentity, OtherScenes)
+{
+    ParameterTexts scenes[4];
+    scenes[0].SunLongit = "1";
+    scenes[0].SunLatit = "15";
+    scenes[1].ObsLatit = "60";
+    scenes[1].SunLongit = "-120";
+    scenes[1].SunLatit = "-20";
+    scenes[2].X1 = "-0.7";
+    scenes[2].X2 = "1.2";
+    scenes[2].Y1 = "-0.7";
+    scenes[2].Y2 = "0.7";
+    scenes[2].SunLongit = "10";
+    scenes[3].ObsLatit = "-35";
+    for (int scene = 0; scene < 4; ++scene) {
+        FrameTwins twins(GetParam(), 512, 256, scenes[scene]);
+        stepAndCompare(twins, 5, Named("scene", scene));
+        twins.expectSameTexCoords(Named("scene", scene));
+    }
+}
+
+// The Clouds box puts a map of another size into ImageHelp between two
+// frames; the columns still wrap by ImageTextura's width, and the texture
+// holder wraps and clamps what lies outside the new map.
+TEST_P(FrameIdentity, CloudsMapsOfOtherSizes)
+{
+    FrameTwins twins(GetParam(), 512, 256);
+    const struct {
+        int width, height;
+    } clouds[] = {{700, 300}, {300, 100}, {512, 256}, {511, 257}, {513, 255}};
+    int seed = 10;
+    for (const auto& size : clouds) {
+        twins.both([&](Globe& globe) { globe.FormOfTexture.ImageHelp = NoiseMap(size.width, size.height, seed); });
+        stepAndCompare(twins, 3, Named("clouds", seed++));
+    }
+    twins.expectSameTexCoords("after the clouds");
+}
+
+// Maps narrower than 5 texels, where wrapped columns can stay negative, and a
+// day map of another width than ImageTextura.
+TEST_P(FrameIdentity, TinyMaps)
+{
+    const struct {
+        int textura, help, lights, height;
+    } maps[] = {{1, 1, 1, 1}, {2, 2, 2, 3}, {3, 3, 3, 2}, {4, 4, 4, 4}, {5, 5, 5, 2}, {6, 6, 6, 1}, {8, 5, 3, 2}, {5, 9, 6, 3}};
+    for (const auto& m : maps) {
+        FrameTwins twins(GetParam(), m.textura, m.height);
+        twins.both([&](Globe& globe) {
+            globe.FormOfTexture.ImageHelp = NoiseMap(m.help, m.height, 4);
+            globe.FormOfTexture.ImageLights = NoiseMap(m.lights, m.height + 1, 5);
+        });
+        const std::string when = Named("ImageTextura width", m.textura) + Named(", ImageHelp width", m.help);
+        stepAndCompare(twins, 4, when);
+        twins.expectSameTexCoords(when);
+    }
+}
+
+// A Start run inside a frame's event step recomputes the buffers, for another
+// view size as well, and whatever else writes them between frames is seen by
+// the next frame; the loop turns once more after the nested run.
+TEST_P(FrameIdentity, BuffersRewrittenBetweenFrames)
+{
+    FrameTwins twins(GetParam(), 512, 256);
+    stepAndCompare(twins, 2, "first run");
+
+    ParameterTexts nested;
+    nested.ObsLatit = "40";
+    nested.SunLongit = "-10";
+    twins.both([&](Globe& globe) { ComputeBuffers(globe, nested); });
+    stepAndCompare(twins, 2, "nested run");
+    twins.turn();
+    twins.expectSameTexCoords("after the nested run");
+
+    twins.both([&](Globe& globe) {
+        globe.viewImage = NoiseMap(700, 760, 6);
+        ComputeBuffers(globe, {});
+    });
+    stepAndCompare(twins, 2, "on a smaller view");
+
+    // One write at a time: each of them keeps the kernels from reading the
+    // pictures directly until the next Start, which would hide the others.
+    const std::function<void(PixelBuffers&)> writes[] = {
+        [](PixelBuffers& buffers) { buffers.SurfacePoints(300, 400).x = 0.0; },
+        [](PixelBuffers& buffers) { buffers.LandLight(301, 400) = std::numeric_limits<float>::quiet_NaN(); },
+        [](PixelBuffers& buffers) { buffers.SeaLight(302, 400) = -3.0f; },
+        [](PixelBuffers& buffers) { buffers.SeaLight(303, 400) = 1e30f; },
+        [](PixelBuffers& buffers) { buffers.TexCoords(304, 400).u = std::numeric_limits<std::int32_t>::min() + 2; },
+        [](PixelBuffers& buffers) { buffers.TexCoords(305, 400).v = 100000; },
+        [](PixelBuffers& buffers) { buffers.TexCoords(305, 401).v = 256; }, // one row past the map
+        [](PixelBuffers& buffers) { buffers.TexCoords(305, 402).v = -1; },
+        // Just outside the columns the texture pass gives, -(W - 1) .. W - 2.
+        [](PixelBuffers& buffers) { buffers.TexCoords(306, 400).u = -512; },
+        [](PixelBuffers& buffers) { buffers.TexCoords(307, 400).u = 511; },
+    };
+    int write = 0;
+    for (const auto& change : writes) {
+        twins.both([&](Globe& globe) {
+            ComputeBuffers(globe, {});
+            change(globe.buffers);
+        });
+        stepAndCompare(twins, 1, Named("after write", write++));
+    }
+    twins.expectSameTexCoords("at the end");
+}
+
+// A nested Start that fails after it has loaded a background of another size
+// leaves the buffers as they were: the region is cut to the new view, and the
+// turns go over the new extent, from the turn after that event step on. The
+// first change comes right after the first frame, the others after turns of
+// the old extent.
+TEST_P(FrameIdentity, AViewOfAnotherSizeWithTheSameBuffers)
+{
+    FrameTwins twins(GetParam(), 512, 256);
+    const struct {
+        int width, height;
+    } views[] = {{600, 700}, {1025, 1001}, {1024, 768}, {651, 721}, {40, 120}, {1024, 768}};
+    int seed = 20;
+    for (const auto& view : views) {
+        twins.compose(kNightLight);
+        twins.both([&](Globe& globe) { globe.viewImage = NoiseMap(view.width, view.height, seed); });
+        twins.turn();
+        twins.expectSameTexCoords(Named("view", seed));
+        stepAndCompare(twins, 1, Named("view", seed++));
+    }
+    twins.expectSameTexCoords("after the views");
+}
+
+// A frame that meets an empty day map stops at its first globe pixel, which
+// has had its column wrapped; the next frames go on from there.
+TEST_P(FrameIdentity, AFrameThatFailsStopsAtTheSamePixel)
+{
+    FrameTwins twins(GetParam(), 512, 256);
+    stepAndCompare(twins, 1, "before");
+    twins.both([](Globe& globe) { globe.FormOfTexture.ImageHelp = Image24(); });
+    for (FrameSwitches switches : kSettings) {
+        EXPECT_THROW(ComposeFrame(*twins.program, switches, twins.program->random, twins.kernel), GlobeError);
+        EXPECT_THROW(LiteralComposeFrame(*twins.literal, switches, twins.literal->random), GlobeError);
+        twins.expectSameFrame("failed frame");
+    }
+    twins.expectSameTexCoords("after the failed frames");
+    twins.both([](Globe& globe) { globe.FormOfTexture.ImageHelp = NoiseMap(512, 256, 7); });
+    stepAndCompare(twins, 2, "after");
+}
+
+// The limits of the shading and night-light rules, each case in every lane of
+// the wide kernel: one row of globe pixels showing the cases' texels in turn
+// (later frames turn them into other pairs of texel and factors).
+TEST_P(FrameIdentity, RuleLimitsInEveryLane)
+{
+    const float nightLow = NightThreshold(0.0), nightHigh = NightThreshold(std::nextafter(1.0, 0.0));
+    const struct {
+        Rgb texel;
+        float land, sea;
+        std::uint8_t lightsRed;
+    } cases[] = {
+        {{255, 0, 0}, 1.0f, 9.0f, 0},     // red exactly 255: clamped, not white
+        {{85, 10, 0}, 3.0f, 9.0f, 0},     // 85 x 3 = 255
+        {{128, 0, 0}, 2.0f, 9.0f, 0},     // 256: white
+        {{0, 0, 255}, 9.0f, 1.0f, 0},     // blue exactly 255: not sky
+        {{10, 10, 200}, 9.0f, 2.0f, 0},   // blue 400: sky
+        {{0, 0, 255}, 9.0f, kOrdinaryFactorTop, 0}, // the brightest sky
+        {{254, 1, 255}, 9.0f, 1.004f, 0}, // red and blue above 255: white wins
+        {{100, 210, 50}, 1.3f, 9.0f, 0},  // only green above 255
+        {{243, 100, 5}, 0x1.339f14p-2f, 9.0f, 0}, // 72.99999994 rounds to 73 as a single
+        {{255, 255, 255}, 0.0f, 0.0f, 0}, // factor 0
+        {{60, 50, 40}, std::nextafter(nightLow, 0.0f), 9.0f, 31}, // lights always show
+        {{60, 50, 40}, nightLow, 9.0f, 31},                       // the draw decides
+        {{60, 50, 90}, std::nextafter(nightHigh, 0.0f), 9.0f, 255},
+        {{60, 50, 40}, nightHigh, 9.0f, 31}, // lights never show
+        {{60, 50, 40}, 0.01f, 9.0f, 30},     // too dark to show
+    };
+    const int count = int(std::size(cases));
+    constexpr int kRow = 300, kFirstColumn = 60;
+    FrameTwins twins(GetParam());
+    twins.both([&](Globe& globe) {
+        TFormOfTexture& maps = globe.FormOfTexture;
+        // One texel more: the texture pass never gives the last column.
+        maps.ImageTextura.resize(count + 1, 1);
+        maps.ImageHelp.resize(count + 1, 1);
+        maps.ImageLights.resize(count + 1, 1);
+        for (int i = 0; i < count; ++i) {
+            PutPixel(maps.ImageHelp.row(0) + 3 * i, cases[i].texel);
+            PutPixel(maps.ImageLights.row(0) + 3 * i, {cases[i].lightsRed, 7, 9});
+        }
+        // Eight rounds of the cases, each shifted by one lane.
+        for (int j = 0; j < 8 * count + 1; ++j) {
+            const int i = (j + j / count) % count, column = kFirstColumn + j;
+            globe.buffers.SurfacePoints(column, kRow) = {0.5, 0.5, 0.5};
+            globe.buffers.TexCoords(column, kRow) = {i, 0};
+            globe.buffers.LandLight(column, kRow) = cases[i].land;
+            globe.buffers.SeaLight(column, kRow) = cases[i].sea;
+        }
+    });
+    Globe& globe = *twins.program;
+    const ComposeList& list = globe.buffers.composeList(CutRegion(1024, 768), count + 1);
+    ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, kNightLight, 0));
+    stepAndCompare(twins, count, "limits");
+    twins.expectSameTexCoords("limits");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, FrameIdentity, testing::Values(FrameKernel::Portable, FrameKernel::Avx2),
+                         [](const testing::TestParamInfo<FrameKernel>& kernel) {
+                             return kernel.param == FrameKernel::Portable ? "Portable" : "Avx2";
+                         });
+
+} // namespace

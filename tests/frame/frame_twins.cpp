@@ -1,0 +1,100 @@
+#include "frame_twins.h"
+
+#include "lighting.h"
+#include "literal_frame_step.h"
+#include "read_parameters.h"
+#include "rotate_tex_coords.h"
+#include "surface_points.h"
+#include "tex_coords.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+
+Image24 NoiseMap(int width, int height, std::uint64_t seed)
+{
+    FrameRandom noise(seed);
+    Image24 map(width, height);
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t* bytes = map.row(row);
+        for (int i = 0; i < 3 * width; ++i)
+            bytes[i] = std::uint8_t(noise.next() * 256);
+    }
+    return map;
+}
+
+void ComputeBuffers(Globe& globe, const ParameterTexts& texts)
+{
+    SceneState& scene = globe.scene;
+    ReadParameters(scene, texts);
+    const int width = globe.viewImage.width(), height = globe.viewImage.height();
+    scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, width, height);
+    scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
+    scene.SetSunDirection();
+    const Image24& map = globe.FormOfTexture.ImageHelp;
+    ComputeSurfacePoints(scene, globe.buffers, width, height);
+    ComputeLighting(scene, globe.buffers, width, height);
+    ComputeTexCoords(globe.buffers, width, height, map.width(), map.height());
+}
+
+FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, const ParameterTexts& texts)
+    : kernel(frameKernel)
+{
+    both([&](Globe& globe) {
+        globe.viewImage = NoiseMap(1024, 768, 1);
+        globe.FormOfTexture.ImageTextura = NoiseMap(mapWidth, mapHeight, 2);
+        globe.FormOfTexture.ImageHelp = NoiseMap(mapWidth, mapHeight, 2);
+        globe.FormOfTexture.ImageLights = NoiseMap(mapWidth, mapHeight, 3);
+        ComputeBuffers(globe, texts);
+    });
+}
+
+FrameTwins::FrameTwins(FrameKernel frameKernel) : kernel(frameKernel)
+{
+    both([&](Globe& globe) { globe.viewImage = NoiseMap(1024, 768, 1); });
+}
+
+void FrameTwins::step(FrameSwitches switches)
+{
+    compose(switches);
+    turn();
+}
+
+void FrameTwins::compose(FrameSwitches switches)
+{
+    ComposeFrame(*program, switches, program->random, kernel);
+    LiteralComposeFrame(*literal, switches, literal->random);
+}
+
+void FrameTwins::turn()
+{
+    RotateTexCoords(program->buffers, program->viewImage.width(), program->viewImage.height());
+    LiteralRotateTexCoords(literal->buffers, literal->viewImage.width(), literal->viewImage.height());
+}
+
+void FrameTwins::steps(int count, FrameSwitches switches)
+{
+    for (int frame = 0; frame < count; ++frame)
+        step(switches);
+}
+
+void FrameTwins::expectSameFrame(const std::string& when) const
+{
+    EXPECT_TRUE(program->viewImage == literal->viewImage) << when;
+    const SceneState& p = program->scene;
+    const SceneState& l = literal->scene;
+    EXPECT_EQ(std::make_tuple(p.PixR, p.PixG, p.PixB), std::make_tuple(l.PixR, l.PixG, l.PixB)) << when;
+    EXPECT_EQ(program->random.ahead(0), literal->random.ahead(0)) << when;
+}
+
+void FrameTwins::expectSameTexCoords(const std::string& when) const
+{
+    const PixelBuffers& p = std::as_const(program->buffers);
+    const PixelBuffers& l = std::as_const(literal->buffers);
+    int different = 0;
+    for (int column = 0; column < kMaxColumns; ++column)
+        for (int row = 0; row < kMaxRows; ++row)
+            different += !(p.TexCoords(column, row) == l.TexCoords(column, row));
+    EXPECT_EQ(different, 0) << when;
+}
