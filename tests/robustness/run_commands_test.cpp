@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +69,12 @@ void RunCommandsTest::exitDuringThePassesEndsTheProcessAfterTheFirstFrame()
     ShellFixture f;
     writeGoodPictures(f);
     QProcess child;
+    // Ending at once frees nothing, by design; a sanitizer build must not
+    // count that as a leak.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {kExitChildOption, f.folder.path()});
     QVERIFY(child.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
