@@ -2,46 +2,132 @@
 
 #include "view_area.h"
 
+#include <algorithm>
 #include <cmath>
 
-// LandLight is a diffuse term, 1.15 c^1.5. SeaLight is a diffuse term
-// 1.75 c^1.25 times one plus a glint, 8 exp(-600 theta^2), centred where the
-// sun stands overhead (theta = 0): half its peak at 0.034 rad, so at theta =
-// 0.02, 0.05, 0.1 SeaLight is 12.76, 4.866, 1.774. c is floored at 0.1, which
-// keeps a faint light on the night side and keeps the logarithm and the
-// division finite; a c above 1 (a point exactly under the sun, by rounding) is
-// taken as 1. Powers and angle in extended precision; theta is held as a
-// single, as both factors are stored.
-LightFactors LightFactorsForCosine(double c)
+namespace {
+
+constexpr float kNoGlobe = 1000.0f;
+
+// Rows taken together: a band of points fits in the second-level cache, so it
+// is read from memory once, for both its test and its factors.
+constexpr int kBandRows = 16;
+
+struct Band {
+    int top = 0;    // first row
+    int bottom = 0; // one past the last row
+};
+
+// Components this small keep every sum, product and quotient of CosAngle far
+// inside the double range, so that it cannot fail.
+bool Ordinary(const TPoint3D& p)
 {
-    if (c < 0.1)
-        c = 0.1;
-    if (c > 1.0)
-        c = 1.0;
-    const long double cosine = c;
-    const long double logC = std::log(cosine);
-    const float theta = static_cast<float>(std::atan(std::sqrt(1.0L - cosine * cosine) / cosine));
-    const long double glint = 8.0L * std::exp(-600.0L * theta * theta);
-    LightFactors factors;
-    factors.land = static_cast<float>(std::exp(1.5L * logC) * 1.15L);
-    factors.sea = static_cast<float>((glint + 1.0L) * 1.75L * std::exp(1.25L * logC));
-    return factors;
+    constexpr double kLargest = 1e100;
+    return std::fabs(p.x) <= kLargest && std::fabs(p.y) <= kLargest && std::fabs(p.z) <= kLargest;
 }
+
+bool AllOrdinary(const PixelGrids& grids, int viewWidth, Band band)
+{
+    bool ordinary = true;
+    for (int column = 0; column < viewWidth; ++column) {
+        const TPoint3D* points = grids.SurfacePoints.column(column);
+        for (int row = band.top; row < band.bottom; ++row)
+            ordinary &= Ordinary(points[row]);
+    }
+    return ordinary;
+}
+
+void Store(PixelGrids& grids, int column, int row, LightFactors factors)
+{
+    grids.LandLight(column, row) = factors.land;
+    grids.SeaLight(column, row) = factors.sea;
+}
+
+// The pass as defined, over a band: rows from the top, each left to right. A
+// failure ends it at the failing pixel, with the pixels before it written.
+void ComputeInRowOrder(const SceneState& scene, PixelGrids& grids, int viewWidth, Band band)
+{
+    for (int row = band.top; row < band.bottom; ++row)
+        for (int column = 0; column < viewWidth; ++column)
+            Store(grids, column, row, LightFactorsAt(grids.SurfacePoints(column, row), scene.SunDir));
+}
+
+// The factors of a surface point with which nothing can fail: CosAngle's
+// arithmetic, with the sun's length found once.
+class OrdinaryLight {
+public:
+    explicit OrdinaryLight(const TPoint3D& sunDir)
+        : sun_(sunDir), sunLength_(Norm(sunDir)), floor_(LightFactorsForCosine(0.1))
+    {
+    }
+
+    LightFactors at(const TPoint3D& point) const
+    {
+        constexpr long double kShortest = 1e-25L;
+        constexpr double kSurelyBelowFloor = 0.1 - 1e-9;
+        // In extended precision no square of a double is 0 unless the
+        // double is: the length is above 0 exactly when a component is not 0.
+        if (point.x == 0.0 && point.y == 0.0 && point.z == 0.0)
+            return {kNoGlobe, kNoGlobe};
+        // Within 1e-15 of the cosine: well below the floor, the floor it is.
+        const double rough = (point.x * sun_.x + point.y * sun_.y + point.z * sun_.z) /
+                             (std::sqrt(point.x * point.x + point.y * point.y + point.z * point.z) * sunLength_);
+        if (rough < kSurelyBelowFloor)
+            return floor_;
+        const double length = Norm(point);
+        const bool measurable = !(length < kShortest) && !(sunLength_ < kShortest);
+        const double c = measurable ? double(Dot(point, sun_) / static_cast<long double>(length) / sunLength_) : 0.0;
+        return c <= 0.1 ? floor_ : QuickLightFactorsForCosine(c);
+    }
+
+private:
+    TPoint3D sun_;
+    double sunLength_;
+    LightFactors floor_;
+};
+
+// A band of ordinary points column by column, the order in which the buffers lie.
+void ComputeInColumnOrder(const OrdinaryLight& light, PixelGrids& grids, int viewWidth, Band band)
+{
+    for (int column = 0; column < viewWidth; ++column) {
+        const TPoint3D* points = grids.SurfacePoints.column(column);
+        float* land = grids.LandLight.column(column);
+        float* sea = grids.SeaLight.column(column);
+        for (int row = band.top; row < band.bottom; ++row) {
+            const LightFactors factors = light.at(points[row]);
+            land[row] = factors.land;
+            sea[row] = factors.sea;
+        }
+    }
+}
+
+} // namespace
 
 // The surface point of the unit sphere is its own normal.
 LightFactors LightFactorsAt(const TPoint3D& surfacePoint, const TPoint3D& sunDir)
 {
-    constexpr float kNoGlobe = 1000.0f;
     if (!(Norm(surfacePoint) > 0.0))
         return {kNoGlobe, kNoGlobe};
     return LightFactorsForCosine(CosAngle(surfacePoint, sunDir));
 }
 
+// Band by band from the top; a band with a point that could make the
+// arithmetic fail goes in the defined order, so that a failure leaves written
+// exactly the pixels before it.
 void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
-    ForEachPixel(viewWidth, viewHeight, [&](int column, int row) {
-        const LightFactors factors = LightFactorsAt(buffers.SurfacePoints(column, row), scene.SunDir);
-        buffers.LandLight(column, row) = factors.land;
-        buffers.SeaLight(column, row) = factors.sea;
-    });
+    CheckViewSize(viewWidth, viewHeight);
+    PixelGrids& grids = buffers.grids();
+    if (!Ordinary(scene.SunDir)) {
+        ComputeInRowOrder(scene, grids, viewWidth, {0, viewHeight});
+        return;
+    }
+    const OrdinaryLight light(scene.SunDir);
+    for (int top = 0; top < viewHeight; top += kBandRows) {
+        const Band band{top, std::min(top + kBandRows, viewHeight)};
+        if (AllOrdinary(grids, viewWidth, band))
+            ComputeInColumnOrder(light, grids, viewWidth, band);
+        else
+            ComputeInRowOrder(scene, grids, viewWidth, band);
+    }
 }

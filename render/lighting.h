@@ -13,13 +13,17 @@ struct LightFactors {
 // the sun. c = 1 gives 1.15 and 15.75; c = 0.5 gives 0.406586 and 0.735784;
 // every c up to 0.1 gives 0.0363662 and 0.0984097.
 LightFactors LightFactorsForCosine(double c);
+// The same factors, computed in double precision wherever that is sure to
+// give the same singles, else as above: several times faster.
+LightFactors QuickLightFactorsForCosine(double c);
 
 // The factors at a surface point for the sun direction sunDir; 1000 in both
 // for the all-zero point of a pixel without globe.
 LightFactors LightFactorsAt(const TPoint3D& surfacePoint, const TPoint3D& sunDir);
 
 // Fills LandLight and SeaLight from SurfacePoints and SunDir for every pixel
-// of a viewWidth x viewHeight view image. Elements outside the image area are
-// untouched. A size that does not fit the buffers raises GlobeError, nothing
-// written.
+// of a viewWidth x viewHeight view image, row by row from the top. Elements
+// outside the image area are untouched. A size that does not fit the buffers
+// raises GlobeError, nothing written; a point whose arithmetic fails raises
+// it with the pixels before it written.
 void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight);

@@ -4,6 +4,48 @@
 #include "view_area.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The view-plane positions of every column and row, each found once; nothing
+// when one of them cannot be found, or when one is so far out that the ray
+// arithmetic of some pixel might fail.
+struct PixelPositions {
+    std::vector<double> x; // by column
+    std::vector<double> y; // by row
+};
+
+bool Ordinary(double value)
+{
+    constexpr double kLargest = 1e100;
+    return std::fabs(value) <= kLargest;
+}
+
+std::optional<PixelPositions> PositionsIfOrdinary(const SceneState& scene, int viewWidth, int viewHeight)
+{
+    const TPoint3D& view = scene.ViewDir;
+    if (!Ordinary(view.x) || !Ordinary(view.y) || !Ordinary(view.z) || !Ordinary(scene.ProjXy) ||
+        !Ordinary(scene.ProjZy))
+        return std::nullopt;
+    PixelPositions positions;
+    try {
+        for (int column = 0; column < viewWidth; ++column)
+            positions.x.push_back(scene.PixelToX(column));
+        for (int row = 0; row < viewHeight; ++row)
+            positions.y.push_back(scene.PixelToY(row));
+    } catch (const GlobeError&) {
+        return std::nullopt;
+    }
+    for (const std::vector<double>* values : {&positions.x, &positions.y})
+        for (double value : *values)
+            if (!Ordinary(value))
+                return std::nullopt;
+    return positions;
+}
+
+} // namespace
 
 // The ray of a pixel is the line P0 + t V, parallel to the view direction V.
 // P0 is built from the projected axes so that the screen position of P0 is
@@ -30,12 +72,36 @@ SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b)
     return {true, {t * view.x + p0.x, t * view.y + p0.y, t * view.z + p0.z}, t};
 }
 
+// With every position and every scene value at most 1e100 in size, no sum or
+// product of FindSurfacePoint leaves the double range, so no pixel can fail and
+// the pass can go column by column, the order in which the buffers lie; RayT
+// is then the parameter of the hit in the lowest row, rightmost in it, which
+// is the last hit of the row order. Otherwise the pass goes row by row and a
+// failure ends it with the pixels before it written.
 void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
-    ForEachPixel(viewWidth, viewHeight, [&](int column, int row) {
-        const SurfaceHit hit = FindSurfacePoint(scene, scene.PixelToX(column), scene.PixelToY(row));
-        buffers.SurfacePoints(column, row) = hit.point;
-        if (hit.hit)
-            scene.RayT = hit.t;
-    });
+    CheckViewSize(viewWidth, viewHeight);
+    PixelGrids& grids = buffers.grids();
+    const std::optional<PixelPositions> positions = PositionsIfOrdinary(scene, viewWidth, viewHeight);
+    if (!positions) {
+        ForEachPixel(viewWidth, viewHeight, [&](int column, int row) {
+            const SurfaceHit hit = FindSurfacePoint(scene, scene.PixelToX(column), scene.PixelToY(row));
+            grids.SurfacePoints(column, row) = hit.point;
+            if (hit.hit)
+                scene.RayT = hit.t;
+        });
+        return;
+    }
+    int lastHitRow = -1;
+    for (int column = 0; column < viewWidth; ++column) {
+        TPoint3D* points = grids.SurfacePoints.column(column);
+        for (int row = 0; row < viewHeight; ++row) {
+            const SurfaceHit hit = FindSurfacePoint(scene, positions->x[std::size_t(column)], positions->y[std::size_t(row)]);
+            points[row] = hit.point;
+            if (hit.hit && row >= lastHitRow) {
+                lastHitRow = row;
+                scene.RayT = hit.t;
+            }
+        }
+    }
 }

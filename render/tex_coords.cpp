@@ -2,9 +2,11 @@
 
 #include "extended_math.h"
 #include "globe_error.h"
+#include "sure_rounding.h"
 #include "view_area.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -12,19 +14,29 @@ namespace {
 constexpr std::int32_t kNoTexel = -5000;
 constexpr long double kOneOverPi = 1.0L / kPi;
 
+// How far the double-precision column and row fractions below may lie from
+// the extended ones, per texel of the map's size: the longitude and latitude
+// come within a few units of their last place (at most 3 pi 2^-52), the
+// scaling adds a few more. The bound leaves a wide margin.
+const double kFractionErrorPerTexel = std::ldexp(1.0, -40);
+// Nearer the poles the extended latitude's own rounding of 1 - z^2 grows; there
+// the row is left to extended precision.
+constexpr double kLatitudeDefinedZ = 0.9999;
+
 // Longitude from +x toward +y: in -pi/2..pi/2 for x > 0 and pi/2..3pi/2 for
 // x < 0 (never shifted by 2 pi). The column is the fraction lon / 2pi of the
 // width, truncated toward zero, so (-2pi/W, 2pi/W) all give column 0; a
 // negative column wraps to W + u - 1, so -1 gives W - 2 and column W - 1 is
 // never produced. W = 1000: lon -0.3 gives -47, then 952; lon 2.5 gives 397.
-std::int32_t TexelColumn(double x, double y, int mapWidth)
+std::int32_t UnwrappedColumn(double x, double y, int mapWidth)
 {
     double lon = static_cast<double>(std::atan(static_cast<long double>(y) / x));
     if (x < 0.0)
         lon = static_cast<double>(lon + kPi);
-    const std::int32_t u = static_cast<std::int32_t>(mapWidth * static_cast<long double>(lon) * 0.5L * kOneOverPi);
-    return u < 0 ? mapWidth + u - 1 : u;
+    return static_cast<std::int32_t>(mapWidth * static_cast<long double>(lon) * 0.5L * kOneOverPi);
 }
+
+std::int32_t Wrapped(std::int32_t u, int mapWidth) { return u < 0 ? mapWidth + u - 1 : u; }
 
 // Latitude arcsin z, as arctan(z / sqrt(1 - z^2)); the row is the fraction
 // (pi/2 - lat) / pi of the height, truncated: H = 500, lat pi/6 gives 166. At
@@ -41,6 +53,29 @@ std::int32_t TexelRow(double z, int mapHeight)
     return static_cast<std::int32_t>((kPi / 2 - lat) * mapHeight * kOneOverPi);
 }
 
+// The same column and row in double precision where that is sure to truncate
+// alike (atan of the quotient is the longitude, arcsin the latitude).
+std::int32_t QuickUnwrappedColumn(double x, double y, int mapWidth)
+{
+    double lon = std::atan(y / x);
+    if (x < 0.0)
+        lon += std::numbers::pi;
+    const double fraction = mapWidth * lon * (0.5 / std::numbers::pi);
+    if (const std::optional<std::int32_t> u = SureTruncation(fraction, (mapWidth + 1) * kFractionErrorPerTexel))
+        return *u;
+    return UnwrappedColumn(x, y, mapWidth);
+}
+
+std::int32_t QuickTexelRow(double z, int mapHeight)
+{
+    if (!(std::fabs(z) < kLatitudeDefinedZ))
+        return TexelRow(z, mapHeight);
+    const double fraction = (std::numbers::pi / 2 - std::asin(z)) * mapHeight * (1.0 / std::numbers::pi);
+    if (const std::optional<std::int32_t> v = SureTruncation(fraction, (mapHeight + 1) * kFractionErrorPerTexel))
+        return *v;
+    return TexelRow(z, mapHeight);
+}
+
 void CheckMapSize(int mapWidth, int mapHeight)
 {
     if (mapWidth < 1 || mapHeight < 1)
@@ -54,13 +89,27 @@ TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
     if (s.x == 0.0)
         return {kNoTexel, kNoTexel};
-    return {TexelColumn(s.x, s.y, mapWidth), TexelRow(s.z, mapHeight)};
+    return {Wrapped(UnwrappedColumn(s.x, s.y, mapWidth), mapWidth), TexelRow(s.z, mapHeight)};
 }
 
+TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
+{
+    if (s.x == 0.0)
+        return {kNoTexel, kNoTexel};
+    return {Wrapped(QuickUnwrappedColumn(s.x, s.y, mapWidth), mapWidth), QuickTexelRow(s.z, mapHeight)};
+}
+
+// Nothing in the pass can fail once the sizes are checked, so it goes column
+// by column, the order in which the buffers lie.
 void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight)
 {
     CheckMapSize(mapWidth, mapHeight);
-    ForEachPixel(viewWidth, viewHeight, [&](int column, int row) {
-        buffers.TexCoords(column, row) = TexCoordAt(buffers.SurfacePoints(column, row), mapWidth, mapHeight);
-    });
+    CheckViewSize(viewWidth, viewHeight);
+    PixelGrids& grids = buffers.grids();
+    for (int column = 0; column < viewWidth; ++column) {
+        const TPoint3D* points = grids.SurfacePoints.column(column);
+        TTexCoord* texels = grids.TexCoords.column(column);
+        for (int row = 0; row < viewHeight; ++row)
+            texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
+    }
 }

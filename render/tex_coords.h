@@ -7,6 +7,9 @@
 // globe point s; u = v = -5000 for a point with x = 0.0, the mark of a pixel
 // without globe.
 TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight);
+// The same texel, computed in double precision wherever that is sure to give
+// the same column and row, else as above: several times faster.
+TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight);
 
 // Fills TexCoords from SurfacePoints for every pixel of a viewWidth x
 // viewHeight view image. Elements outside the image area are untouched. A view
