@@ -58,8 +58,13 @@ std::string ok(int status) { return status == 0 ? std::string() : describe(statu
 std::string openFile(const std::string& fileName, OpenPng& png)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(fileName, ec))
+    const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
+    if (std::filesystem::is_directory(status))
         return "a folder, not a file";
+    // Opening a named pipe waits for a writer, and a device may never end: only
+    // an ordinary file is read.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return "not an ordinary file";
     errno = 0;
     png.file.reset(std::fopen(fileName.c_str(), "rb"));
     if (!png.file)
@@ -115,6 +120,30 @@ std::string pictureSizeProblem(std::uint32_t width, std::uint32_t height)
             + std::to_string(kMaxPictureSide);
     if (std::uint64_t(width) * height * 3 > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
         return "picture of " + size + " pixels is too large";
+    return std::string();
+}
+
+std::string read_png_file(const std::string& fileName, std::vector<std::uint8_t>& bytes)
+{
+    OpenPng png;
+    if (std::string problem = openFile(fileName, png); !problem.empty())
+        return problem;
+    // As many bytes as the file has now, and one more to see whether it has grown.
+    constexpr std::size_t kFirstRead = std::size_t(64) << 10;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
+    std::vector<std::uint8_t> read(ec ? kFirstRead : std::size_t(size) + 1);
+    std::size_t length = 0;
+    for (;;) {
+        length += std::fread(read.data() + length, 1, read.size() - length, png.file.get());
+        if (length < read.size())
+            break; // the end of the file, or an error
+        read.resize(2 * read.size());
+    }
+    if (std::ferror(png.file.get()))
+        return describe(SPNG_IO_ERROR);
+    read.resize(length);
+    bytes.swap(read);
     return std::string();
 }
 

@@ -10,12 +10,16 @@
 #include <QSize>
 #include <QTest>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
 // What is wrong with a picture file a user replaced.
-enum class Damage { Missing, Folder, Empty, Truncated, NotPng, HugeHeader, OtherSize };
+enum class Damage { Missing, Folder, Pipe, Empty, Truncated, NotPng, HugeHeader, OtherSize };
 
 void writeBytes(const std::string& path, const std::string& bytes)
 {
@@ -33,6 +37,10 @@ void damagePicture(const ShellFixture& f, const QString& name, Damage damage, QS
     case Damage::Folder:
         QFile::remove(QString::fromStdString(path));
         QDir().mkdir(QString::fromStdString(path));
+        break;
+    case Damage::Pipe:
+        QFile::remove(QString::fromStdString(path));
+        QVERIFY(mkfifo(path.c_str(), 0600) == 0);
         break;
     case Damage::Empty:
         writeBytes(path, "");
@@ -52,9 +60,11 @@ void damagePicture(const ShellFixture& f, const QString& name, Damage damage, QS
     }
 }
 
+// Whatever took the picture's place (a folder, a pipe) goes first.
 void restoreGoodPicture(const ShellFixture& f, const QString& name)
 {
-    QDir().rmdir(QString::fromStdString(f.path(qPrintable(name))));
+    std::error_code ignored;
+    std::filesystem::remove(f.path(qPrintable(name)), ignored);
     writeGoodPicture(f, name);
 }
 
@@ -94,6 +104,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost_data()
     } damages[] = {
         {Damage::Missing, "missing", "file not found"},
         {Damage::Folder, "a folder", "a folder, not a file"},
+        {Damage::Pipe, "a named pipe", "not an ordinary file"},
         {Damage::Empty, "empty", "file is empty"},
         {Damage::Truncated, "cut in half", "file ends too early"},
         {Damage::NotPng, "not a PNG", "not a PNG file"},
