@@ -24,19 +24,21 @@ std::string SizeText(int width, int height)
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-void LoadPicture(const Globe& globe, const char* bareName, Image24& image)
+// A picture the command loads twice: the second load takes the first one's
+// picture when the file still holds the same bytes.
+void LoadPicture(const Globe& globe, const char* bareName, Image24& image, DecodedFile& last)
 {
-    LoadPng(PicturePath(globe.ProgramDir, bareName), image);
+    LoadPngReusing(PicturePath(globe.ProgramDir, bareName), image, last);
 }
 
 // Loads the background into the view image and shows it. A picture of a size
 // the frame region and the buffers cannot take is refused before it replaces
 // the view image.
-void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
+void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, DecodedFile& last)
 {
     const std::string path = PicturePath(globe.ProgramDir, bareName);
     Image24 picture;
-    LoadPng(path, picture);
+    LoadPngReusing(path, picture, last);
     const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
                       picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
     if (!fits)
@@ -63,16 +65,18 @@ void ComputePixelBuffers(Globe& globe)
 void Earth(Globe& globe, GlobeHost& host)
 {
     SceneState& scene = globe.scene;
+    TFormOfTexture& maps = globe.FormOfTexture;
+    DecodedFile background, dayMap;
     host.bringPanelToFront();
-    LoadBackground(globe, host, "VESZEM1.png");
+    LoadBackground(globe, host, "VESZEM1.png", background);
     host.runPendingEvents(); // a Stop handled here is cleared below
-    LoadPicture(globe, "EarthMap.png", globe.FormOfTexture.ImageTextura);
-    LoadPicture(globe, "EarthMap.png", globe.FormOfTexture.ImageHelp);
-    LoadPicture(globe, "Lights.png", globe.FormOfTexture.ImageLights);
+    LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
+    LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
+    LoadPng(PicturePath(globe.ProgramDir, "Lights.png"), maps.ImageLights);
     ReadParameters(scene, host.parameterTexts());
     globe.buffers.StopRequested = false;
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
-    LoadBackground(globe, host, "VesZem1.png"); // the same file; it wipes the last run's globe
+    LoadBackground(globe, host, "VesZem1.png", background); // the same file; it wipes the last run's globe
     scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
     scene.SetSunDirection();
     ComputePixelBuffers(globe);

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,16 +35,30 @@ void copyRgbToBgr(const std::uint8_t* rgb, Image24& picture)
     }
 }
 
-// A fresh picture holding the decoded file. The buffer of W x H x 3 bytes is
-// not zero-filled: the decoder writes every byte.
+// Red, green, blue become blue, green, red where they stand.
+void swapRedAndBlue(std::uint8_t* pixels, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i, pixels += 3)
+        std::swap(pixels[0], pixels[2]);
+}
+
+// A fresh picture holding the decoded file. A picture whose rows need no
+// padding (a width that is a multiple of 4, as the maps have) is decoded
+// straight into its own bytes; any other into a buffer of W x H x 3 bytes,
+// not zero-filled since the decoder writes every byte, and copied over.
 Image24 decode(const PngSource& source, const std::string& fileName)
 {
     PngInfo info;
     check(get_png_info(source, info), fileName);
-    const std::size_t size = std::size_t(info.width) * std::size_t(info.height) * 3;
-    std::unique_ptr<std::uint8_t[]> rgb = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    check(load_png_rgb8(source, std::span(rgb.get(), size), info), fileName);
+    const std::size_t pixels = std::size_t(info.width) * std::size_t(info.height);
     Image24 picture(info.width, info.height);
+    if (std::size_t(picture.bytesPerLine()) == 3 * std::size_t(info.width)) {
+        check(load_png_rgb8(source, std::span(picture.row(0), 3 * pixels), info), fileName);
+        swapRedAndBlue(picture.row(0), pixels);
+        return picture;
+    }
+    std::unique_ptr<std::uint8_t[]> rgb = std::make_unique_for_overwrite<std::uint8_t[]>(3 * pixels);
+    check(load_png_rgb8(source, std::span(rgb.get(), 3 * pixels), info), fileName);
     copyRgbToBgr(rgb.get(), picture);
     return picture;
 }
@@ -66,4 +82,23 @@ void LoadPng(const std::string& FileName, Image24& Image) { loadFrom(PngFile{Fil
 void LoadPngFromMemory(std::span<const std::uint8_t> bytes, const std::string& fileName, Image24& Image)
 {
     loadFrom(PngBytes{bytes}, fileName, Image);
+}
+
+void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last)
+{
+    try {
+        std::vector<std::uint8_t> bytes;
+        check(read_png_file(FileName, bytes), FileName);
+        if (last.picture.width() > 0 && bytes == last.bytes) {
+            Image.swap(last.picture);
+            last = DecodedFile();
+            return;
+        }
+        Image24 picture = decode(PngBytes{bytes}, FileName);
+        DecodedFile decoded{std::move(bytes), picture};
+        last = std::move(decoded);
+        Image.swap(picture);
+    } catch (const std::bad_alloc&) {
+        throw loadError(FileName, "not enough memory to decode it");
+    }
 }

@@ -5,11 +5,27 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // Loads the PNG file into the picture, which takes the file's size. A file that is
 // missing, unreadable, does not decode or is too large raises GlobeError naming
 // the file, and the picture stays exactly as it was.
 void LoadPng(const std::string& FileName, Image24& Image);
+
+// A file's bytes and the picture decoded from them, for LoadPngReusing.
+struct DecodedFile {
+    std::vector<std::uint8_t> bytes;
+    Image24 picture;
+};
+
+// LoadPng for a file that is loaded twice in a row (the Start command loads
+// the day map into two images, and the background twice): when the file holds
+// exactly the bytes that `last` was decoded from, the picture is handed over
+// from `last` instead of decoded again (once; `last` is empty afterwards).
+// Otherwise the file is decoded and `last` keeps its bytes and a copy of the
+// picture. The file is read each time, so a file changed in between is never
+// shown stale. Errors as LoadPng; `last` is unchanged by one.
+void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last);
 
 // The same for a PNG already in memory; fileName only names it in the error.
 void LoadPngFromMemory(std::span<const std::uint8_t> bytes, const std::string& fileName, Image24& Image);

@@ -123,6 +123,30 @@ std::string pictureSizeProblem(std::uint32_t width, std::uint32_t height)
     return std::string();
 }
 
+std::string read_png_file(const std::string& fileName, std::vector<std::uint8_t>& bytes)
+{
+    OpenPng png;
+    if (std::string problem = openFile(fileName, png); !problem.empty())
+        return problem;
+    // As many bytes as the file has now, and one more to see whether it has grown.
+    constexpr std::size_t kFirstRead = std::size_t(64) << 10;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
+    std::vector<std::uint8_t> read(ec ? kFirstRead : std::size_t(size) + 1);
+    std::size_t length = 0;
+    for (;;) {
+        length += std::fread(read.data() + length, 1, read.size() - length, png.file.get());
+        if (length < read.size())
+            break; // the end of the file, or an error
+        read.resize(2 * read.size());
+    }
+    if (std::ferror(png.file.get()))
+        return describe(SPNG_IO_ERROR);
+    read.resize(length);
+    bytes.swap(read);
+    return std::string();
+}
+
 std::string get_png_info(const PngSource& source, PngInfo& info)
 {
     OpenPng png;

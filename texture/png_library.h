@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The small PNG library the loader stands on: the size of a picture, and its
 // pixels as 8-bit red, green, blue rows from top to bottom without padding.
@@ -38,6 +39,10 @@ std::string pictureSizeProblem(std::uint32_t width, std::uint32_t height);
 
 // Both calls return "" when they worked, otherwise the reason in words
 // ("file not found", "not a PNG file"); nothing is filled then.
+
+// Reads the whole file into bytes, with the same checks as the two calls below
+// make when they open it.
+[[nodiscard]] std::string read_png_file(const std::string& fileName, std::vector<std::uint8_t>& bytes);
 
 // Reads the header into info.
 [[nodiscard]] std::string get_png_info(const PngSource& source, PngInfo& info);

@@ -83,6 +83,28 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
     EXPECT_GT(globePixels, 100000);
 }
 
+// The background is loaded twice and the day map into two images; a file
+// that changes in between is read again, never shown stale.
+TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
+{
+    host.keepShownImages = true;
+    host.script[0] = [&] { pictures.write("VESZEM1.png", PlainPicture(700, 760, 1, 2, 3)); };
+    host.script[1] = [&] { host.pressStop(); };
+    Earth(*globe, host);
+    ASSERT_EQ(host.shownImages.size(), 3u);
+    EXPECT_TRUE(host.shownImages[0] == PlainPicture(700, 760, 250, 240, 230));
+    EXPECT_TRUE(host.shownImages[1] == PlainPicture(700, 760, 1, 2, 3));
+    const TFormOfTexture& maps = globe->FormOfTexture;
+    EXPECT_TRUE(maps.ImageTextura == maps.ImageHelp);
+
+    pictures.write("EarthMap.png", PlainPicture(PictureFolder::kMapWidth, PictureFolder::kMapHeight, 9, 8, 7));
+    ScriptedHost again(*globe);
+    again.script[1] = [&] { again.pressStop(); };
+    Earth(*globe, again);
+    EXPECT_TRUE(maps.ImageHelp == PlainPicture(PictureFolder::kMapWidth, PictureFolder::kMapHeight, 9, 8, 7));
+    EXPECT_TRUE(maps.ImageTextura == maps.ImageHelp);
+}
+
 TEST_F(StartCommandTest, AStopClickedWhileTheBuffersAreComputedLetsOneFrameShow)
 {
     host.whileReadingParameters = [&] { host.queue([&] { host.pressStop(); }); };

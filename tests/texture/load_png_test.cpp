@@ -6,18 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // A 3 x 2 picture whose six pixels all differ: pixel (c, r) is (10 + c, 20 + r, 30 + 3r + c).
 // Its decoded rows are 9 bytes long, not a multiple of four.
-PngSpec ThreeByTwo()
+PngSpec AllDifferent(int width, int height)
 {
-    PngSpec spec{.width = 3, .height = 2};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
+    PngSpec spec{.width = width, .height = height};
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
             spec.samples.insert(spec.samples.end(), {std::uint16_t(10 + c), std::uint16_t(20 + r), std::uint16_t(30 + 3 * r + c)});
     return spec;
 }
+
+PngSpec ThreeByTwo() { return AllDifferent(3, 2); }
 
 } // namespace
 
@@ -49,6 +53,20 @@ TEST(LoadPng, EveryPixelOfAThreeByTwoPictureStaysInPlace)
             EXPECT_EQ(RgbAt(image, c, r), (std::array<int, 3>{10 + c, 20 + r, 30 + 3 * r + c})) << c << ", " << r;
 }
 
+// Rows of 24 bytes need no padding: such a picture is decoded straight into
+// its own bytes, then turned to blue, green, red in place.
+TEST(LoadPng, EveryPixelOfAnEightByThreePictureStaysInPlace)
+{
+    TempFolder folder;
+    WritePng(folder.file("8x3.png"), AllDifferent(8, 3));
+    Image24 image;
+    LoadPng(folder.file("8x3.png"), image);
+    ASSERT_EQ(image.bytesPerLine(), 24);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(RgbAt(image, c, r), (std::array<int, 3>{10 + c, 20 + r, 30 + 3 * r + c})) << c << ", " << r;
+}
+
 TEST(LoadPng, ASecondLoadTakesTheNewSize)
 {
     TempFolder folder;
@@ -74,4 +92,58 @@ TEST(LoadPng, FromMemoryGivesWhatTheFileGives)
     LoadPng(folder.file("3x2.png"), fromFile);
     LoadPngFromMemory(png, "3x2.png", fromMemory);
     EXPECT_EQ(fromMemory, fromFile);
+}
+
+// The second load of a file that still holds the same bytes takes the first
+// load's picture; a file that has changed in between is decoded again.
+TEST(LoadPngReusing, TheSameBytesAreDecodedOnce)
+{
+    TempFolder folder;
+    const std::string path = folder.file("map.png");
+    WritePng(path, AllDifferent(8, 3));
+    DecodedFile last;
+    Image24 first, second;
+    LoadPngReusing(path, first, last);
+    EXPECT_EQ(last.picture, first);
+    LoadPngReusing(path, second, last);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(last.picture.width(), 0) << "handed over";
+
+    LoadPngReusing(path, first, last);
+    WritePng(path, PlainRgb(8, 3, 1, 2, 3));
+    LoadPngReusing(path, second, last);
+    Image24 changed;
+    LoadPng(path, changed);
+    EXPECT_EQ(second, changed);
+}
+
+TEST(LoadPngReusing, ErrorsAsLoadPngLeavingBothAsTheyWere)
+{
+    TempFolder folder;
+    const std::string path = folder.file("map.png");
+    WritePng(path, AllDifferent(3, 2));
+    DecodedFile last;
+    Image24 image;
+    LoadPngReusing(path, image, last);
+    const Image24 before = image;
+    for (const auto& damage : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'G', 'I', 'F'}}) {
+        WriteBytes(path, damage);
+        std::string reusing, plain;
+        try {
+            LoadPngReusing(path, image, last);
+        } catch (const GlobeError& error) {
+            reusing = error.what();
+        }
+        try {
+            LoadPng(path, image);
+        } catch (const GlobeError& error) {
+            plain = error.what();
+        }
+        EXPECT_FALSE(reusing.empty());
+        EXPECT_EQ(reusing, plain);
+        EXPECT_EQ(image, before);
+        EXPECT_EQ(last.picture, before);
+    }
+    std::filesystem::remove(path);
+    EXPECT_THROW(LoadPngReusing(path, image, last), GlobeError);
 }
