@@ -7,8 +7,10 @@
 // Compiled for AVX2 function by function, so the program as a whole still runs
 // on any x86-64 processor; ComposeDirect calls this kernel only where
 // KernelRuns says the processor has AVX2. The float products and comparisons
-// are the same IEEE single-precision operations the portable kernel makes, so
-// every lane gives the bytes the portable kernel gives.
+// are the same IEEE single-precision operations the portable kernel makes, and
+// the sky blue, formed here in double precision, comes out as the portable
+// kernel's extended precision gives it for every blue the shading can reach
+// (see SkyChannelInDouble): every lane gives the bytes the portable kernel gives.
 #define GLOBE_AVX2 __attribute__((target("avx2")))
 
 namespace {

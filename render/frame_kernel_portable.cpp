@@ -20,14 +20,15 @@ void Compose(ComposeList& list, std::uint32_t first, std::uint32_t count, std::u
         if constexpr (sun) {
             const float land = list.land[k];
             colour = ShadeTexel(colour, land, list.sea[k]);
-            if constexpr (nightLight) {
+            // From nightHigh on no lights texel can show, as on the whole day
+            // side: there it is not even read.
+            if (nightLight && land < reads.nightHigh) {
                 const std::uint8_t* lights = reads.lights + row * reads.lightsStride + byte;
-                if (NightLightShows({lights[2], lights[1], lights[0]}, land, reads.nightHigh)) {
-                    if (land < reads.nightLow)
-                        colour = {lights[2], lights[1], lights[0]};
-                    else
-                        left.push_back({k, out});
-                }
+                const Rgb lightsTexel{lights[2], lights[1], lights[0]};
+                if (NightLightShows(lightsTexel, land, reads.nightLow))
+                    colour = lightsTexel;
+                else if (lightsTexel.red > 30 && land >= reads.nightLow)
+                    left.push_back({k, out}); // the draw decides
             }
         }
         PutPixel(out, colour);

@@ -36,7 +36,8 @@ void PixelBuffers::settleNow() const
             for (int row = 0; row < turns_.rows; ++row)
                 texels[row].u = std::int32_t(std::uint32_t(texels[row].u) + offset);
         }
-    // The list's columns already hold every turn since it was built.
+    // The list's columns, plus the same offset, are its pixels' columns: they
+    // hold the wraps that only the list has seen.
     if (list_.built) {
         list_.writeBack(grids_.TexCoords, offset);
         list_.clear();
