@@ -3,6 +3,10 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -11,14 +15,23 @@ namespace {
 constexpr QPoint kImageOffset(1, 1);
 
 // Copies the pixels of `area` of the 24-bit picture (blue, green, red) into the
-// same pixels of a 32-bit picture of its size.
+// same pixels of a 32-bit picture of its size. A pixel's three bytes are read
+// as one word together with the first byte of the next pixel, which the mask
+// then drops; the last pixel of a row has no next one and is read byte by byte.
 void CopyToRgb32(const Image24& picture, const QRect& area, QImage& rgb32)
 {
+    const int wordColumns = std::min(area.right(), picture.width() - 2) - area.left() + 1;
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const std::uint8_t* in = picture.row(row) + 3 * area.left();
         QRgb* out = reinterpret_cast<QRgb*>(rgb32.scanLine(row)) + area.left();
-        for (int i = 0; i < area.width(); ++i, in += 3)
-            out[i] = qRgb(in[2], in[1], in[0]);
+        int i = 0;
+        for (; i < wordColumns; ++i) {
+            std::uint32_t word;
+            std::memcpy(&word, in + 3 * i, sizeof word);
+            out[i] = 0xff000000u | (qFromLittleEndian(word) & 0x00ffffffu);
+        }
+        for (; i < area.width(); ++i)
+            out[i] = qRgb(in[3 * i + 2], in[3 * i + 1], in[3 * i]);
     }
 }
 
