@@ -1,7 +1,7 @@
 #include "ratio_report.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 namespace {
 
@@ -28,6 +28,22 @@ std::string ReferenceOf(const std::string& name)
 {
     const std::string setting = FrameSetting(name);
     return kLiteralPrefix + (setting.empty() ? std::string(kSunOn) : setting);
+}
+
+// The table's order: the frame steps first, then what a frame is shown and
+// started with; figures of other names come last.
+constexpr const char* kTableOrder[] = {"LiteralFrameStep/", "FrameStep/", "FrameStepPortable/", "TexelGatherFloor",
+                                       "ShowFrame",         "Compute",    "LoadPng",            "StartToFirstFrame"};
+
+// The place of a name in the table's order: its kind, then its switches.
+std::pair<int, int> TablePlace(const std::string& name)
+{
+    const auto kind = std::find_if(std::begin(kTableOrder), std::end(kTableOrder),
+                                   [&](const char* prefix) { return name.starts_with(prefix); });
+    const std::string setting = FrameSetting(name);
+    const auto switches = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                       [&](const char* each) { return setting == each; });
+    return {int(kind - std::begin(kTableOrder)), int(switches - std::begin(kSettings))};
 }
 
 const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
@@ -70,7 +86,10 @@ void RatioReport::printTable() const
 {
     std::printf("\nEvery figure beside the literal frame step of this run (medians):\n");
     std::printf("%-44s %10s %10s %9s %9s\n", "benchmark", "ms", "literal ms", "ratio", "speed-up");
-    for (const std::string& name : order_) {
+    std::vector<std::string> names = order_;
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return TablePlace(a) < TablePlace(b); });
+    for (const std::string& name : names) {
         const double time = milliseconds(name);
         const double reference = milliseconds(ReferenceOf(name));
         if (reference <= 0.0) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The console report, followed by a table that sets every figure of the run
 // beside the literal frame step of the same run (the frame step written pixel
@@ -21,6 +22,6 @@ private:
     // The median time in milliseconds of a benchmark, or a negative value when it did not run.
     double milliseconds(const std::string& name) const;
 
-    std::map<std::string, double> medians_; // milliseconds by benchmark name, in the order of the names
-    std::vector<std::string> order_;
+    std::map<std::string, double> medians_; // milliseconds by benchmark name
+    std::vector<std::string> order_;        // the names in the order they came
 };

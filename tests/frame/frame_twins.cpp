@@ -9,17 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 Image24 NoiseMap(int width, int height, std::uint64_t seed)
 {
-    FrameRandom noise(seed);
+    // xorshift64: quick, and every byte of a word is used.
+    std::uint64_t state = seed * 0x9E3779B97F4A7C15ull + 1;
     Image24 map(width, height);
     for (int row = 0; row < height; ++row) {
         std::uint8_t* bytes = map.row(row);
-        for (int i = 0; i < 3 * width; ++i)
-            bytes[i] = std::uint8_t(noise.next() * 256);
+        for (int i = 0; i < 3 * width; i += 8) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            std::memcpy(bytes + i, &state, std::size_t(std::min(8, 3 * width - i)));
+        }
     }
     return map;
 }
@@ -41,18 +47,19 @@ void ComputeBuffers(Globe& globe, const ParameterTexts& texts)
 FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, const ParameterTexts& texts)
     : kernel(frameKernel)
 {
-    both([&](Globe& globe) {
-        globe.viewImage = NoiseMap(1024, 768, 1);
-        globe.FormOfTexture.ImageTextura = NoiseMap(mapWidth, mapHeight, 2);
-        globe.FormOfTexture.ImageHelp = NoiseMap(mapWidth, mapHeight, 2);
-        globe.FormOfTexture.ImageLights = NoiseMap(mapWidth, mapHeight, 3);
-        ComputeBuffers(globe, texts);
-    });
+    Globe& globe = *program;
+    globe.viewImage = NoiseMap(1024, 768, 1);
+    globe.FormOfTexture.ImageTextura = NoiseMap(mapWidth, mapHeight, 2);
+    globe.FormOfTexture.ImageHelp = globe.FormOfTexture.ImageTextura;
+    globe.FormOfTexture.ImageLights = NoiseMap(mapWidth, mapHeight, 3);
+    ComputeBuffers(globe, texts);
+    *literal = globe;
 }
 
 FrameTwins::FrameTwins(FrameKernel frameKernel) : kernel(frameKernel)
 {
-    both([&](Globe& globe) { globe.viewImage = NoiseMap(1024, 768, 1); });
+    program->viewImage = NoiseMap(1024, 768, 1);
+    literal->viewImage = program->viewImage;
 }
 
 void FrameTwins::step(FrameSwitches switches)
