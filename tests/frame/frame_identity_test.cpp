@@ -103,6 +103,27 @@ TEST_P(FrameIdentity, CloudsMapsOfOtherSizes)
     twins.expectSameTexCoords("after the clouds");
 }
 
+// A nested Start that fails after loading the day maps leaves the buffers as
+// they were, made for a map of another width: the columns now wrap by the
+// new ImageTextura's width.
+TEST_P(FrameIdentity, DayMapsOfAnotherWidthWithTheSameBuffers)
+{
+    FrameTwins twins(GetParam(), 512, 256);
+    const struct {
+        int width, height;
+    } maps[] = {{700, 300}, {300, 200}, {512, 256}};
+    int seed = 30;
+    stepAndCompare(twins, 1, "before");
+    for (const auto& size : maps) {
+        twins.both([&](Globe& globe) {
+            globe.FormOfTexture.ImageTextura = NoiseMap(size.width, size.height, seed);
+            globe.FormOfTexture.ImageHelp = globe.FormOfTexture.ImageTextura;
+        });
+        stepAndCompare(twins, 3, Named("day map", seed++));
+    }
+    twins.expectSameTexCoords("after the day maps");
+}
+
 // Maps narrower than 5 texels, where wrapped columns can stay negative, and a
 // day map of another width than ImageTextura.
 TEST_P(FrameIdentity, TinyMaps)
