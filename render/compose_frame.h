@@ -18,8 +18,9 @@
 // The reads a frame can make straight from the pictures' bytes, or nothing
 // when some texel the list can name lies outside a picture read (a clouds map
 // of another size than ImageTextura, maps narrower than 5 texels, columns
-// or light factors that were never made by the passes). The frame then reads texel by
-// texel through the texture holder, which wraps and clamps.
+// that the texture pass never makes) or the light factors are not the
+// lighting pass's. The frame then reads texel by texel through the texture
+// holder, which wraps and clamps, and shades as defined.
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
                                           std::uint32_t offset);
 

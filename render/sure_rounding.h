@@ -25,7 +25,8 @@ inline std::optional<float> SureSingle(double approx, double relativeError)
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(single);
     const double neighbour1 = std::bit_cast<float>(bits - 1), neighbour2 = std::bit_cast<float>(bits + 1);
     const double margin = std::fabs(approx) * relativeError;
-    if (std::fabs(approx - (single + neighbour1) * 0.5) > margin && std::fabs(approx - (single + neighbour2) * 0.5) > margin)
+    const double halfway1 = (single + neighbour1) * 0.5, halfway2 = (single + neighbour2) * 0.5;
+    if (std::fabs(approx - halfway1) > margin && std::fabs(approx - halfway2) > margin)
         return single;
     return std::nullopt;
 }

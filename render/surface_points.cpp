@@ -95,8 +95,9 @@ void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidt
     int lastHitRow = -1;
     for (int column = 0; column < viewWidth; ++column) {
         TPoint3D* points = grids.SurfacePoints.column(column);
+        const double a = positions->x[std::size_t(column)];
         for (int row = 0; row < viewHeight; ++row) {
-            const SurfaceHit hit = FindSurfacePoint(scene, positions->x[std::size_t(column)], positions->y[std::size_t(row)]);
+            const SurfaceHit hit = FindSurfacePoint(scene, a, positions->y[std::size_t(row)]);
             points[row] = hit.point;
             if (hit.hit && row >= lastHitRow) {
                 lastHitRow = row;

@@ -130,7 +130,8 @@ TEST_P(FrameIdentity, TinyMaps)
 {
     const struct {
         int textura, help, lights, height;
-    } maps[] = {{1, 1, 1, 1}, {2, 2, 2, 3}, {3, 3, 3, 2}, {4, 4, 4, 4}, {5, 5, 5, 2}, {6, 6, 6, 1}, {8, 5, 3, 2}, {5, 9, 6, 3}};
+    } maps[] = {{1, 1, 1, 1}, {2, 2, 2, 3}, {3, 3, 3, 2}, {4, 4, 4, 4},
+                {5, 5, 5, 2}, {6, 6, 6, 1}, {8, 5, 3, 2}, {5, 9, 6, 3}};
     for (const auto& m : maps) {
         FrameTwins twins(GetParam(), m.textura, m.height);
         twins.both([&](Globe& globe) {
