@@ -9,6 +9,12 @@
 #   FRAMES=5000 scripts/soak.sh     fewer
 #
 # BUILD_SOAK names the build folder (build-soak), JOBS the parallel compile jobs (2).
+#
+# Reading the figures: AddressSanitizer holds freed memory back (its quarantine,
+# 256 MB by default) so that a use after free is caught. A frame loop that
+# allocates and frees anything per frame therefore grows by up to that much
+# before it levels off; ASAN_OPTIONS=quarantine_size_mb=8 shows the growth
+# without the quarantine.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
