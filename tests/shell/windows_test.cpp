@@ -24,6 +24,32 @@ void WindowsTest::viewWindowIsBorderlessWhiteAndCentred()
     QCOMPARE(view.grab().toImage().pixel(500, 400), qRgb(255, 255, 255));
 }
 
+// The window shows pixel (c, r) of the view image at (c + 1, r + 1); after a frame
+// only the changed region is repainted, and it must show the new bytes exactly.
+void WindowsTest::aRegionRepaintShowsTheViewImagesPixels()
+{
+    ShellFixture f;
+    TDraw3D& view = f.panel->Draw3D();
+    Image24& image = f.globe->viewImage;
+    view.showImageNow();
+    for (int r = 0; r < image.height(); ++r) {
+        std::uint8_t* p = image.row(r);
+        for (int c = 0; c < image.width(); ++c, p += 3) {
+            p[0] = std::uint8_t(c * 7 + r);
+            p[1] = std::uint8_t(c + r * 3);
+            p[2] = std::uint8_t(c ^ r);
+        }
+    }
+    const QRect changed(50, 130, 601, 591);
+    view.showImageNow(changed);
+    const QImage shown = view.grab().toImage();
+    for (const QPoint at : {changed.topLeft(), changed.bottomRight(), QPoint(333, 444), QPoint(50, 720)}) {
+        const std::uint8_t* p = image.row(at.y()) + 3 * at.x();
+        QCOMPARE(shown.pixel(at + QPoint(1, 1)), qRgb(p[2], p[1], p[0]));
+    }
+    QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 255));
+}
+
 void WindowsTest::programDirIsTheExecutablesFolder()
 {
     Globe globe;

@@ -6,6 +6,7 @@ class WindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void viewWindowIsBorderlessWhiteAndCentred();
+    void aRegionRepaintShowsTheViewImagesPixels();
     void programDirIsTheExecutablesFolder();
     void closingThePanelOnlyHidesIt();
     void closingTheViewWindowEndsTheProgramAndStopsTheGlobe();
