@@ -45,13 +45,13 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     return reads;
 }
 
-std::vector<LeftPixel> ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
-                                         FrameKernel kernel)
+const std::vector<LeftPixel>& ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
+                                                FrameKernel kernel)
 {
-    std::vector<LeftPixel> left;
+    list.left.clear();
     for (const ComposeRun& run : list.runs)
-        ComposeDirect(kernel, list, run.first, run.count, view.row(run.row) + 3 * run.firstColumn, reads, left);
-    return left;
+        ComposeDirect(kernel, list, run.first, run.count, view.row(run.row) + 3 * run.firstColumn, reads, list.left);
+    return list.left;
 }
 
 void KeepLastColour(Globe& globe, const ComposeList& list)

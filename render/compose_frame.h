@@ -26,7 +26,7 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
 
 // Every pixel of the list through the kernel, run by run; returns the pixels
 // that the kernel left.
-std::vector<LeftPixel> ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
+const std::vector<LeftPixel>& ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
                                          FrameKernel kernel);
 
 // scene.PixR, PixG, PixB: the colour of the list's last pixel, as a frame leaves them.

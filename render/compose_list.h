@@ -27,12 +27,22 @@ struct ComposeRun {
 // The columns are kept without the turns made since the list was built: a
 // frame adds the same offset (-4 per turn) to every one of them, and only a
 // wrap changes a stored column.
+// A pixel whose colour a kernel leaves to PixelColour: one with a bright
+// lights texel whose showing depends on the pixel's draw.
+struct LeftPixel {
+    std::uint32_t index = 0; // in the list
+    std::uint8_t* bytes = nullptr;
+};
+
 struct ComposeList {
     std::vector<ComposeRun> runs;
     std::vector<std::uint32_t> u; // texel columns as 32-bit patterns, so sums wrap like the program's register
     std::vector<std::int32_t> v;
     std::vector<float> land;
     std::vector<float> sea;
+    // The pixels the last frame's kernel left to the exact per-pixel code; kept
+    // from frame to frame so that a frame allocates nothing.
+    std::vector<LeftPixel> left;
 
     bool built = false;
     RegionCut cut;

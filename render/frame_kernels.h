@@ -24,13 +24,6 @@ struct DirectReads {
     FrameSwitches switches;
 };
 
-// A pixel whose colour a kernel leaves to PixelColour: one with a bright
-// lights texel whose showing depends on the pixel's draw.
-struct LeftPixel {
-    std::uint32_t index = 0; // in the list
-    std::uint8_t* bytes = nullptr;
-};
-
 // The portable kernel runs on every processor; the wide one, eight pixels at a
 // time with gathers, needs AVX2 and is used only where the processor has it.
 enum class FrameKernel { Portable, Avx2 };
