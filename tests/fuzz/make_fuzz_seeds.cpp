@@ -17,18 +17,18 @@ struct Kind {
 const Kind kKinds[] = {{0, 1, 1}, {0, 2, 1}, {0, 4, 1}, {0, 8, 1}, {0, 16, 1}, {2, 8, 3},  {2, 16, 3}, {3, 1, 1},
                        {3, 2, 1}, {3, 4, 1}, {3, 8, 1}, {4, 8, 2}, {4, 16, 2}, {6, 8, 4}, {6, 16, 4}};
 
-PngSpec Seed(const Kind& kind, bool interlaced)
+PngDescription Seed(const Kind& kind, bool interlaced)
 {
-    PngSpec spec{.width = 7, .height = 5, .colourType = kind.colourType, .bitDepth = kind.bitDepth, .interlaced = interlaced};
+    PngDescription description{.width = 7, .height = 5, .colourType = kind.colourType, .bitDepth = kind.bitDepth, .interlaced = interlaced};
     const int levels = 1 << kind.bitDepth;
-    for (int i = 0; i < spec.width * spec.height * kind.channels; ++i)
-        spec.samples.push_back(std::uint16_t(i * 97 % levels));
+    for (int i = 0; i < description.width * description.height * kind.channels; ++i)
+        description.samples.push_back(std::uint16_t(i * 97 % levels));
     if (kind.colourType == 3) {
         for (int i = 0; i < levels; ++i)
-            spec.palette.push_back({std::uint8_t(i), std::uint8_t(3 * i), std::uint8_t(255 - i)});
-        spec.paletteAlpha = {0, 128};
+            description.palette.push_back({std::uint8_t(i), std::uint8_t(3 * i), std::uint8_t(255 - i)});
+        description.paletteAlpha = {0, 128};
     }
-    return spec;
+    return description;
 }
 
 } // namespace

@@ -12,16 +12,16 @@ namespace {
 
 // A 3 x 2 picture whose six pixels all differ: pixel (c, r) is (10 + c, 20 + r, 30 + 3r + c).
 // Its decoded rows are 9 bytes long, not a multiple of four.
-PngSpec AllDifferent(int width, int height)
+PngDescription AllDifferent(int width, int height)
 {
-    PngSpec spec{.width = width, .height = height};
+    PngDescription description{.width = width, .height = height};
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c)
-            spec.samples.insert(spec.samples.end(), {std::uint16_t(10 + c), std::uint16_t(20 + r), std::uint16_t(30 + 3 * r + c)});
-    return spec;
+            description.samples.insert(description.samples.end(), {std::uint16_t(10 + c), std::uint16_t(20 + r), std::uint16_t(30 + 3 * r + c)});
+    return description;
 }
 
-PngSpec ThreeByTwo() { return AllDifferent(3, 2); }
+PngDescription ThreeByTwo() { return AllDifferent(3, 2); }
 
 } // namespace
 

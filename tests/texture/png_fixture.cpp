@@ -33,39 +33,39 @@ int channels(int colourType)
 
 // Samples packed as the PNG stores them: big-endian for 16 bits, several to a
 // byte, high bits first, for fewer than 8; every row starts on a new byte.
-std::vector<std::uint8_t> packRows(const PngSpec& spec)
+std::vector<std::uint8_t> packRows(const PngDescription& description)
 {
-    const int perRow = spec.width * channels(spec.colourType);
-    const int rowBytes = (perRow * spec.bitDepth + 7) / 8;
-    std::vector<std::uint8_t> out(std::size_t(rowBytes) * spec.height, 0);
-    for (int r = 0; r < spec.height; ++r)
+    const int perRow = description.width * channels(description.colourType);
+    const int rowBytes = (perRow * description.bitDepth + 7) / 8;
+    std::vector<std::uint8_t> out(std::size_t(rowBytes) * description.height, 0);
+    for (int r = 0; r < description.height; ++r)
         for (int i = 0; i < perRow; ++i) {
-            const unsigned value = spec.samples.at(std::size_t(r) * perRow + i);
+            const unsigned value = description.samples.at(std::size_t(r) * perRow + i);
             std::uint8_t* row = out.data() + std::size_t(r) * rowBytes;
-            if (spec.bitDepth == 16) {
+            if (description.bitDepth == 16) {
                 row[2 * i] = std::uint8_t(value >> 8);
                 row[2 * i + 1] = std::uint8_t(value);
             } else {
-                const int bit = i * spec.bitDepth;
-                row[bit / 8] |= std::uint8_t(value << (8 - spec.bitDepth - bit % 8));
+                const int bit = i * description.bitDepth;
+                row[bit / 8] |= std::uint8_t(value << (8 - description.bitDepth - bit % 8));
             }
         }
     return out;
 }
 
-void setPalette(spng_ctx* ctx, const PngSpec& spec)
+void setPalette(spng_ctx* ctx, const PngDescription& description)
 {
     spng_plte plte{};
-    plte.n_entries = std::uint32_t(spec.palette.size());
-    for (std::size_t i = 0; i < spec.palette.size(); ++i)
-        plte.entries[i] = {spec.palette[i][0], spec.palette[i][1], spec.palette[i][2], 255};
+    plte.n_entries = std::uint32_t(description.palette.size());
+    for (std::size_t i = 0; i < description.palette.size(); ++i)
+        plte.entries[i] = {description.palette[i][0], description.palette[i][1], description.palette[i][2], 255};
     check(spng_set_plte(ctx, &plte), "palette");
-    if (spec.paletteAlpha.empty())
+    if (description.paletteAlpha.empty())
         return;
     spng_trns trns{};
-    trns.n_type3_entries = std::uint32_t(spec.paletteAlpha.size());
-    for (std::size_t i = 0; i < spec.paletteAlpha.size(); ++i)
-        trns.type3_alpha[i] = spec.paletteAlpha[i];
+    trns.n_type3_entries = std::uint32_t(description.paletteAlpha.size());
+    for (std::size_t i = 0; i < description.paletteAlpha.size(); ++i)
+        trns.type3_alpha[i] = description.paletteAlpha[i];
     check(spng_set_trns(ctx, &trns), "transparency");
 }
 
@@ -86,20 +86,20 @@ void appendChunk(std::vector<std::uint8_t>& out, const char* type, const std::ve
 
 } // namespace
 
-std::vector<std::uint8_t> EncodePng(const PngSpec& spec)
+std::vector<std::uint8_t> EncodePng(const PngDescription& description)
 {
     std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     check(spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1), "to memory");
     spng_ihdr ihdr{};
-    ihdr.width = std::uint32_t(spec.width);
-    ihdr.height = std::uint32_t(spec.height);
-    ihdr.bit_depth = std::uint8_t(spec.bitDepth);
-    ihdr.color_type = std::uint8_t(spec.colourType);
-    ihdr.interlace_method = spec.interlaced ? 1 : 0;
+    ihdr.width = std::uint32_t(description.width);
+    ihdr.height = std::uint32_t(description.height);
+    ihdr.bit_depth = std::uint8_t(description.bitDepth);
+    ihdr.color_type = std::uint8_t(description.colourType);
+    ihdr.interlace_method = description.interlaced ? 1 : 0;
     check(spng_set_ihdr(ctx.get(), &ihdr), "header");
-    if (spec.colourType == 3)
-        setPalette(ctx.get(), spec);
-    std::vector<std::uint8_t> rows = packRows(spec);
+    if (description.colourType == 3)
+        setPalette(ctx.get(), description);
+    std::vector<std::uint8_t> rows = packRows(description);
     check(spng_encode_image(ctx.get(), rows.data(), rows.size(), SPNG_FMT_RAW, SPNG_ENCODE_FINALIZE), "encode");
     std::size_t size = 0;
     int status = 0;
@@ -117,14 +117,14 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
         throw std::runtime_error("PNG fixture: cannot write " + path);
 }
 
-void WritePng(const std::string& path, const PngSpec& spec) { WriteBytes(path, EncodePng(spec)); }
+void WritePng(const std::string& path, const PngDescription& description) { WriteBytes(path, EncodePng(description)); }
 
-PngSpec PlainRgb(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+PngDescription PlainRgb(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    PngSpec spec{.width = width, .height = height};
+    PngDescription description{.width = width, .height = height};
     for (int i = 0; i < width * height; ++i)
-        spec.samples.insert(spec.samples.end(), {red, green, blue});
-    return spec;
+        description.samples.insert(description.samples.end(), {red, green, blue});
+    return description;
 }
 
 std::vector<std::uint8_t> HeaderOnlyPng(std::uint32_t width, std::uint32_t height)

@@ -7,7 +7,7 @@
 
 // Small PNG files written for a test, in any colour type, bit depth and
 // interlacing, with the encoder of the PNG library the program decodes with.
-struct PngSpec {
+struct PngDescription {
     int width = 1;
     int height = 1;
     int colourType = 2; // 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
@@ -21,15 +21,15 @@ struct PngSpec {
 };
 
 // The PNG file's bytes.
-std::vector<std::uint8_t> EncodePng(const PngSpec& spec);
+std::vector<std::uint8_t> EncodePng(const PngDescription& description);
 
 // Writes bytes as they stand, for files that are not PNGs or are broken ones.
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-void WritePng(const std::string& path, const PngSpec& spec);
+void WritePng(const std::string& path, const PngDescription& description);
 
 // An 8-bit RGB PNG of width x height whose only pixels are (red, green, blue) repeated.
-PngSpec PlainRgb(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+PngDescription PlainRgb(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 // A PNG signature and a valid IHDR chunk for an 8-bit RGB picture of the given
 // size, followed by an empty IDAT and IEND: a header that promises a picture

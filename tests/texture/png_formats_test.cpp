@@ -18,24 +18,24 @@ using Rgb = std::array<int, 3>;
 
 struct FormatCase {
     const char* name;
-    PngSpec spec;
+    PngDescription description;
     std::vector<Rgb> expected; // row by row
 };
 
-Image24 Decode(const PngSpec& spec)
+Image24 Decode(const PngDescription& description)
 {
     Image24 image;
-    LoadPngFromMemory(EncodePng(spec), "test.png", image);
+    LoadPngFromMemory(EncodePng(description), "test.png", image);
     return image;
 }
 
-void ExpectPixels(const Image24& image, const PngSpec& spec, const std::vector<Rgb>& expected)
+void ExpectPixels(const Image24& image, const PngDescription& description, const std::vector<Rgb>& expected)
 {
-    ASSERT_EQ(image.width(), spec.width);
-    ASSERT_EQ(image.height(), spec.height);
-    for (int r = 0; r < spec.height; ++r)
-        for (int c = 0; c < spec.width; ++c)
-            EXPECT_EQ(RgbAt(image, c, r), expected[std::size_t(r * spec.width + c)]) << c << ", " << r;
+    ASSERT_EQ(image.width(), description.width);
+    ASSERT_EQ(image.height(), description.height);
+    for (int r = 0; r < description.height; ++r)
+        for (int c = 0; c < description.width; ++c)
+            EXPECT_EQ(RgbAt(image, c, r), expected[std::size_t(r * description.width + c)]) << c << ", " << r;
 }
 
 const std::vector<std::array<std::uint8_t, 3>> kPalette = {{200, 100, 50}, {1, 2, 3}, {0, 255, 7}, {90, 80, 70}};
@@ -74,19 +74,19 @@ const std::vector<FormatCase> kFormats = {
 };
 
 // A 9 x 9 picture: large enough that each of the seven Adam7 passes holds pixels.
-PngSpec NineByNine(int colourType, int bitDepth, bool interlaced)
+PngDescription NineByNine(int colourType, int bitDepth, bool interlaced)
 {
-    PngSpec spec{.width = 9, .height = 9, .colourType = colourType, .bitDepth = bitDepth, .interlaced = interlaced};
+    PngDescription description{.width = 9, .height = 9, .colourType = colourType, .bitDepth = bitDepth, .interlaced = interlaced};
     const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : 1;
     const int top = (1 << bitDepth) - 1;
     for (int i = 0; i < 81 * channels; ++i)
-        spec.samples.push_back(std::uint16_t(i * 37 % (top + 1)));
+        description.samples.push_back(std::uint16_t(i * 37 % (top + 1)));
     if (colourType == 3) {
         for (int i = 0; i <= top; ++i)
-            spec.palette.push_back({std::uint8_t(i * 60), std::uint8_t(255 - i), std::uint8_t(i)});
-        spec.paletteAlpha = {0, 255};
+            description.palette.push_back({std::uint8_t(i * 60), std::uint8_t(255 - i), std::uint8_t(i)});
+        description.paletteAlpha = {0, 255};
     }
-    return spec;
+    return description;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ TEST(PngFormats, EveryColourTypeAndBitDepthGivesEightBitRgb)
 {
     for (const FormatCase& format : kFormats) {
         SCOPED_TRACE(format.name);
-        ExpectPixels(Decode(format.spec), format.spec, format.expected);
+        ExpectPixels(Decode(format.description), format.description, format.expected);
     }
 }
 
