@@ -143,12 +143,9 @@ GLOBE_AVX2 void Compose(ComposeList& list, std::uint32_t first, std::uint32_t co
 void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left)
 {
-    if (!reads.switches.sun)
-        Compose<false, false>(list, first, count, out, reads, left);
-    else if (!reads.switches.nightLight)
-        Compose<true, false>(list, first, count, out, reads, left);
-    else
-        Compose<true, true>(list, first, count, out, reads, left);
+    WithSwitchConstants(reads.switches, [&](auto sun, auto nightLight) {
+        Compose<decltype(sun)::value, decltype(nightLight)::value>(list, first, count, out, reads, left);
+    });
 }
 
 #else

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 // What a frame reads straight from the pictures' bytes, once it has made sure
@@ -41,3 +42,17 @@ void ComposePortable(ComposeList& list, std::uint32_t first, std::uint32_t count
                      const DirectReads& reads, std::vector<LeftPixel>& left);
 void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left);
+
+// Calls compose(sun, nightLight) with the frame's switches as compile-time
+// constants (std::true_type or std::false_type), so that each combination gets
+// a kernel of its own with no switch tested per pixel.
+template <typename Compose>
+void WithSwitchConstants(FrameSwitches switches, Compose&& compose)
+{
+    if (!switches.sun)
+        compose(std::false_type{}, std::false_type{});
+    else if (!switches.nightLight)
+        compose(std::true_type{}, std::false_type{});
+    else
+        compose(std::true_type{}, std::true_type{});
+}

@@ -100,9 +100,11 @@ std::string open(const PngSource& source, OpenPng& png)
     return attach(source, png);
 }
 
-// The header of an opened PNG, checked against the size limits.
-std::string readHeader(OpenPng& png, spng_ihdr& ihdr)
+// Opens the PNG and reads its header, checked against the size limits.
+std::string openHeader(const PngSource& source, OpenPng& png, spng_ihdr& ihdr)
 {
+    if (std::string problem = open(source, png); !problem.empty())
+        return problem;
     if (int status = spng_get_ihdr(png.ctx.get(), &ihdr))
         return describe(status);
     return pictureSizeProblem(ihdr.width, ihdr.height);
@@ -151,9 +153,7 @@ std::string get_png_info(const PngSource& source, PngInfo& info)
 {
     OpenPng png;
     spng_ihdr ihdr{};
-    if (std::string problem = open(source, png); !problem.empty())
-        return problem;
-    if (std::string problem = readHeader(png, ihdr); !problem.empty())
+    if (std::string problem = openHeader(source, png, ihdr); !problem.empty())
         return problem;
     info = PngInfo{int(ihdr.width), int(ihdr.height), ihdr.bit_depth, ihdr.color_type};
     return std::string();
@@ -163,9 +163,7 @@ std::string load_png_rgb8(const PngSource& source, std::span<std::uint8_t> rgb, 
 {
     OpenPng png;
     spng_ihdr ihdr{};
-    if (std::string problem = open(source, png); !problem.empty())
-        return problem;
-    if (std::string problem = readHeader(png, ihdr); !problem.empty())
+    if (std::string problem = openHeader(source, png, ihdr); !problem.empty())
         return problem;
     if (int(ihdr.width) != info.width || int(ihdr.height) != info.height)
         return "file changed while it was read";

@@ -1,5 +1,4 @@
-#include "globe_error.h"
-#include "load_png.h"
+#include "load_or_refuse.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +25,8 @@ TEST(PngRegressions, EveryFixtureDecodesOrGivesTheError)
         GTEST_SKIP() << "no fixtures in " << GLOBE_PNG_FIXTURES_DIR;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
-        Image24 image(2, 2);
-        image.fill(1, 2, 3);
-        const Image24 before = image;
-        try {
-            LoadPng(file.string(), image);
-            EXPECT_GT(image.width(), 0);
-        } catch (const GlobeError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("Cannot load picture \"" + file.string() + "\": "))
-                << error.what();
-            EXPECT_EQ(image, before);
+        if (const std::optional<Image24> image = LoadOrExpectCleanRefusal(file)) {
+            EXPECT_GT(image->width(), 0);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "globe_error.h"
+#include "load_or_refuse.h"
 #include "load_png.h"
 #include "picture_bytes.h"
 
@@ -135,16 +136,8 @@ TEST_F(PngSuite, MalformedFilesDecodeOrGiveTheError)
 {
     for (const fs::path& file : SuiteFiles(true)) {
         SCOPED_TRACE(file.filename().string());
-        Image24 image(2, 2);
-        image.fill(1, 2, 3);
-        const Image24 before = image;
-        try {
-            LoadPng(file.string(), image);
-            EXPECT_EQ(std::pair(image.width(), image.height()), HeaderSize(file));
-        } catch (const GlobeError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("Cannot load picture \"" + file.string() + "\": "))
-                << error.what();
-            EXPECT_EQ(image, before);
+        if (const std::optional<Image24> image = LoadOrExpectCleanRefusal(file)) {
+            EXPECT_EQ(std::pair(image->width(), image->height()), HeaderSize(file));
         }
     }
 }
