@@ -62,7 +62,7 @@ void ComputePixelBuffers(Globe& globe)
 
 } // namespace
 
-void Earth(Globe& globe, GlobeHost& host)
+void RunStartCommand(Globe& globe, GlobeHost& host)
 {
     SceneState& scene = globe.scene;
     TFormOfTexture& maps = globe.FormOfTexture;

@@ -6,11 +6,11 @@
 
 // Every routine works in extended precision and rounds only its result.
 
-void VecSub(TPoint3D a, TPoint3D b, TPoint3D& r)
+void VecSub(TPoint3D from, TPoint3D to, TPoint3D& r)
 {
-    r.x = ToDouble(static_cast<long double>(b.x) - a.x);
-    r.y = ToDouble(static_cast<long double>(b.y) - a.y);
-    r.z = ToDouble(static_cast<long double>(b.z) - a.z);
+    r.x = ToDouble(static_cast<long double>(to.x) - from.x);
+    r.y = ToDouble(static_cast<long double>(to.y) - from.y);
+    r.z = ToDouble(static_cast<long double>(to.z) - from.z);
 }
 
 double Dot(const TPoint3D& a, const TPoint3D& b)

@@ -9,8 +9,10 @@ struct TPoint3D {
     double z = 0.0;
 };
 
-// r := b - a (the first argument is subtracted from the second); r may alias a or b.
-void VecSub(TPoint3D a, TPoint3D b, TPoint3D& r);
+// r := to - from, the vector from the first point to the second: the first
+// argument is subtracted from the second (VecSub({1, 0, 0}, {3, 2, 0}, r) gives
+// r = (2, 2, 0)). r may alias either point.
+void VecSub(TPoint3D from, TPoint3D to, TPoint3D& r);
 double Dot(const TPoint3D& a, const TPoint3D& b);
 double Norm(const TPoint3D& a);
 // Cosine of the angle between a and b; 0 when either is shorter than 1e-25.
