@@ -7,6 +7,7 @@
 #include "compose_frame.h"
 #include "literal_frame_step.h"
 #include "rotate_tex_coords.h"
+#include "texel_column.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,8 +75,7 @@ void TexelGatherFloor(benchmark::State& state)
     std::vector<std::uint32_t> offsets(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) {
         // The column the pixel shows in the coming frame.
-        std::int32_t column = std::int32_t(list.u[k] + globe.buffers.columnOffset());
-        column += column < 0 ? wrap : 0;
+        const std::int32_t column = WrappedColumn(std::int32_t(list.u[k] + globe.buffers.columnOffset()), wrap);
         offsets[k] = std::uint32_t(list.v[k]) * std::uint32_t(map.bytesPerLine()) + 3 * std::uint32_t(column);
     }
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "compose_list.h"
 #include "pixel_grids.h"
+#include "texel_column.h"
 
 #include <cstdint>
 
@@ -52,7 +53,7 @@ public:
     // from the buffers unless it is there already. Its columns plus
     // columnOffset() are the columns that TexCoords holds for its pixels.
     ComposeList& composeList(RegionCut cut, int wrapWidth);
-    std::uint32_t columnOffset() const { return 0u - 4u * turns_.count; }
+    std::uint32_t columnOffset() const { return 0u - kTurnColumns * turns_.count; }
 
 private:
     struct Turns {

@@ -10,6 +10,7 @@
 #include "tex_coords.h"
 
 #include "globe_error.h"
+#include "size_text.h"
 
 #include <string>
 
@@ -18,11 +19,6 @@ namespace {
 // The smallest background holds the frame region; the largest fills the buffers.
 constexpr int kMinBackgroundWidth = kRegionRight + 1;
 constexpr int kMinBackgroundHeight = kRegionBottom + 1;
-
-std::string SizeText(int width, int height)
-{
-    return std::to_string(width) + " x " + std::to_string(height);
-}
 
 // A picture the command loads twice: the second load takes the first one's
 // picture when the file still holds the same bytes.

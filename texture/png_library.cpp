@@ -1,6 +1,7 @@
 #include "png_library.h"
 
-#include <spng.h>
+#include "size_text.h"
+#include "spng_handles.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -17,18 +18,11 @@ namespace {
 constexpr std::size_t kChunkSizeLimit = std::size_t(16) << 20;
 constexpr std::size_t kChunkCacheLimit = std::size_t(64) << 20;
 
-struct SpngFree {
-    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
-};
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // A decoder attached to its source. The context is declared last so that it is
 // freed before the file it reads from is closed.
 struct OpenPng {
-    std::unique_ptr<std::FILE, FileClose> file;
-    std::unique_ptr<spng_ctx, SpngFree> ctx;
+    FileHandle file;
+    SpngContext ctx;
 };
 
 std::string Describe(int status)
@@ -114,12 +108,11 @@ std::string OpenHeader(const PngSource& source, OpenPng& png, spng_ihdr& ihdr)
 
 std::string PictureSizeProblem(std::uint32_t width, std::uint32_t height)
 {
-    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    const std::string size = SizeText(width, height);
     if (width == 0 || height == 0)
         return "picture of " + size + " pixels has none";
     if (width > std::uint32_t(kMaxPictureSide) || height > std::uint32_t(kMaxPictureSide))
-        return "picture of " + size + " pixels is larger than " + std::to_string(kMaxPictureSide) + " x "
-            + std::to_string(kMaxPictureSide);
+        return "picture of " + size + " pixels is larger than " + SizeText(kMaxPictureSide, kMaxPictureSide);
     if (std::uint64_t(width) * height * 3 > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
         return "picture of " + size + " pixels is too large";
     return std::string();

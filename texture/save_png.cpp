@@ -1,21 +1,13 @@
 #include "save_png.h"
 
 #include "globe_error.h"
-
-#include <spng.h>
+#include "spng_handles.h"
 
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
-
-struct SpngDeleter {
-    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
-};
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 void Check(int status, const std::string& fileName)
 {
@@ -42,10 +34,10 @@ std::vector<unsigned char> ToRgbRows(const Image24& image)
 
 void SavePng(const std::string& fileName, const Image24& image)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
+    FileHandle file(std::fopen(fileName.c_str(), "wb"));
     if (!file)
         throw GlobeError("Cannot write \"" + fileName + "\"");
-    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx)
         throw GlobeError("Cannot write \"" + fileName + "\": out of memory");
     Check(spng_set_png_file(ctx.get(), file.get()), fileName);

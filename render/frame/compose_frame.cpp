@@ -1,5 +1,7 @@
 #include "compose_frame.h"
 
+#include "texel_column.h"
+
 #include <cmath>
 #include <limits>
 
@@ -21,8 +23,8 @@ bool Covers(const Image24& picture, const ComposeList& list)
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
                                           std::uint32_t offset)
 {
-    // From a width of 5 on a frame keeps every column within 0 .. wrapWidth - 2.
-    if (!list.columnsInWrapRange || list.wrapWidth < 5 || list.size() == 0)
+    // From a width of kTurnColumns + 1 on a frame keeps every column within 0 .. wrapWidth - 2.
+    if (!list.columnsInWrapRange || list.wrapWidth < int(kTurnColumns) + 1 || list.size() == 0)
         return std::nullopt;
     if (switches.sun && !list.factorsOrdinary)
         return std::nullopt;

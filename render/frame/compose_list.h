@@ -49,7 +49,8 @@ struct ComposeList {
     int wrapWidth = 0; // the width of ImageTextura the list was built for
     // Every column lay within -(wrapWidth - 1) .. wrapWidth - 2 when the list was
     // built. A frame wraps a negative column by wrapWidth - 1 and the turn takes
-    // 4 off, so from a width of 5 on the columns stay in that range for good.
+    // kTurnColumns off, so from a width of kTurnColumns + 1 on the columns stay
+    // in that range for good.
     bool columnsInWrapRange = false;
     std::int32_t lowestRow = 0;  // of all v
     std::int32_t highestRow = 0; // of all v
