@@ -45,9 +45,12 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, Decoded
     host.showFrame();
 }
 
-// The three passes, in the order in which each needs the one before.
+// The three passes, in the order in which each needs the one before. A loop
+// this Start runs inside of has its turns still in the frame cache: they
+// reach the buffers first.
 void ComputePixelBuffers(Globe& globe)
 {
+    globe.frames.flush(globe.buffers);
     const int width = globe.viewImage.width();
     const int height = globe.viewImage.height();
     const Image24& map = globe.FormOfTexture.ImageHelp;

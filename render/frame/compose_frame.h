@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose_list.h"
 #include "frame_kernels.h"
 #include "frame_region.h"
 #include "globe.h"
@@ -63,8 +64,8 @@ void ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKerne
     if (cut.empty())
         return;
     const TFormOfTexture& maps = globe.FormOfTexture;
-    ComposeList& list = globe.buffers.composeList(cut, maps.ImageTextura.width());
-    const std::uint32_t offset = globe.buffers.columnOffset();
+    ComposeList& list = globe.frames.composeList(globe.buffers, cut, maps.ImageTextura.width());
+    const std::uint32_t offset = globe.frames.columnOffset();
     if (const std::optional<DirectReads> reads = DirectReadsFor(list, maps, switches, offset)) {
         // Every pixel draws when both switches are on, so pixel k takes draw k.
         for (const LeftPixel& pixel : ComposeListDirect(list, *reads, globe.viewImage, kernel)) {

@@ -1,6 +1,6 @@
 #include "rotate_tex_coords.h"
 
-void RotateTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight)
+void RotateTexCoords(FrameCache& frames, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
-    buffers.turnTexCoords(viewWidth, viewHeight);
+    frames.turn(buffers, viewWidth, viewHeight);
 }

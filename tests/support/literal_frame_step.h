@@ -43,6 +43,7 @@ void LiteralComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
 {
     Image24& image = globe.viewImage;
     const RegionCut cut = CutRegion(image.width(), image.height());
+    globe.frames.flush(globe.buffers);
     PixelGrids& grids = globe.buffers.grids();
     const SceneState& scene = globe.scene;
     for (int row = cut.top; row <= cut.bottom; ++row) {
