@@ -19,10 +19,7 @@ Rgb PixelOf(const Image24& image, int column, int row)
 
 void SetPixel(Image24& image, int column, int row, Rgb colour)
 {
-    std::uint8_t* p = image.row(row) + 3 * column;
-    p[0] = colour.blue;
-    p[1] = colour.green;
-    p[2] = colour.red;
+    PutPixel(image.row(row) + 3 * column, colour);
 }
 
 // A 1024 x 768 view image in a light grey background, 16 x 8 maps whose

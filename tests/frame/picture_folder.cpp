@@ -1,21 +1,12 @@
 #include "picture_folder.h"
 
+#include "picture_bytes.h"
 #include "save_png.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 namespace {
-
-void SetPixel(Image24& image, int column, int row, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-{
-    std::uint8_t* pixel = image.row(row) + 3 * column;
-    pixel[0] = blue;
-    pixel[1] = green;
-    pixel[2] = red;
-}
 
 // Day texels: red grows to the east, green to the south, and every third
 // texel is blue-dominant sea.
@@ -25,7 +16,7 @@ Image24 DayMap(int seaOffset)
     for (int r = 0; r < map.height(); ++r)
         for (int c = 0; c < map.width(); ++c) {
             const bool sea = (c + r + seaOffset) % 3 == 0;
-            SetPixel(map, c, r, std::uint8_t(10 + 14 * c), std::uint8_t(20 + 25 * r), std::uint8_t(sea ? 240 : 5 * c));
+            SetRgb(map, c, r, std::uint8_t(10 + 14 * c), std::uint8_t(20 + 25 * r), std::uint8_t(sea ? 240 : 5 * c));
         }
     return map;
 }
@@ -37,7 +28,7 @@ Image24 LightsMap()
     Image24 map(PictureFolder::kMapWidth, PictureFolder::kMapHeight);
     for (int r = 0; r < map.height(); ++r)
         for (int c = 0; c < map.width(); ++c)
-            SetPixel(map, c, r, std::uint8_t(20 + 2 * c + (r % 2)), 200, std::uint8_t(7 * r));
+            SetRgb(map, c, r, std::uint8_t(20 + 2 * c + (r % 2)), 200, std::uint8_t(7 * r));
     return map;
 }
 
@@ -52,21 +43,11 @@ Image24 PlainPicture(int width, int height, std::uint8_t red, std::uint8_t green
 
 PictureFolder::PictureFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "globe-frame-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    dir_ = pattern + "/";
     write("VESZEM1.png", PlainPicture(700, 760, 250, 240, 230));
     write("EarthMap.png", DayMap(0));
     write("MapEarth.png", DayMap(1));
     write("Earthclouds.png", DayMap(2));
     write("Lights.png", LightsMap());
-}
-
-PictureFolder::~PictureFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void PictureFolder::write(const std::string& bareName, const Image24& picture) const

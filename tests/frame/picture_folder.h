@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image24.h"
+#include "temp_folder.h"
 
 #include <string>
 
@@ -13,17 +14,14 @@ public:
     static constexpr int kMapHeight = 8;
 
     PictureFolder();
-    ~PictureFolder();
-    PictureFolder(const PictureFolder&) = delete;
-    PictureFolder& operator=(const PictureFolder&) = delete;
 
-    const std::string& dir() const { return dir_; } // ends in '/'
-    std::string path(const std::string& bareName) const { return dir_ + bareName; }
+    const std::string& dir() const { return folder_.path(); } // ends in '/'
+    std::string path(const std::string& bareName) const { return folder_.file(bareName); }
     void write(const std::string& bareName, const Image24& picture) const;
     void remove(const std::string& bareName) const;
 
 private:
-    std::string dir_;
+    TempFolder folder_;
 };
 
 // A picture of the given size in one colour.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "error_texts.h"
 #include "globe_error.h"
 #include "image24.h"
 #include "load_png.h"
@@ -22,7 +23,7 @@ inline std::optional<Image24> LoadOrExpectCleanRefusal(const std::filesystem::pa
         LoadPng(file.string(), image);
         return image;
     } catch (const GlobeError& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("Cannot load picture \"" + file.string() + "\": "))
+        EXPECT_TRUE(std::string(error.what()).starts_with(LoadErrorPrefix(file.string())))
             << error.what();
         EXPECT_EQ(image, before);
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "load_png.h"
 #include "png_fixture.h"
 #include "png_library.h"
+#include "error_texts.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(LoadPngErrors, NameTheFileAndLeaveThePictureAsItWas)
             LoadPng(path, image);
             ADD_FAILURE() << "no error";
         } catch (const GlobeError& error) {
-            const std::string prefix = "Cannot load picture \"" + path + "\": ";
+            const std::string prefix = LoadErrorPrefix(path);
             EXPECT_EQ(std::string(error.what()).substr(0, prefix.size()), prefix);
             EXPECT_NE(std::string(error.what()).find(bad.reason, prefix.size()), std::string::npos) << error.what();
         }
@@ -100,7 +101,7 @@ TEST(LoadPngErrors, AMissingFileSaysSo)
         LoadPng(folder.file("EarthMap.png"), image);
         FAIL() << "no error";
     } catch (const GlobeError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot load picture \"" + folder.file("EarthMap.png") + "\": file not found");
+        EXPECT_EQ(std::string(error.what()), LoadErrorPrefix(folder.file("EarthMap.png")) + "file not found");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "globe_error.h"
 #include "load_png.h"
 #include "png_fixture.h"
+#include "picture_bytes.h"
 #include "temp_folder.h"
 #include "texture_holder.h"
 
@@ -18,12 +19,8 @@ Image24 Numbered(int width, int height, std::uint8_t tag)
 {
     Image24 image(width, height);
     for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c) {
-            std::uint8_t* p = image.row(r) + 3 * c;
-            p[0] = 0;
-            p[1] = tag;
-            p[2] = std::uint8_t(10 * r + c);
-        }
+        for (int c = 0; c < width; ++c)
+            SetRgb(image, c, r, std::uint8_t(10 * r + c), tag, 0);
     return image;
 }
 
