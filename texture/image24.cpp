@@ -1,6 +1,7 @@
 #include "image24.h"
 
 #include "globe_error.h"
+#include "size_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,7 @@ Image24::Image24(int width, int height) { resize(width, height); }
 void Image24::resize(int width, int height)
 {
     if (width < 0 || height < 0)
-        throw GlobeError("Invalid picture size " + std::to_string(width) + " x " + std::to_string(height));
+        throw GlobeError("Invalid picture size " + SizeText(width, height));
     width_ = width;
     height_ = height;
     stride_ = PaddedStride(width);

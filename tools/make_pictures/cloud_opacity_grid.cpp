@@ -1,6 +1,7 @@
 #include "cloud_opacity_grid.h"
 
 #include "globe_error.h"
+#include "size_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ CloudOpacityGrid::CloudOpacityGrid(const CloudField& clouds, int width, int heig
     : width_(width / 2), height_(height / 2)
 {
     if (width % 2 != 0 || height % 2 != 0 || width < 4 || height < 4)
-        throw GlobeError("Cannot lay clouds over a map of " + std::to_string(width) + " x " + std::to_string(height));
+        throw GlobeError("Cannot lay clouds over a map of " + SizeText(width, height));
     values_.resize(std::size_t(width_) * std::size_t(height_));
     for (int r = 0; r < height_; ++r)
         for (int c = 0; c < width_; ++c)
