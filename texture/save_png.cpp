@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -38,9 +39,9 @@ std::vector<unsigned char> toRgbRows(const Image24& image)
     return rgb;
 }
 
-} // namespace
-
-void SavePng(const std::string& fileName, const Image24& image)
+// Encodes rows of 8-bit samples, channels per pixel as the colour type says.
+void encode(const std::string& fileName, int width, int height, std::uint8_t colourType,
+            std::span<const std::uint8_t> rows)
 {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
     if (!file)
@@ -51,12 +52,24 @@ void SavePng(const std::string& fileName, const Image24& image)
     check(spng_set_png_file(ctx.get(), file.get()), fileName);
 
     spng_ihdr ihdr{};
-    ihdr.width = std::uint32_t(image.width());
-    ihdr.height = std::uint32_t(image.height());
+    ihdr.width = std::uint32_t(width);
+    ihdr.height = std::uint32_t(height);
     ihdr.bit_depth = 8;
-    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    ihdr.color_type = colourType;
     check(spng_set_ihdr(ctx.get(), &ihdr), fileName);
 
-    std::vector<unsigned char> rgb = toRgbRows(image);
-    check(spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
+    check(spng_encode_image(ctx.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
+}
+
+} // namespace
+
+void SavePng(const std::string& fileName, const Image24& image)
+{
+    const std::vector<unsigned char> rgb = toRgbRows(image);
+    encode(fileName, image.width(), image.height(), SPNG_COLOR_TYPE_TRUECOLOR, rgb);
+}
+
+void SaveRgbaPng(const std::string& fileName, int width, int height, std::span<const std::uint8_t> rgba)
+{
+    encode(fileName, width, height, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, rgba);
 }
