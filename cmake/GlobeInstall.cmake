@@ -37,7 +37,7 @@ install(FILES ${GLOBE_INSTALL_FILES}/${GLOBE_APP_ID}.desktop DESTINATION ${GLOBE
 install(FILES ${GLOBE_INSTALL_FILES}/${GLOBE_APP_ID}.metainfo.xml DESTINATION ${GLOBE_SHARE_FOLDER}/metainfo)
 install(DIRECTORY ${GLOBE_INSTALL_FILES}/icons/hicolor DESTINATION ${GLOBE_SHARE_FOLDER}/icons)
 install(FILES ${GLOBE_INSTALL_FILES}/globe-render.1.gz DESTINATION ${GLOBE_SHARE_FOLDER}/man/man1)
-install(FILES packaging/copyright DESTINATION ${GLOBE_SHARE_FOLDER}/doc/globe)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${GLOBE_SHARE_FOLDER}/doc/globe)
 
 # What an install needs built, without the tests: `cmake --build . --target installed_files`.
 add_custom_target(installed_files)

@@ -45,22 +45,37 @@ done
 zcat "$prefix/share/man/man1/globe-render.1.gz" > "$work/globe-render.1"
 grep -qF -- '\-\-frames' "$work/globe-render.1" || fail "the manual page lacks --frames"
 
-# A run through the link from a folder that cannot be written, with the
-# installed folder read-only, draws the build folder's frame.
+# Runs the installed globe-render through its link from a folder it cannot
+# write. Root writes anywhere, so as root it runs as nobody.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  chmod a+rx "$work"
+fi
+run_installed() {
+  (cd "$work/elsewhere" && "${as_user[@]}" "$prefix/bin/globe-render" "$@" > /dev/null 2> "$work/error")
+}
+
+# Through the link, with the installed folder read-only: the build folder's frame.
 scene=(--frames 1 --sun --lights --obs-lat 30 --sun-lon -60)
 mkdir -p "$work/frames" "$work/elsewhere"
+chmod a+rwx "$work/frames"
 "$build/globe-render" --dir "$build" "${scene[@]}" --out "$work/frames/built" > /dev/null
 chmod -R a-w "$prefix" "$work/elsewhere"
-(cd "$work/elsewhere" && "$prefix/bin/globe-render" "${scene[@]}" --out "$work/frames/installed" > /dev/null)
+run_installed "${scene[@]}" --out "$work/frames/installed" || fail "the installed globe-render failed: $(cat "$work/error")"
 cmp "$work/frames/built-0.png" "$work/frames/installed-0.png" || fail "the installed frame differs from the build folder's"
 
-# A picture missing from the installed folder is named with its full path.
+# A frame asked into the read-only folder, and a picture missing from the
+# installed folder: each is named with its full path.
+expect_error_naming() {
+  local file=$1; shift
+  if run_installed "$@"; then fail "globe-render $* did not fail"; fi
+  grep -qF "\"$file\"" "$work/error" || fail "the error does not name $file: $(cat "$work/error")"
+}
+expect_error_naming "$prefix/lib/globe/frame-0.png" --out "$prefix/lib/globe/frame"
 chmod u+w "$prefix/lib/globe"
 mv "$prefix/lib/globe/Lights.png" "$work/Lights.png"
-if (cd "$work/elsewhere" && "$prefix/bin/globe-render" "${scene[@]}" > /dev/null 2> "$work/error"); then
-  fail "globe-render ran without Lights.png"
-fi
-grep -qF "\"$prefix/lib/globe/Lights.png\"" "$work/error" || fail "the error does not name the file: $(cat "$work/error")"
+expect_error_naming "$prefix/lib/globe/Lights.png" "${scene[@]}"
 mv "$work/Lights.png" "$prefix/lib/globe/Lights.png"
 chmod -R u+w "$prefix"
 
