@@ -16,13 +16,12 @@ set(GLOBE_SHARE_FOLDER share)
 include(${CMAKE_CURRENT_LIST_DIR}/GlobeDesktopFiles.cmake)
 
 install(TARGETS globe globe-render RUNTIME DESTINATION ${GLOBE_PROGRAM_FOLDER})
-install(FILES
-  ${CMAKE_BINARY_DIR}/VESZEM1.png
-  ${CMAKE_BINARY_DIR}/EarthMap.png
-  ${CMAKE_BINARY_DIR}/Lights.png
-  ${CMAKE_BINARY_DIR}/Earthclouds.png
-  ${CMAKE_BINARY_DIR}/MapEarth.png
-  DESTINATION ${GLOBE_PROGRAM_FOLDER})
+# The pictures make-pictures makes, as its folder lists them.
+get_directory_property(pictures DIRECTORY ${PROJECT_SOURCE_DIR}/tools/make_pictures DEFINITION GLOBE_PICTURES)
+if(NOT pictures)
+  message(FATAL_ERROR "tools/make_pictures lists no GLOBE_PICTURES to install")
+endif()
+install(FILES ${pictures} DESTINATION ${GLOBE_PROGRAM_FOLDER})
 
 # Relative links ("../lib/globe/globe"), made in the build folder and installed
 # as links, so that they hold under any prefix and DESTDIR and are listed in
