@@ -1,22 +1,43 @@
 # Two commands for a fresh machine: `make run` and `make test`.
-# Both install what is missing first.
+# Both install what is missing first. `make run` builds only what runs (the
+# program, globe-render and the pictures); `make test` builds the rest.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan bench fuzz clean
+.PHONY: deps configure build build-run run test test-asan bench fuzz install uninstall package clean
 
 deps:
 	./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+build-run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target globe globe-render pictures
+
+run: build-run
 	cd $(BUILD) && ./globe
+
+# make install PREFIX=... (default /usr/local); make uninstall PREFIX=... removes
+# what the last install from $(BUILD) put there.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target installed_files
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	cmake -DPREFIX=$(PREFIX) -P $(BUILD)/uninstall.cmake
+
+# The Debian package, in $(BUILD).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target installed_files
+	cd $(BUILD) && cpack
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xplanet-images
   clang libclang-rt-14-dev
+  help2man desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

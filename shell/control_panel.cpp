@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +53,10 @@ void TControl_Panel::SetDraw3D()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Draw3D_->move(screen->geometry().center() - Draw3D_->rect().center());
     Draw3D_->show();
-    globe_.ProgramDir = ProgramDirOf(QCoreApplication::applicationFilePath().toStdString());
+    // The folder of the file a link in <prefix>/bin points to, where the pictures
+    // are installed: whether Qt resolves links here differs between versions.
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    globe_.ProgramDir = ProgramDirOf(executable.toStdString());
 }
 
 void TControl_Panel::connectHandlers()

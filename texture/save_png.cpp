@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -30,9 +31,9 @@ std::vector<unsigned char> ToRgbRows(const Image24& image)
     return rgb;
 }
 
-} // namespace
-
-void SavePng(const std::string& fileName, const Image24& image)
+// Encodes rows of 8-bit samples, channels per pixel as the colour type says.
+void Encode(const std::string& fileName, int width, int height, std::uint8_t colourType,
+            std::span<const std::uint8_t> rows)
 {
     FileHandle file(std::fopen(fileName.c_str(), "wb"));
     if (!file)
@@ -43,12 +44,24 @@ void SavePng(const std::string& fileName, const Image24& image)
     Check(spng_set_png_file(ctx.get(), file.get()), fileName);
 
     spng_ihdr ihdr{};
-    ihdr.width = std::uint32_t(image.width());
-    ihdr.height = std::uint32_t(image.height());
+    ihdr.width = std::uint32_t(width);
+    ihdr.height = std::uint32_t(height);
     ihdr.bit_depth = 8;
-    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    ihdr.color_type = colourType;
     Check(spng_set_ihdr(ctx.get(), &ihdr), fileName);
 
-    std::vector<unsigned char> rgb = ToRgbRows(image);
-    Check(spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
+    Check(spng_encode_image(ctx.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
+}
+
+} // namespace
+
+void SavePng(const std::string& fileName, const Image24& image)
+{
+    const std::vector<unsigned char> rgb = ToRgbRows(image);
+    Encode(fileName, image.width(), image.height(), SPNG_COLOR_TYPE_TRUECOLOR, rgb);
+}
+
+void SaveRgbaPng(const std::string& fileName, int width, int height, std::span<const std::uint8_t> rgba)
+{
+    Encode(fileName, width, height, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, rgba);
 }
