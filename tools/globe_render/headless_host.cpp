@@ -35,10 +35,10 @@ bool HeadlessHost::sunTicked()
 
 void HeadlessHost::finishRun()
 {
-    if (video_)
-        video_->finish();
     if (progress_)
         progress_->end();
+    if (video_)
+        video_->finish();
 }
 
 // The list of frame times gets room for every frame to run, written once

@@ -16,6 +16,10 @@ class ProgressLine {
 public:
     // Shown when stderr is a terminal and the run writes more than a few frames.
     ProgressLine(int total, bool writesFrames);
+    // Ends the line, also when an error ends the run, so the error starts on a line of its own.
+    ~ProgressLine() { end(); }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
     // Rewrites the line, at most a few times a second and always at the last frame.
     void frameDone(int done);
     // Ends the line, so that what is printed next starts on its own.
