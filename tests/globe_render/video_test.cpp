@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -110,6 +112,17 @@ TEST_F(GlobeRenderVideo, AFailedRunLeavesNoVideoBehind)
     EXPECT_EQ(unloaded.status, 1);
     EXPECT_NE(unloaded.err.find("Lights.png"), std::string::npos) << unloaded.err;
     EXPECT_FALSE(std::filesystem::exists(pictures.path("v.mp4")));
+}
+
+TEST_F(GlobeRenderVideo, AnOldVideoStaysWhenTheRunFailsBeforeItsFrames)
+{
+    const std::string old = pictures.path("old.mp4");
+    std::ofstream(old) << "last week's video";
+    pictures.remove("Lights.png");
+    EXPECT_EQ(render("--video " + old).status, 1);
+    std::ifstream kept(old);
+    const std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "last week's video");
 }
 
 // A device that is always full: the file opens, and the frames fail to go in.

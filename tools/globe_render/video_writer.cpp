@@ -14,9 +14,13 @@ extern "C" {
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +103,24 @@ T* Allocated(T* object, const char* what)
     return object;
 }
 
+// Makes sure the file can be written before any frame is composed, without
+// emptying one that is there: that happens only once the frames begin, so a
+// run that fails before them leaves an old video as it was. Returns whether
+// the file was made here. A named pipe with no reader is refused, not waited on.
+bool OpenForWriting(const std::string& path)
+{
+    bool created = true;
+    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0 && errno == EEXIST) {
+        created = false;
+        file = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (file < 0)
+        throw GlobeError(About("Cannot write", path) + ": " + std::strerror(errno));
+    ::close(file);
+    return created;
+}
+
 } // namespace
 
 VideoWriter::VideoWriter(std::string path) : path_(std::move(path))
@@ -114,14 +136,13 @@ VideoWriter::VideoWriter(std::string path) : path_(std::move(path))
         av_dict_set(&encoderOptions_, option.key, option.value, 0);
     Checked(avformat_alloc_output_context2(&format_, nullptr, kind.container, path_.c_str()),
             "Cannot make a " + std::string(kind.container) + " file");
-    Checked(avio_open(&format_->pb, path_.c_str(), AVIO_FLAG_WRITE), About("Cannot write", path_));
-    fileOpen_ = true;
+    createdHere_ = OpenForWriting(path_);
 }
 
 VideoWriter::~VideoWriter()
 {
     close();
-    if (!finished_ && fileOpen_) {
+    if (!finished_ && (fileOpen_ || createdHere_)) {
         std::error_code ignored;
         std::filesystem::remove(path_, ignored);
     }
@@ -145,6 +166,8 @@ void VideoWriter::begin(int width, int height)
     if (format_->oformat->flags & AVFMT_GLOBALHEADER)
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
+    Checked(avio_open(&format_->pb, path_.c_str(), AVIO_FLAG_WRITE), About("Cannot write", path_));
+    fileOpen_ = true;
     Checked(avcodec_open2(encoder_, codec_, &encoderOptions_), "Cannot start the " + std::string(codec_->name) + " encoder");
     Checked(avcodec_parameters_from_context(stream_->codecpar, encoder_), "Cannot describe the video stream");
     Checked(avformat_write_header(format_, nullptr), About("Cannot write", path_));

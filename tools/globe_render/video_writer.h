@@ -24,18 +24,20 @@ struct SwsContext;
 // A view of odd width or height gets a black column on the right or a black
 // row at the bottom, as the 4:2:0 codecs need an even size.
 //
-// Every error raises GlobeError. The file is removed again unless finish()
-// has written it whole, so a failed run leaves no half-written video.
+// Every error raises GlobeError. A video that begin() started is removed again
+// unless finish() has written it whole, so a failed run leaves no half-written
+// video; a file that was there before stays untouched until begin().
 class VideoWriter {
 public:
-    // Checks the extension and that the encoder exists, and opens the file
-    // (replacing one already there). Nothing is encoded yet.
+    // Checks the extension, that the encoder exists and that the file can be
+    // written. Nothing is encoded yet.
     explicit VideoWriter(std::string path);
     ~VideoWriter();
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
-    // Sets up the encoder for frames of this size and writes the file's header.
+    // Sets up the encoder for frames of this size, opens the file (replacing
+    // one already there) and writes its header.
     void begin(int width, int height);
     // Encodes the next frame; it must have the size given to begin().
     void addFrame(const Image24& frame);
@@ -61,6 +63,7 @@ private:
     int paddedWidth_ = 0;
     int paddedHeight_ = 0;
     std::int64_t nextPts_ = 0;
-    bool fileOpen_ = false;
+    bool createdHere_ = false; // the file was not there before this run
+    bool fileOpen_ = false;    // the encoder writes it: it no longer holds what it held
     bool finished_ = false;
 };
