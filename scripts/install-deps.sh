@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libspng-dev zlib1g-dev libjpeg62-turbo-dev
+  libavformat-dev libavcodec-dev libswscale-dev
   libgtest-dev libbenchmark-dev
   xplanet-images
   clang libclang-rt-14-dev

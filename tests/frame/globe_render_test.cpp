@@ -1,51 +1,14 @@
-#include "globe_error.h"
-#include "load_png.h"
 #include "picture_folder.h"
 #include "scripted_host.h"
 #include "start_command.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs globe-render with the arguments (one shell word each, no quoting
-// needed in these tests), its output kept in the folder.
-ToolRun RunTool(const PictureFolder& folder, const std::string& arguments)
-{
-    const std::string out = folder.path("tool.out");
-    const std::string err = folder.path("tool.err");
-    const std::string command = std::string(GLOBE_RENDER_PATH) + " " + arguments + " >" + out + " 2>" + err;
-    const int result = std::system(command.c_str());
-    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, FileText(out), FileText(err)};
-}
-
-Image24 Loaded(const std::string& path)
-{
-    Image24 image;
-    LoadPng(path, image);
-    return image;
-}
 
 TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
 {
@@ -118,6 +81,14 @@ TEST(GlobeRender, RefusesArgumentsItDoesNotKnowAndExplainsItself)
         {"--frames 2x", "--frames needs a whole number of at least 1, not \"2x\".\n"},
         {"--spin", "Unknown option \"--spin\" (see --help).\n"},
         {"--out", "--out needs a value.\n"},
+        {"--sun-at 2026-06-21T12:00:00",
+         "--sun-at needs \"now\" or a UTC time such as 2026-06-21T12:00:00Z, not \"2026-06-21T12:00:00\".\n"},
+        {"--sun-at 2026-06-21T14:00:00+02:00",
+         "--sun-at needs \"now\" or a UTC time such as 2026-06-21T12:00:00Z, not \"2026-06-21T14:00:00+02:00\".\n"},
+        {"--sun-at 2026-06-21T12:00Z --sun-lat 5",
+         "--sun-at places the sun itself: give it without --sun-lat and --sun-lon.\n"},
+        {"--sun-lon=5 --sun-at now", "--sun-at places the sun itself: give it without --sun-lat and --sun-lon.\n"},
+        {"--video", "--video needs a value.\n"},
     };
     for (const auto& r : refused) {
         const ToolRun run = RunTool(pictures, r.arguments);

@@ -14,24 +14,43 @@ constexpr int kBackgroundShows = 2;
 
 } // namespace
 
-// The list of frame times gets room for every frame asked for, written once
-// here, so that it does not add to the resident size while the frames run.
 HeadlessHost::HeadlessHost(Globe& globe, const RenderOptions& options)
     : globe_(globe), options_(options), mark_(Clock::now())
 {
-    timings_.frames.resize(std::size_t(options.frames));
-    timings_.frames.clear();
+    if (!options.videoPath.empty())
+        video_ = std::make_unique<VideoWriter>(options.videoPath);
 }
 
 bool HeadlessHost::sunTicked()
 {
     if (framesStarted_++ == 0) {
         timings_.passes = Clock::now() - mark_;
+        startFrames();
         if (options_.clouds)
             loadClouds();
         mark_ = Clock::now();
     }
     return options_.sun;
+}
+
+void HeadlessHost::finishRun()
+{
+    if (progress_)
+        progress_->end();
+    if (video_)
+        video_->finish();
+}
+
+// The list of frame times gets room for every frame to run, written once
+// here, so that it does not add to the resident size while the frames run.
+void HeadlessHost::startFrames()
+{
+    framesToRun_ = FramesToRun(options_, globe_.FormOfTexture.ImageTextura.width());
+    timings_.frames.resize(std::size_t(framesToRun_));
+    timings_.frames.clear();
+    if (video_)
+        video_->begin(globe_.viewImage.width(), globe_.viewImage.height());
+    progress_.emplace(framesToRun_, video_ || !options_.outPrefix.empty());
 }
 
 void HeadlessHost::showFrame()
@@ -52,7 +71,9 @@ void HeadlessHost::runPendingEvents()
         writeFrame(frame);
         if (frame == 0)
             timings_.afterFirstFrame = ReadProcessMemory();
-        if (frame + 1 >= options_.frames) {
+        if (progress_)
+            progress_->frameDone(frame + 1);
+        if (frame + 1 >= framesToRun_) {
             timings_.afterLastFrame = ReadProcessMemory();
             globe_.buffers.StopRequested = true;
         }
@@ -68,10 +89,12 @@ void HeadlessHost::loadClouds()
     timings_.loads += Clock::now() - start;
 }
 
-void HeadlessHost::writeFrame(int frame) const
+void HeadlessHost::writeFrame(int frame)
 {
     if (!options_.outPrefix.empty())
         SavePng(options_.outPrefix + "-" + std::to_string(frame) + ".png", globe_.viewImage);
+    if (video_)
+        video_->addFrame(globe_.viewImage);
 }
 
 std::chrono::duration<double, std::milli> MedianFrame(const StartTimings& timings)

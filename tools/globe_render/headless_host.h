@@ -3,9 +3,12 @@
 #include "globe.h"
 #include "globe_host.h"
 #include "process_memory.h"
+#include "progress_line.h"
 #include "render_options.h"
+#include "video_writer.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,8 +23,13 @@ struct StartTimings {
 
 // The windows of a single, unnested Start, without a screen: the boxes hold
 // the options' texts and ticks, frames follow each other with no pacing, each
-// shown frame is written out if asked, and Stop is pressed in the event step
-// of the last frame asked for.
+// shown frame is written out if asked (as a PNG, into the video, or both),
+// and Stop is pressed in the event step of the last frame to run
+// (FramesToRun, known once the Start has loaded the day map).
+//
+// The video file is opened when the host is made, and its encoder set up
+// when the first frame starts, so that every error about it comes before a
+// frame is composed. finishRun() completes it after the Start.
 //
 // The times come from the order in which the Start command calls its host:
 // show (background), events (the early step), params, show (background
@@ -30,6 +38,7 @@ struct StartTimings {
 // memory is read in the event steps of the first and the last frame.
 class HeadlessHost : public GlobeHost {
 public:
+    // Raises GlobeError where the video cannot be written.
     HeadlessHost(Globe& globe, const RenderOptions& options);
 
     void bringPanelToFront() override {}
@@ -39,13 +48,17 @@ public:
     void showFrame() override;
     void runPendingEvents() override;
 
+    // Completes the video and the progress line once the Start has ended.
+    void finishRun();
+
     const StartTimings& timings() const { return timings_; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    void startFrames();
     void loadClouds();
-    void writeFrame(int frame) const;
+    void writeFrame(int frame);
 
     Globe& globe_;
     const RenderOptions& options_;
@@ -54,6 +67,9 @@ private:
     int shows_ = 0;
     int eventSteps_ = 0;
     int framesStarted_ = 0;
+    int framesToRun_ = 1;
+    std::unique_ptr<VideoWriter> video_;
+    std::optional<ProgressLine> progress_;
 };
 
 // The median of the frame times; zero for none.

@@ -5,7 +5,9 @@
 #include "headless_host.h"
 #include "render_options.h"
 #include "start_command.h"
+#include "sun_at.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -32,13 +34,31 @@ void PrintTimings(const StartTimings& timings)
     PrintMemory(timings.afterLastFrame, "last");
 }
 
+UtcSeconds Now()
+{
+    using namespace std::chrono;
+    return floor<seconds>(system_clock::now()).time_since_epoch().count();
+}
+
+// --sun-at fills the sun's boxes as a user would type them.
+void PlaceSun(RenderOptions& options)
+{
+    if (options.sunAt.empty())
+        return;
+    const SunAtPlacement sun = PlaceSunAt(options.sunAt, Now());
+    std::printf("%s\n", sun.line.c_str());
+    options.texts.SunLatit = sun.latitudeText;
+    options.texts.SunLongit = sun.longitudeText;
+}
+
 int Run(int argc, char** argv)
 {
-    const RenderOptions options = ParseRenderOptions(argc, argv);
+    RenderOptions options = ParseRenderOptions(argc, argv);
     if (options.help) {
         std::cout << RenderUsage();
         return 0;
     }
+    PlaceSun(options);
     // As at the program's start-up: a white 1024 x 768 view image.
     auto globe = std::make_unique<Globe>();
     globe->viewImage.resize(1024, 768);
@@ -47,6 +67,7 @@ int Run(int argc, char** argv)
 
     HeadlessHost host(*globe, options);
     RunStartCommand(*globe, host);
+    host.finishRun();
     PrintTimings(host.timings());
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "render_options.h"
 
 #include "globe_error.h"
+#include "texel_column.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -90,6 +92,7 @@ private:
 RenderOptions ParseRenderOptions(int argc, const char* const* argv)
 {
     RenderOptions options;
+    bool sunBoxGiven = false;
     ArgumentReader arguments(argc, argv);
     while (!arguments.done()) {
         const std::string_view name = arguments.name();
@@ -103,10 +106,27 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv)
             options.frames = FrameCount(arguments.value(name));
         else if (name == "--out")
             options.outPrefix = arguments.value(name);
+        else if (name == "--video")
+            options.videoPath = arguments.value(name);
+        else if (name == "--sun-at")
+            options.sunAt = arguments.value(name);
         else
             throw GlobeError("Unknown option \"" + std::string(name) + "\" (see --help)");
+        sunBoxGiven = sunBoxGiven || name == "--sun-lat" || name == "--sun-lon";
     }
+    if (sunBoxGiven && !options.sunAt.empty())
+        throw GlobeError("--sun-at places the sun itself: give it without --sun-lat and --sun-lon");
     return options;
+}
+
+int FramesToRun(const RenderOptions& options, int dayMapWidth)
+{
+    constexpr int kColumnsPerFrame = int(kTurnColumns);
+    if (options.frames)
+        return *options.frames;
+    if (options.videoPath.empty())
+        return 1;
+    return std::max(1, (dayMapWidth - 1 + kColumnsPerFrame - 1) / kColumnsPerFrame);
 }
 
 std::string RenderUsage()
@@ -124,9 +144,14 @@ Pictures (VESZEM1.png, EarthMap.png, Lights.png, Earthclouds.png) are read
 from the program folder; letter case in their names does not matter.
 
   --dir DIR         program folder with the pictures (default: this tool's folder)
-  --frames N        frames to compose (default 1)
+  --frames N        frames to compose (default 1; with --video one whole turn)
   --out PREFIX      write the whole view image after each frame as PREFIX-0.png,
                     PREFIX-1.png, ...; without it nothing is written
+  --video FILE      write the frames as one video, 60 frames a second, by the
+                    extension: .mp4 (H.264, or MPEG-4 part 2 where the FFmpeg
+                    libraries lack it), .webm (VP9) or .mkv (FFV1, lossless);
+                    an odd width or height gets a black column or row; an
+                    existing FILE is replaced. May be given with --out.
   --sun             shade by the sun (the "Sun" box)
   --lights          night lights on the dark side, with --sun (the "night light" box)
   --clouds          sample Earthclouds.png, as ticking the "Clouds" box does
@@ -136,6 +161,10 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
   --obs-dist TEXT   observer distance, globe radii (100)
   --sun-lat TEXT    sun latitude, degrees (13)
   --sun-lon TEXT    sun longitude, degrees (49)
+  --sun-at MOMENT   put the sun over the point where it stands at MOMENT: now,
+                    or a UTC time such as 2026-06-21T12:00:00Z (seconds may be
+                    left out); prints that point first and fills the two sun
+                    boxes with it, four decimals. Not with --sun-lat, --sun-lon.
   --x1 TEXT         left edge of the 2-D window (-1.2)
   --x2 TEXT         right edge (2.5)
   --y1 TEXT         bottom edge (-1.2)
@@ -143,7 +172,10 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
 
   --help            this text
 
+On a terminal, a run that writes more than a few frames shows its progress on
+stderr: frames done, frames per second and the time left.
+
 An error the program would show in a box is printed on stderr, and the exit
-status is then 1.
+status is then 1. A video whose run fails is removed.
 )";
 }

@@ -2,6 +2,7 @@
 
 #include "globe_host.h"
 
+#include <optional>
 #include <string>
 
 // What one run of globe-render is asked to do.
@@ -11,14 +12,23 @@ struct RenderOptions {
     bool sun = false;      // the "Sun" box
     bool lights = false;   // the "night light" box
     bool clouds = false;   // the "Clouds" box, ticked once the Start has loaded its pictures
-    int frames = 1;        // frames to compose before Stop
-    std::string outPrefix; // frames go to outPrefix-N.png; empty: none are written
+    std::optional<int> frames; // frames to compose before Stop; see FramesToRun
+    std::string outPrefix;     // frames go to outPrefix-N.png; empty: none are written
+    std::string videoPath;     // frames go into this video file; empty: none is written
+    std::string sunAt;         // the moment whose sun to show; empty: the sun boxes as given
     bool help = false;
 };
 
-// Reads the command line. An unknown option, a missing value or a frame count
-// that is not a whole number of at least 1 raises GlobeError.
+// Reads the command line. An unknown option, a missing value, a frame count
+// that is not a whole number of at least 1, or --sun-at with --sun-lat or
+// --sun-lon raises GlobeError.
 RenderOptions ParseRenderOptions(int argc, const char* const* argv);
+
+// The frames a run composes: as many as asked; without --frames, one whole
+// turn of the day map for a video and a single frame otherwise. The globe
+// turns four texel columns a frame, so a day map W texels wide has turned
+// once after ceil((W - 1) / 4) frames: 2048 -> 512, 16 -> 4, 1 -> 1.
+int FramesToRun(const RenderOptions& options, int dayMapWidth);
 
 // The text that --help prints.
 std::string RenderUsage();
