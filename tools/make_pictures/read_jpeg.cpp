@@ -1,10 +1,10 @@
 #include "read_jpeg.h"
 
+#include "file_handle.h"
 #include "globe_error.h"
 
 #include <csetjmp>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
@@ -83,15 +83,11 @@ std::string decodeInto(std::FILE* file, Image24& image, std::vector<JSAMPLE>& li
     return {};
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 } // namespace
 
 Image24 ReadJpeg(const std::string& fileName)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
+    FileHandle file(std::fopen(fileName.c_str(), "rb"));
     if (!file)
         throw GlobeError("Cannot open \"" + fileName + "\"");
     Image24 image;
