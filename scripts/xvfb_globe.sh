@@ -1,5 +1,5 @@
 # Helpers for the measuring scripts that drive the program under Xvfb with
-# xdotool; sourced, not run. Needs xvfb, xdotool and imagemagick.
+# xdotool; sourced, not run. Needs xvfb, xdotool, imagemagick and python3.
 #
 # StartGlobe BUILD_DIR starts a virtual screen and the program on it and sets
 # GLOBE_PID, PANEL_WINDOW and VIEW_WINDOW; StopGlobe ends both.
@@ -16,6 +16,7 @@ StartGlobe() {
     XVFB_PID=$!
     export DISPLAY=$GLOBE_DISPLAY
     for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb did not start on $GLOBE_DISPLAY" >&2; return 1; }
     "$build/globe" >/dev/null 2>&1 &
     GLOBE_PID=$!
     PANEL_WINDOW=$(WaitForWindow "Control Panel")
@@ -50,6 +51,7 @@ Alive() { kill -0 "$GLOBE_PID" 2>/dev/null; }
 
 # The program's resident memory and stack, in kB.
 ResidentKb() { awk '/^VmRSS/ { print $2 }' "/proc/$GLOBE_PID/status"; }
+PeakKb() { awk '/^VmHWM/ { print $2 }' "/proc/$GLOBE_PID/status"; }
 StackKb() { awk '/^VmStk/ { print $2 }' "/proc/$GLOBE_PID/status"; }
 
 # The processor time the program has used, in clock ticks (user + system).
