@@ -7,7 +7,7 @@
 #include <utility>
 
 namespace {
-int paddedStride(int width) { return (width * 3 + 3) / 4 * 4; }
+int PaddedStride(int width) { return (width * 3 + 3) / 4 * 4; }
 }
 
 Image24::Image24(int width, int height) { resize(width, height); }
@@ -18,7 +18,7 @@ void Image24::resize(int width, int height)
         throw GlobeError("Invalid picture size " + std::to_string(width) + " x " + std::to_string(height));
     width_ = width;
     height_ = height;
-    stride_ = paddedStride(width);
+    stride_ = PaddedStride(width);
     bytes_.assign(std::size_t(stride_) * std::size_t(height), 0);
 }
 
