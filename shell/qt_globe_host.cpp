@@ -2,6 +2,7 @@
 
 #include "control_panel.h"
 #include "draw3d_window.h"
+#include "globe_error.h"
 
 #include <QCheckBox>
 
@@ -26,3 +27,8 @@ void QtGlobeHost::showFrameRegion(RegionCut changed)
 }
 
 void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }
+
+void QtGlobeHost::showStartError(const GlobeError& error)
+{
+    panel_.errorBox().show(QString::fromStdString(error.what()));
+}

@@ -19,13 +19,17 @@ private:
 
 } // namespace
 
-void RunFrameLoop(Globe& globe, GlobeHost& host)
+void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
 {
     const FlushWhenDone flush(globe);
-    do {
+    for (;;) {
         ComposeFrame(globe, host);
         host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
         host.runPendingEvents();
+        if (globe.startRequests.take() && serveStart())
+            continue;
         RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
-    } while (!globe.buffers.StopRequested);
+        if (globe.buffers.StopRequested)
+            return;
+    }
 }

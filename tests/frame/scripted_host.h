@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globe.h"
+#include "globe_error.h"
 #include "globe_host.h"
 #include "image24.h"
 
@@ -29,11 +30,12 @@ public:
     std::vector<std::string> log;
     std::vector<Image24> shownImages; // copies of the view image at every show, if kept
     std::vector<std::string> errors;  // messages of the Starts that failed, as the error box would show them
+    std::vector<const void*> eventStepStack; // where the stack stood in each event step
     int frames = 0;
     int eventSteps = 0;
 
     // The user's clicks.
-    void pressStop() { globe_.buffers.StopRequested = true; }
+    void pressStop();
     void pressStart(); // runs the Start command, catching its error as the window does
     void queue(std::function<void()> click) { queued_.push_back(std::move(click)); }
 
@@ -43,11 +45,16 @@ public:
     bool nightLightTicked() override { return nightLight; }
     void showFrame() override;
     void runPendingEvents() override;
+    void showStartError(const GlobeError& error) override { errors.push_back(error.what()); }
 
 private:
     Globe& globe_;
     std::vector<std::function<void()>> queued_;
 };
 
-// The log of one Start that runs `frames` frames and nests nothing.
+// The log of `frames` frames of the loop.
+std::vector<std::string> FramesLog(int frames);
+// The log of one Start that runs `frames` frames and serves no other Start.
 std::vector<std::string> StartLog(int frames);
+// The same for a Start clicked during a run and served by its frame loop.
+std::vector<std::string> ServedStartLog(int frames);
