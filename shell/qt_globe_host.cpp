@@ -5,6 +5,7 @@
 #include "globe_error.h"
 
 #include <QCheckBox>
+#include <QWindow>
 
 void QtGlobeHost::bringPanelToFront()
 {
@@ -27,6 +28,12 @@ void QtGlobeHost::showFrameRegion(RegionCut changed)
 }
 
 void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }
+
+bool QtGlobeHost::viewExposed()
+{
+    const QWindow* window = view_.windowHandle();
+    return window && window->isExposed();
+}
 
 void QtGlobeHost::showStartError(const GlobeError& error)
 {

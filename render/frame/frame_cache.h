@@ -33,6 +33,10 @@ public:
     // from the buffers unless it is there already. Its columns plus
     // columnOffset() are the columns of its pixels.
     ComposeList& composeList(PixelBuffers& buffers, RegionCut cut, int wrapWidth);
+    // A frame of the region cut that is not composed: nobody could see it. Its
+    // wraps are counted and made, all at once, when the list is next asked for
+    // or flushed, so that the columns hold what that frame would have left.
+    void skipFrame(PixelBuffers& buffers, RegionCut cut, int wrapWidth);
     std::uint32_t columnOffset() const;
     // Writes the counted turns and the list's columns into the buffers and
     // drops the list: the buffers then hold exactly what the frame loop defines.
@@ -45,6 +49,16 @@ private:
         std::uint32_t count = 0;
     };
 
+    struct SkippedFrames {
+        std::uint32_t count = 0;
+        bool turned = true; // whether the turn after the last one is made
+    };
+
+    void buildListUnlessThere(PixelBuffers& buffers, RegionCut cut, int wrapWidth);
+    // Makes the wraps of the skipped frames in the list's columns.
+    void wrapSkippedFrames();
+
     std::unique_ptr<ComposeList> list_; // never null
     Turns turns_;
+    SkippedFrames skipped_;
 };

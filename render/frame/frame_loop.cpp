@@ -17,14 +17,23 @@ private:
     Globe& globe_;
 };
 
+void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host)
+{
+    if (!host.viewExposed()) {
+        SkipFrame(globe);
+        return;
+    }
+    ComposeFrame(globe, host);
+    host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
+}
+
 } // namespace
 
 void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
 {
     const FlushWhenDone flush(globe);
     for (;;) {
-        ComposeFrame(globe, host);
-        host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
+        ComposeAndShowIfSeen(globe, host);
         host.runPendingEvents();
         if (globe.startRequests.take() && serveStart())
             continue;

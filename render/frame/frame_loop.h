@@ -11,6 +11,10 @@
 // loop after that frame's turn. When the loop ends the buffers hold what it
 // defines (the frame cache is flushed).
 //
+// While the view cannot be seen the loop keeps its pace and its turn but
+// composes and shows nothing; the first frame it composes again is the one it
+// would have shown at that beat.
+//
 // A Start clicked during an event step is handed to serveStart after that
 // step; it prepares the run again and returns whether it succeeded. The loop
 // then goes on from the new buffers with a frame of its own, before any turn;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 // Clicks can also be queued while no events run; they are handled at the next
 // event step, as a real window's queue would. It logs every call it gets:
 // "front", "params", "show", "events", and "frame" for the reading of the Sun
-// box, which happens once at the start of every frame.
+// box, which happens once at the start of every frame. The view can be hidden
+// for some beats of the frame loop (0 = the loop's first asking).
 class ScriptedHost : public GlobeHost {
 public:
     explicit ScriptedHost(Globe& globe) : globe_(globe) {}
@@ -25,6 +27,7 @@ public:
     bool nightLight = false;
     std::map<int, std::function<void()>> script;
     std::function<void()> whileReadingParameters; // runs inside parameterTexts()
+    std::set<int> hiddenBeats;
     bool keepShownImages = false;
 
     std::vector<std::string> log;
@@ -45,10 +48,12 @@ public:
     bool nightLightTicked() override { return nightLight; }
     void showFrame() override;
     void runPendingEvents() override;
+    bool viewExposed() override { return !hiddenBeats.count(beats_++); }
     void showStartError(const GlobeError& error) override { errors.push_back(error.what()); }
 
 private:
     Globe& globe_;
+    int beats_ = 0;
     std::vector<std::function<void()>> queued_;
 };
 

@@ -150,6 +150,45 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
     QVERIFY(!(lastFrame == firstFrame));
 }
 
+// While the view window is hidden the globe turns on, but nothing is drawn:
+// no paint and no draw of the night lights, which every frame takes with the
+// sun and the night light on. Shown again, the frames come back.
+void RunCommandsTest::aHiddenViewIsNotDrawnWhileTheGlobeTurns()
+{
+    constexpr int kHiddenEventRounds = 200;
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    f.panel->CheckBoxSun->setChecked(true);
+    f.panel->CheckBoxLights->setChecked(true);
+    TDraw3D& view = f.panel->Draw3D();
+    ViewShows shows(view);
+    QObject timerContext;
+    int rounds = 0, showsWhenHidden = -1, showsBeforeShown = -1;
+    double drawWhenHidden = -1, drawBeforeShown = -2;
+    std::function<void()> keepHidden = [&] {
+        if (++rounds < kHiddenEventRounds) {
+            QTimer::singleShot(0, &timerContext, keepHidden);
+            return;
+        }
+        showsBeforeShown = shows.count();
+        drawBeforeShown = f.globe->random.ahead(0);
+        view.show();
+    };
+    StartRun run(f);
+    run.atFrame(2, [&] {
+        view.hide();
+        showsWhenHidden = shows.count();
+        drawWhenHidden = f.globe->random.ahead(0);
+        QTimer::singleShot(0, &timerContext, keepHidden);
+    });
+    run.click(5);
+    QCOMPARE(showsBeforeShown, showsWhenHidden);
+    QCOMPARE(drawBeforeShown, drawWhenHidden);
+    QVERIFY(f.globe->random.ahead(0) != drawWhenHidden);
+    QVERIFY(shows.count() > showsBeforeShown + 1);
+}
+
 // Exit ends the process at once, so it is watched from outside: this test
 // executable is started again as the program (see exit_child.h). The click
 // made while the passes run waits in the queue until the first frame's event

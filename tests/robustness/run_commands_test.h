@@ -7,5 +7,6 @@ class RunCommandsTest : public QObject {
 private slots:
     void fiftyStartsDuringARunEndWithOneStop();
     void twoThousandStartsDuringARunLeaveOneRun();
+    void aHiddenViewIsNotDrawnWhileTheGlobeTurns();
     void exitDuringThePassesEndsTheProcessAfterTheFirstFrame();
 };
