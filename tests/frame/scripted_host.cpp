@@ -55,8 +55,7 @@ void ScriptedHost::showFrame()
 void ScriptedHost::runPendingEvents()
 {
     log.push_back("events");
-    const char here = 0;
-    eventStepStack.push_back(&here);
+    eventStepStack.push_back(__builtin_frame_address(0)); // not a local's place, which a sanitizer may move
     const int step = eventSteps++;
     if (step >= kMaxEventSteps) {
         ADD_FAILURE() << "the frame loop did not stop";

@@ -106,8 +106,8 @@ bool ViewShows::eventFilter(QObject* watched, QEvent* event)
 
 void StackSpan::sample()
 {
-    const char here = 0;
-    const auto place = reinterpret_cast<std::uintptr_t>(&here);
+    // The frame itself, not a local: a sanitizer may keep locals elsewhere.
+    const auto place = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     lowest_ = std::min(lowest_, place);
     highest_ = std::max(highest_, place);
 }
