@@ -15,10 +15,11 @@ class ComposeList;
 // the view extent by -kTurnColumns, and a frame wraps each negative column it
 // composes. Rewriting a million columns per frame would cost more than the
 // frame itself, so both are held here: the turns are counted, and the columns
-// that frames compose live in the compose list. While the cache holds either,
-// the buffers' TexCoords are behind what the frame loop defines; flush() brings
-// them up to date. The frame loop flushes when it ends, and a Start before its
-// passes write the buffers.
+// that frames compose live in the compose list. A frame skipped because
+// nobody could see it is counted too, and its wraps are made later, at once.
+// While the cache holds any of these, the buffers' TexCoords are behind what
+// the frame loop defines; flush() brings them up to date. The frame loop
+// flushes when it ends, and a Start before its passes write the buffers.
 class FrameCache {
 public:
     FrameCache();
