@@ -4,6 +4,7 @@
 #include "frame_random.h"
 #include "pixel_buffers.h"
 #include "scene_state.h"
+#include "start_requests.h"
 #include "texture_holder.h"
 #include "image24.h"
 
@@ -11,7 +12,8 @@
 
 // Everything a run of the globe works on: the view image, the scene state, the
 // pictures, the per-pixel buffers with the stop flag, what frames keep between
-// frames, the program folder and the random source of the night lights.
+// frames, the Starts clicked while one runs, the program folder and the random
+// source of the night lights.
 // The program has one; tests and benchmarks make their own.
 struct Globe {
     Image24 viewImage;
@@ -19,6 +21,7 @@ struct Globe {
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;
     FrameCache frames;      // while a frame loop runs, TexCoords in buffers are behind it
+    StartRequests startRequests;
     std::string ProgramDir; // ends in exactly one '/'
     FrameRandom random;     // the night lights' draws, one sequence for the whole process
 };

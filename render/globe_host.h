@@ -11,6 +11,8 @@ struct ParameterTexts {
     std::string SunLongit = "49", SunLatit = "13";
 };
 
+class GlobeError;
+
 // What the Start command and the frame loop need from the windows. The program's
 // windows implement it with the toolkit; the headless renderer and the tests
 // implement it without one.
@@ -34,4 +36,12 @@ public:
     // Lets pending window events run; the program's windows also wait here for
     // the next refresh of the screen, so the globe turns at an even pace.
     virtual void runPendingEvents() = 0;
+    // Whether the view window can be seen now: not minimised, unmapped or on
+    // another workspace. While it cannot, the frame loop turns the globe
+    // without composing or showing frames.
+    virtual bool viewExposed() { return true; }
+    // Shows the error of a Start clicked during a run and served by its frame
+    // loop; the run goes on. A host without a window never has such a click,
+    // and there the error ends the run like any other.
+    virtual void showStartError(const GlobeError& error);
 };

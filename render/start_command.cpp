@@ -45,8 +45,8 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, Decoded
     host.showFrame();
 }
 
-// The three passes, in the order in which each needs the one before. A loop
-// this Start runs inside of has its turns still in the frame cache: they
+// The three passes, in the order in which each needs the one before. A run
+// that this Start starts over has its turns still in the frame cache: they
 // reach the buffers first.
 void ComputePixelBuffers(Globe& globe)
 {
@@ -59,25 +59,73 @@ void ComputePixelBuffers(Globe& globe)
     ComputeTexCoords(globe.buffers, width, height, map.width(), map.height());
 }
 
-} // namespace
+enum class EarlyEvents { Run, Skip };
 
-void RunStartCommand(Globe& globe, GlobeHost& host)
+// Everything a Start does before its frames. What the loading needs only for
+// itself (the files kept for a second load) lives no longer than this.
+void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
 {
     SceneState& scene = globe.scene;
     TFormOfTexture& maps = globe.FormOfTexture;
     DecodedFile background, dayMap;
     host.bringPanelToFront();
     LoadBackground(globe, host, "VESZEM1.png", background);
-    host.runPendingEvents(); // a Stop handled here is cleared below
+    if (early == EarlyEvents::Run)
+        host.runPendingEvents(); // a Stop handled here is cleared below, a Start served by what follows
     LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
     LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
     LoadPng(PicturePath(globe.ProgramDir, "Lights.png"), maps.ImageLights);
     ReadParameters(scene, host.parameterTexts());
     globe.buffers.StopRequested = false;
+    globe.startRequests.pending = false;
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
     LoadBackground(globe, host, "VesZem1.png", background); // the same file; it wipes the last run's globe
     scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
     scene.SetSunDirection();
     ComputePixelBuffers(globe);
-    RunFrameLoop(globe, host);
+}
+
+// A Start clicked during the frame loop, served between two frames. The
+// loop's event step has just run, so the early one is left out: a Stop
+// clicked meanwhile is handled after the new run's first frame and ends it.
+bool ServeStart(Globe& globe, GlobeHost& host)
+{
+    try {
+        PrepareRun(globe, host, EarlyEvents::Skip);
+        return true;
+    } catch (const GlobeError& error) {
+        host.showStartError(error);
+        return false;
+    }
+}
+
+// Marks the command in progress until it returns, by an error as well.
+class CommandInProgress {
+public:
+    explicit CommandInProgress(StartRequests& requests) : requests_(requests) { requests_.commandInProgress = true; }
+    ~CommandInProgress() { requests_ = {}; }
+    CommandInProgress(const CommandInProgress&) = delete;
+    CommandInProgress& operator=(const CommandInProgress&) = delete;
+
+private:
+    StartRequests& requests_;
+};
+
+} // namespace
+
+void RunStartCommand(Globe& globe, GlobeHost& host)
+{
+    if (globe.startRequests.commandInProgress) {
+        globe.startRequests.pending = true;
+        return;
+    }
+    const CommandInProgress inProgress(globe.startRequests);
+    PrepareRun(globe, host, EarlyEvents::Run);
+    RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); });
+}
+
+void RequestStop(Globe& globe)
+{
+    globe.buffers.StopRequested = true;
+    globe.startRequests.pending = false;
 }

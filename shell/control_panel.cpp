@@ -70,7 +70,7 @@ void TControl_Panel::connectHandlers()
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
-        globe_.buffers.StopRequested = true;
+        RequestStop(globe_);
         QCoreApplication::quit();
     });
 }
@@ -128,7 +128,7 @@ void TControl_Panel::SetY2()
     });
 }
 
-void TControl_Panel::stopClicked() { globe_.buffers.StopRequested = true; }
+void TControl_Panel::stopClicked() { RequestStop(globe_); }
 
 // Ticking Clouds samples the clouds picture; unticking brings back the plain day
 // map under its own name, "MapEarth.png".

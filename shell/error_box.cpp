@@ -1,12 +1,11 @@
 #include "error_box.h"
 
-#include <QApplication>
+#include "program_name.h"
+
 #include <QMessageBox>
 
 ErrorBox::ErrorBox()
-    : presenter_([](const QString& text) {
-          QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
-      })
+    : presenter_([](const QString& text) { QMessageBox::critical(nullptr, QString::fromLatin1(kProgramName), text); })
 {
 }
 

@@ -24,7 +24,7 @@ void FramePacer::runEventsUntilNextRefresh()
     using Clock = std::chrono::steady_clock;
     const Clock::time_point now = Clock::now();
     const std::chrono::nanoseconds period = refreshPeriod();
-    // A frame that came late (a nested Start, a slow machine) starts a new beat
+    // A frame that came late (a Start served between two frames, a slow machine) starts a new beat
     // instead of trying to catch up with frames that were never shown.
     nextRefresh_ = nextRefresh_ + period > now ? nextRefresh_ + period : now + period;
 

@@ -2,8 +2,10 @@
 
 #include "control_panel.h"
 #include "draw3d_window.h"
+#include "globe_error.h"
 
 #include <QCheckBox>
+#include <QWindow>
 
 void QtGlobeHost::bringPanelToFront()
 {
@@ -26,3 +28,14 @@ void QtGlobeHost::showFrameRegion(RegionCut changed)
 }
 
 void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }
+
+bool QtGlobeHost::viewExposed()
+{
+    const QWindow* window = view_.windowHandle();
+    return window && window->isExposed();
+}
+
+void QtGlobeHost::showStartError(const GlobeError& error)
+{
+    panel_.errorBox().show(QString::fromStdString(error.what()));
+}

@@ -18,6 +18,8 @@ public:
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;
     void runPendingEvents() override;
+    bool viewExposed() override;
+    void showStartError(const GlobeError& error) override;
 
 private:
     TControl_Panel& panel_;

@@ -72,3 +72,10 @@ void ComposeFrame(Globe& globe, GlobeHost& host)
     const FrameSwitches switches{host.sunTicked(), host.nightLightTicked()};
     ComposeFrame(globe, switches, globe.random);
 }
+
+void SkipFrame(Globe& globe)
+{
+    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
+    if (!cut.empty())
+        globe.frames.skipFrame(globe.buffers, cut, globe.FormOfTexture.ImageTextura.width());
+}

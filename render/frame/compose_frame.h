@@ -84,3 +84,7 @@ void ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKerne
 // One frame as the program composes it: the switches from the host's check
 // boxes, the draws from the globe's own generator.
 void ComposeFrame(Globe& globe, GlobeHost& host);
+
+// A frame left out because nobody could see it: nothing is composed and no
+// draw taken, but the next frame composed is the one it would have been.
+void SkipFrame(Globe& globe);

@@ -2,6 +2,7 @@
 
 #include "compose_list.h"
 #include "pixel_buffers.h"
+#include "skipped_frame_wraps.h"
 #include "texel_column.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 FrameCache::FrameCache() : list_(std::make_unique<ComposeList>()) {}
 
 FrameCache::FrameCache(const FrameCache& other)
-    : list_(std::make_unique<ComposeList>(*other.list_)), turns_(other.turns_)
+    : list_(std::make_unique<ComposeList>(*other.list_)), turns_(other.turns_), skipped_(other.skipped_)
 {
 }
 
@@ -17,6 +18,7 @@ FrameCache& FrameCache::operator=(const FrameCache& other)
 {
     *list_ = *other.list_;
     turns_ = other.turns_;
+    skipped_ = other.skipped_;
     return *this;
 }
 
@@ -38,15 +40,45 @@ void FrameCache::turn(PixelBuffers& buffers, int viewWidth, int viewHeight)
     if (otherExtent || listOutside)
         flush(buffers);
     turns_ = {columns, rows, turns_.count + 1};
+    skipped_.turned = true;
 }
 
 ComposeList& FrameCache::composeList(PixelBuffers& buffers, RegionCut cut, int wrapWidth)
+{
+    buildListUnlessThere(buffers, cut, wrapWidth);
+    wrapSkippedFrames();
+    return *list_;
+}
+
+void FrameCache::skipFrame(PixelBuffers& buffers, RegionCut cut, int wrapWidth)
+{
+    buildListUnlessThere(buffers, cut, wrapWidth);
+    skipped_ = {skipped_.count + 1, false};
+}
+
+void FrameCache::buildListUnlessThere(PixelBuffers& buffers, RegionCut cut, int wrapWidth)
 {
     if (!list_->built() || list_->cut() != cut || list_->wrapWidth() != wrapWidth) {
         flush(buffers);
         list_->build(buffers.grids(), cut, wrapWidth);
     }
-    return *list_;
+}
+
+// Between a skipped frame and its turn a column holds one turn less than the
+// next frame will meet: it is reckoned as the next frame would meet it and
+// given that turn back.
+void FrameCache::wrapSkippedFrames()
+{
+    if (skipped_.count == 0)
+        return;
+    const std::uint32_t offset = columnOffset();
+    const std::uint32_t turnToCome = skipped_.turned ? 0u : kTurnColumns;
+    const std::int32_t wrap = list_->wrapWidth() - 1;
+    for (std::uint32_t& u : list_->u) {
+        const auto seen = std::int32_t(u + offset - turnToCome);
+        u = std::uint32_t(ColumnAfterSkippedFrames(seen, wrap, skipped_.count)) + turnToCome - offset;
+    }
+    skipped_ = {};
 }
 
 void FrameCache::flush(PixelBuffers& buffers)
@@ -62,6 +94,7 @@ void FrameCache::flush(PixelBuffers& buffers)
     // The list's columns, plus the same offset, are its pixels' columns: they
     // hold the wraps that only the list has seen.
     if (list_->built()) {
+        wrapSkippedFrames();
         list_->writeBack(grids.TexCoords, offset);
         list_->clear();
     }

@@ -15,10 +15,11 @@ class ComposeList;
 // the view extent by -kTurnColumns, and a frame wraps each negative column it
 // composes. Rewriting a million columns per frame would cost more than the
 // frame itself, so both are held here: the turns are counted, and the columns
-// that frames compose live in the compose list. While the cache holds either,
-// the buffers' TexCoords are behind what the frame loop defines; flush() brings
-// them up to date. The frame loop flushes when it ends, and a Start before its
-// passes write the buffers.
+// that frames compose live in the compose list. A frame skipped because
+// nobody could see it is counted too, and its wraps are made later, at once.
+// While the cache holds any of these, the buffers' TexCoords are behind what
+// the frame loop defines; flush() brings them up to date. The frame loop
+// flushes when it ends, and a Start before its passes write the buffers.
 class FrameCache {
 public:
     FrameCache();
@@ -33,6 +34,10 @@ public:
     // from the buffers unless it is there already. Its columns plus
     // columnOffset() are the columns of its pixels.
     ComposeList& composeList(PixelBuffers& buffers, RegionCut cut, int wrapWidth);
+    // A frame of the region cut that is not composed: nobody could see it. Its
+    // wraps are counted and made, all at once, when the list is next asked for
+    // or flushed, so that the columns hold what that frame would have left.
+    void skipFrame(PixelBuffers& buffers, RegionCut cut, int wrapWidth);
     std::uint32_t columnOffset() const;
     // Writes the counted turns and the list's columns into the buffers and
     // drops the list: the buffers then hold exactly what the frame loop defines.
@@ -45,6 +50,16 @@ private:
         std::uint32_t count = 0;
     };
 
+    struct SkippedFrames {
+        std::uint32_t count = 0;
+        bool turned = true; // whether the turn after the last one is made
+    };
+
+    void buildListUnlessThere(PixelBuffers& buffers, RegionCut cut, int wrapWidth);
+    // Makes the wraps of the skipped frames in the list's columns.
+    void wrapSkippedFrames();
+
     std::unique_ptr<ComposeList> list_; // never null
     Turns turns_;
+    SkippedFrames skipped_;
 };

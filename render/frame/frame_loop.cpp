@@ -17,15 +17,28 @@ private:
     Globe& globe_;
 };
 
+void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host)
+{
+    if (!host.viewExposed()) {
+        SkipFrame(globe);
+        return;
+    }
+    ComposeFrame(globe, host);
+    host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
+}
+
 } // namespace
 
-void RunFrameLoop(Globe& globe, GlobeHost& host)
+void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
 {
     const FlushWhenDone flush(globe);
-    do {
-        ComposeFrame(globe, host);
-        host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
+    for (;;) {
+        ComposeAndShowIfSeen(globe, host);
         host.runPendingEvents();
+        if (globe.startRequests.take() && serveStart())
+            continue;
         RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
-    } while (!globe.buffers.StopRequested);
+        if (globe.buffers.StopRequested)
+            return;
+    }
 }

@@ -3,10 +3,20 @@
 #include "globe.h"
 #include "globe_host.h"
 
-// Animates the globe until Stop: compose a frame, show it, let pending window
-// events run, turn the texel columns by four; again while StopRequested is
-// false. At least one frame is composed; a Stop given during a frame's event
-// step ends the loop after that frame's rotation. A Start given there runs
-// whole, with its own loop, inside the event step. When the loop ends the
-// buffers hold what it defines (the frame cache is flushed).
-void RunFrameLoop(Globe& globe, GlobeHost& host);
+#include <functional>
+
+// Animates the globe until Stop: compose a frame and show it, let pending
+// window events run, turn the texel columns by four; again while
+// StopRequested is false. A Stop given during a frame's event step ends the
+// loop after that frame's turn. When the loop ends the buffers hold what it
+// defines (the frame cache is flushed).
+//
+// While the view cannot be seen the loop keeps its pace and its turn but
+// composes and shows nothing; the first frame it composes again is the one it
+// would have shown at that beat.
+//
+// A Start clicked during an event step is handed to serveStart after that
+// step; it prepares the run again and returns whether it succeeded. The loop
+// then goes on from the new buffers with a frame of its own, before any turn;
+// after a failed one it goes on as if nothing had been clicked.
+void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart);

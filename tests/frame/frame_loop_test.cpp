@@ -20,6 +20,9 @@ std::unique_ptr<Globe> SmallGlobe()
     return globe;
 }
 
+// The loop on its own serves no Start.
+bool ServeNoStart() { return false; }
+
 TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
 {
     auto globe = SmallGlobe();
@@ -37,7 +40,7 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
         host.pressStop();
     };
 
-    RunFrameLoop(*globe, host);
+    RunFrameLoop(*globe, host, ServeNoStart);
 
     EXPECT_EQ(host.log, (std::vector<std::string>{"frame", "show", "events", "frame", "show", "events", "frame",
                                                   "show", "events"}));
@@ -52,7 +55,7 @@ TEST(RunFrameLoop, AStopAlreadySetStillLetsOneFrameRun)
     auto globe = SmallGlobe();
     globe->buffers.StopRequested = true;
     ScriptedHost host(*globe);
-    RunFrameLoop(*globe, host);
+    RunFrameLoop(*globe, host, ServeNoStart);
     EXPECT_EQ(host.frames, 1);
     EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 11);
 }

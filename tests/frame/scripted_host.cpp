@@ -10,7 +10,16 @@ namespace {
 // A run that a broken loop would never end is stopped here instead.
 constexpr int kMaxEventSteps = 200;
 
+std::vector<std::string> WithFrames(std::vector<std::string> log, int frames)
+{
+    const std::vector<std::string> more = FramesLog(frames);
+    log.insert(log.end(), more.begin(), more.end());
+    return log;
+}
+
 } // namespace
+
+void ScriptedHost::pressStop() { RequestStop(globe_); }
 
 void ScriptedHost::pressStart()
 {
@@ -46,6 +55,7 @@ void ScriptedHost::showFrame()
 void ScriptedHost::runPendingEvents()
 {
     log.push_back("events");
+    eventStepStack.push_back(__builtin_frame_address(0)); // not a local's place, which a sanitizer may move
     const int step = eventSteps++;
     if (step >= kMaxEventSteps) {
         ADD_FAILURE() << "the frame loop did not stop";
@@ -60,10 +70,14 @@ void ScriptedHost::runPendingEvents()
         click();
 }
 
-std::vector<std::string> StartLog(int frames)
+std::vector<std::string> FramesLog(int frames)
 {
-    std::vector<std::string> log{"front", "show", "events", "params", "show"};
+    std::vector<std::string> log;
     for (int frame = 0; frame < frames; ++frame)
         log.insert(log.end(), {"frame", "show", "events"});
     return log;
 }
+
+std::vector<std::string> StartLog(int frames) { return WithFrames({"front", "show", "events", "params", "show"}, frames); }
+
+std::vector<std::string> ServedStartLog(int frames) { return WithFrames({"front", "show", "params", "show"}, frames); }

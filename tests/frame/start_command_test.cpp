@@ -20,14 +20,6 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
     return log;
 }
 
-std::vector<std::string> Frames(int count)
-{
-    std::vector<std::string> log;
-    for (int frame = 0; frame < count; ++frame)
-        log.insert(log.end(), {"frame", "show", "events"});
-    return log;
-}
-
 // A globe as the program has it after start-up: a white 1024 x 768 view image,
 // and the pictures of a PictureFolder in its program folder.
 class StartCommandTest : public ::testing::Test {
@@ -128,37 +120,83 @@ TEST_F(StartCommandTest, AStopBeforeStartDoesNotStopTheNextStart)
     EXPECT_EQ(host.frames, 3);
 }
 
-TEST_F(StartCommandTest, EachStartDuringARunNestsAndOneStopEndsThemAll)
+// A Start clicked during a run is served by its loop after the event step:
+// the whole command again (front, background, pictures, boxes, passes) and
+// frames from the new buffers, on the same stack, however many Starts.
+TEST_F(StartCommandTest, EachStartDuringARunStartsItOverInPlaceAndOneStopEndsIt)
 {
-    // Outer run: step 0 is its early event step, 1 and 2 its frames. A Start in
-    // frame 2 runs steps 3 to 5; one more Start in step 5 runs 6 to 8.
-    host.script[2] = [&] { host.pressStart(); };
-    host.script[5] = [&] { host.pressStart(); };
-    host.script[8] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
-    EXPECT_EQ(host.log, Joined({StartLog(2), StartLog(2), StartLog(2)}));
-    EXPECT_TRUE(host.errors.empty());
-}
-
-TEST_F(StartCommandTest, AStartInTheEarlyEventStepRunsToItsEndAndTheFirstStartThenTurnsUntilTheNextStop)
-{
-    host.script[0] = [&] { host.pressStart(); };
-    host.script[3] = [&] { host.pressStop(); };
+    // Step 0 is the early event step, 1 and 2 the first run's frames, 3 and 4
+    // the second's, 5 and 6 the third's.
+    host.script[2] = [&] {
+        host.texts.ObsLatit = "30";
+        host.pressStart();
+    };
+    host.script[4] = [&] {
+        host.texts.ObsLatit = "45";
+        host.pressStart();
+    };
     host.script[6] = [&] { host.pressStop(); };
     RunStartCommand(*globe, host);
-    EXPECT_EQ(host.log, Joined({{"front", "show", "events"}, StartLog(2), {"params", "show"}, Frames(3)}));
+    EXPECT_EQ(host.log, Joined({StartLog(2), ServedStartLog(2), ServedStartLog(2)}));
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(globe->scene.ObsLatit, 45.0);
+    const std::vector<const void*> frameSteps(host.eventStepStack.begin() + 1, host.eventStepStack.end());
+    EXPECT_EQ(std::set<const void*>(frameSteps.begin(), frameSteps.end()).size(), 1u);
 }
 
-TEST_F(StartCommandTest, AnErrorEndsANestedStartAndTheOuterRunGoesOn)
+// Clicks and Stop in one event step count in the order they came: a Stop drops
+// the Starts clicked before it, a Start after a Stop is served.
+TEST_F(StartCommandTest, StartsAndAStopInOneEventStepCountInTheirOrder)
+{
+    const struct {
+        std::string clicks; // in the first frame's event step: S for Start, T for Stop
+        std::vector<std::string> log;
+    } cases[] = {
+        {"SSST", StartLog(1)},
+        {"TSS", Joined({StartLog(1), ServedStartLog(2)})},
+    };
+    for (const auto& c : cases) {
+        ScriptedHost clicked(*globe);
+        clicked.script[1] = [&] {
+            for (char click : c.clicks)
+                click == 'S' ? clicked.pressStart() : clicked.pressStop();
+        };
+        clicked.script[3] = [&] { clicked.pressStop(); };
+        RunStartCommand(*globe, clicked);
+        EXPECT_EQ(clicked.log, c.log) << c.clicks;
+    }
+}
+
+// Starts clicked before the first frame are served by the Start in progress,
+// which reads every picture and box after its early event step: one run, and
+// one Stop ends it. A Stop in that step is still cleared by the Start.
+TEST_F(StartCommandTest, StartsClickedInTheEarlyEventStepAreServedByTheStartInProgress)
+{
+    host.script[0] = [&] {
+        host.pressStart();
+        host.texts.SunLongit = "90";
+        host.pressStart();
+        host.pressStop();
+        host.pressStart();
+    };
+    host.script[3] = [&] { host.pressStop(); };
+    RunStartCommand(*globe, host);
+    EXPECT_EQ(host.log, StartLog(3));
+    EXPECT_NEAR(globe->scene.SunDir.y, 0.97437, 1e-5); // cos 13 degrees: the sun at longitude 90
+}
+
+// An error in a Start served by the loop goes to the error box; the run that
+// was turning goes on turning, from where the failed Start left the pictures.
+TEST_F(StartCommandTest, AnErrorEndsAStartServedByTheLoopAndTheRunGoesOn)
 {
     host.script[1] = [&] {
         pictures.remove("Lights.png");
         host.pressStart();
     };
-    host.script[4] = [&] { host.pressStop(); };
+    host.script[3] = [&] { host.pressStop(); };
     RunStartCommand(*globe, host);
 
-    EXPECT_EQ(host.log, Joined({StartLog(1), {"front", "show", "events"}, Frames(2)}));
+    EXPECT_EQ(host.log, Joined({StartLog(1), {"front", "show"}, FramesLog(2)}));
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find(pictures.path("Lights.png")), std::string::npos) << host.errors[0];
 }

@@ -104,6 +104,14 @@ bool ViewShows::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void StackSpan::sample()
+{
+    // The frame itself, not a local: a sanitizer may keep locals elsewhere.
+    const auto place = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    lowest_ = std::min(lowest_, place);
+    highest_ = std::max(highest_, place);
+}
+
 StartRun::StartRun(ShellFixture& f) : f_(f), shows_(f.panel->Draw3D()) {}
 
 StartRun& StartRun::atEarlyStep(std::function<void()> action)

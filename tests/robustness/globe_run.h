@@ -70,6 +70,18 @@ private:
     int count_ = 0;
 };
 
+// How far apart the places of the stack were where sample() was called: a
+// Start run nested inside another would take more of it at every level.
+class StackSpan {
+public:
+    void sample();
+    std::uintptr_t span() const { return highest_ - lowest_; }
+
+private:
+    std::uintptr_t lowest_ = UINTPTR_MAX;
+    std::uintptr_t highest_ = 0;
+};
+
 // One click on Start, driven as a user would: each action given for a frame
 // runs in the event step that follows that frame, and Stop is pressed in the
 // event step of the last frame asked for. The click returns when the run has

@@ -2,8 +2,11 @@
 
 #include "exit_child.h"
 #include "globe_run.h"
+#include "process_memory.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -12,14 +15,25 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
-// Each Start clicks the next one in the event step after its first frame, so
-// fifty runs wait inside one another; one Stop ends them all, the innermost
-// first, and no run composes another frame. A good Start then draws as before.
-void RunCommandsTest::fiftyNestedStartsEndWithOneStop()
+namespace {
+
+constexpr int kShowsToFirstFrame = 3; // a Start shows its background twice, then the frame
+
+// Less than the stack that a few Start commands nested inside one another take.
+constexpr std::uintptr_t kStackOfOneRun = 16 * 1024;
+
+} // namespace
+
+// Each Start is clicked in the event step after the previous one's first
+// frame, fifty times: the running loop serves each in place (background
+// twice, then frames), on the stack where the first one turned. One Stop
+// ends the run, and no further frame is composed. A good Start then draws as
+// before.
+void RunCommandsTest::fiftyStartsDuringARunEndWithOneStop()
 {
-    constexpr int kLevels = 50;
-    constexpr int kShowsToFirstFrame = 3; // the background twice, then the frame
+    constexpr int kStarts = 50;
     ShellFixture f;
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
@@ -28,35 +42,151 @@ void RunCommandsTest::fiftyNestedStartsEndWithOneStop()
 
     ViewShows shows(f.panel->Draw3D());
     QObject timerContext;
-    int depth = 0, deepest = 0, showsAtClick = 0, showsAtStop = -1;
-    std::function<void()> nestOrStop;
-    const auto clickStart = [&] {
-        showsAtClick = shows.count();
-        QTimer::singleShot(0, &timerContext, nestOrStop);
-        deepest = std::max(deepest, ++depth);
-        f.panel->Start_Button->click();
-        --depth;
-    };
-    nestOrStop = [&] {
+    StackSpan stack;
+    int starts = 1, showsAtClick = 0, showsAtStop = -1;
+    std::function<void()> startOrStop = [&] {
+        stack.sample();
         if (shows.count() - showsAtClick < kShowsToFirstFrame) {
-            QTimer::singleShot(0, &timerContext, nestOrStop);
-        } else if (depth < kLevels) {
-            clickStart();
+            QTimer::singleShot(0, &timerContext, startOrStop);
+        } else if (starts < kStarts) {
+            showsAtClick = shows.count();
+            ++starts;
+            QTimer::singleShot(0, &timerContext, startOrStop);
+            f.panel->Start_Button->click();
         } else {
             showsAtStop = shows.count();
             f.panel->Stop_Button->click();
         }
     };
     QCoreApplication::processEvents();
-    clickStart();
-    QCOMPARE(deepest, kLevels);
-    QCOMPARE(depth, 0);
+    showsAtClick = shows.count();
+    QTimer::singleShot(0, &timerContext, startOrStop);
+    f.panel->Start_Button->click();
+    QCOMPARE(starts, kStarts);
     QCOMPARE(shows.count(), showsAtStop);
+    QVERIFY2(stack.span() < kStackOfOneRun, qPrintable(QString::number(stack.span())));
     QCOMPARE(f.errors, QStringList());
 
     StartRun(f).click();
     QCOMPARE(f.errors, QStringList());
     QVERIFY(f.globe->viewImage == firstPicture);
+}
+
+// An impatient user: two thousand Starts while the globe turns, a hundred
+// between two frames, each after a new sun longitude. The run turns on with
+// the last Start's boxes, one Stop ends it, and the stack and the resident
+// memory stay where one run has them. The maps are of one colour each, so
+// with the sun on a frame depends on the boxes, not on the turn: the last
+// frame is compared with the frame of one Start with those boxes.
+void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
+{
+    constexpr int kStarts = 2000;
+    constexpr int kStartsBetweenFrames = 100;
+    constexpr int kFramesBeforeStop = 3;
+    // The allocator may keep a few megabytes that the first Start served
+    // freed; a run nested in another held a megabyte and more per level.
+    constexpr long kResidentSlackKb = 8 * 1024;
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    f.panel->CheckBoxSun->setChecked(true);
+
+    ViewShows shows(f.panel->Draw3D());
+    QObject timerContext;
+    StackSpan stack;
+    std::optional<ProcessMemory> oneRun, afterStarts;
+    Image24 firstFrame, lastFrame;
+    int starts = 0, stops = 0, showsAtClicks = 0, showsAtStop = -1;
+    bool running = true;
+    std::function<void()> clickOn = [&] {
+        if (!running)
+            return;
+        stack.sample();
+        const int shown = shows.count() - showsAtClicks;
+        if (starts < kStarts && shown >= kShowsToFirstFrame) {
+            if (!oneRun) {
+                firstFrame = f.globe->viewImage;
+                oneRun = ReadProcessMemory();
+            }
+            showsAtClicks = shows.count();
+            for (int click = 0; click < kStartsBetweenFrames; ++click) {
+                ++starts;
+                f.panel->EditSunLongit->setText(QString::number(starts % 360));
+                f.panel->Start_Button->click();
+            }
+        } else if (starts == kStarts && shown >= kShowsToFirstFrame + kFramesBeforeStop * (stops + 1)) {
+            // A run that one Stop did not end gets another Stop some frames later.
+            if (stops++ == 0) {
+                afterStarts = ReadProcessMemory();
+                lastFrame = f.globe->viewImage;
+                showsAtStop = shows.count();
+            }
+            f.panel->Stop_Button->click();
+        }
+        QTimer::singleShot(0, &timerContext, clickOn);
+    };
+    QCoreApplication::processEvents();
+    showsAtClicks = shows.count();
+    QTimer::singleShot(0, &timerContext, clickOn);
+    f.panel->Start_Button->click();
+    running = false;
+
+    QCOMPARE(starts, kStarts);
+    QCOMPARE(stops, 1);
+    QCOMPARE(shows.count(), showsAtStop);
+    QCOMPARE(f.errors, QStringList());
+    QVERIFY2(stack.span() < kStackOfOneRun, qPrintable(QString::number(stack.span())));
+    QVERIFY(oneRun && afterStarts);
+#if !defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident on purpose
+    QVERIFY2(afterStarts->residentKb - oneRun->residentKb < kResidentSlackKb,
+             qPrintable(QStringLiteral("resident %1 kB after one Start's first frame, %2 kB after the Starts")
+                            .arg(oneRun->residentKb)
+                            .arg(afterStarts->residentKb)));
+#endif
+
+    QCOMPARE(f.panel->EditSunLongit->text(), QStringLiteral("200"));
+    StartRun(f).click();
+    QVERIFY(f.globe->viewImage == lastFrame);
+    QVERIFY(!(lastFrame == firstFrame));
+}
+
+// While the view window is hidden the globe turns on, but nothing is drawn:
+// no paint and no draw of the night lights, which every frame takes with the
+// sun and the night light on. Shown again, the frames come back.
+void RunCommandsTest::aHiddenViewIsNotDrawnWhileTheGlobeTurns()
+{
+    constexpr int kHiddenEventRounds = 200;
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    f.panel->CheckBoxSun->setChecked(true);
+    f.panel->CheckBoxLights->setChecked(true);
+    TDraw3D& view = f.panel->Draw3D();
+    ViewShows shows(view);
+    QObject timerContext;
+    int rounds = 0, showsWhenHidden = -1, showsBeforeShown = -1;
+    double drawWhenHidden = -1, drawBeforeShown = -2;
+    std::function<void()> keepHidden = [&] {
+        if (++rounds < kHiddenEventRounds) {
+            QTimer::singleShot(0, &timerContext, keepHidden);
+            return;
+        }
+        showsBeforeShown = shows.count();
+        drawBeforeShown = f.globe->random.ahead(0);
+        view.show();
+    };
+    StartRun run(f);
+    run.atFrame(2, [&] {
+        view.hide();
+        showsWhenHidden = shows.count();
+        drawWhenHidden = f.globe->random.ahead(0);
+        QTimer::singleShot(0, &timerContext, keepHidden);
+    });
+    run.click(5);
+    QCOMPARE(showsBeforeShown, showsWhenHidden);
+    QCOMPARE(drawBeforeShown, drawWhenHidden);
+    QVERIFY(f.globe->random.ahead(0) != drawWhenHidden);
+    QVERIFY(shows.count() > showsBeforeShown + 1);
 }
 
 // Exit ends the process at once, so it is watched from outside: this test

@@ -5,6 +5,8 @@
 class RunCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void fiftyNestedStartsEndWithOneStop();
+    void fiftyStartsDuringARunEndWithOneStop();
+    void twoThousandStartsDuringARunLeaveOneRun();
+    void aHiddenViewIsNotDrawnWhileTheGlobeTurns();
     void exitDuringThePassesEndsTheProcessAfterTheFirstFrame();
 };

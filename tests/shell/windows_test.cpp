@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -48,6 +49,24 @@ void WindowsTest::aRegionRepaintShowsTheViewImagesPixels()
         QCOMPARE(shown.pixel(at + QPoint(1, 1)), qRgb(p[2], p[1], p[0]));
     }
     QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+// The program's error box: the message with a full stop, under the program's name.
+void WindowsTest::anErrorBoxHasTheProgramsNameAsItsTitle()
+{
+    const ErrorBox box;
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible()) {
+                title = shown->windowTitle();
+                text = shown->text();
+                shown->done(QMessageBox::Ok);
+            }
+    });
+    box.show(QStringLiteral("Cannot load picture \"Lights.png\": file not found"));
+    QCOMPARE(title, QStringLiteral("Globe"));
+    QCOMPARE(text, QStringLiteral("Cannot load picture \"Lights.png\": file not found."));
 }
 
 void WindowsTest::programDirIsTheExecutablesFolder()

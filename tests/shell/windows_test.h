@@ -7,6 +7,7 @@ class WindowsTest : public QObject {
 private slots:
     void viewWindowIsBorderlessWhiteAndCentred();
     void aRegionRepaintShowsTheViewImagesPixels();
+    void anErrorBoxHasTheProgramsNameAsItsTitle();
     void programDirIsTheExecutablesFolder();
     void closingThePanelOnlyHidesIt();
     void closingTheViewWindowEndsTheProgramAndStopsTheGlobe();
