@@ -23,13 +23,15 @@ void check(int status, const std::string& fileName)
         throw GlobeError("Cannot write \"" + fileName + "\": " + spng_strerror(status));
 }
 
-std::vector<unsigned char> toRgbRows(const Image24& image)
+// Red, green, blue rows without padding; a four-byte pixel's last byte is left out.
+template <int kBytesPerPixel>
+std::vector<unsigned char> toRgbRows(const PixelImage<kBytesPerPixel>& image)
 {
     std::vector<unsigned char> rgb(std::size_t(image.width()) * std::size_t(image.height()) * 3);
     unsigned char* out = rgb.data();
     for (int r = 0; r < image.height(); ++r) {
         const std::uint8_t* in = image.row(r);
-        for (int c = 0; c < image.width(); ++c, in += 3, out += 3) {
+        for (int c = 0; c < image.width(); ++c, in += kBytesPerPixel, out += 3) {
             out[0] = in[2];
             out[1] = in[1];
             out[2] = in[0];
@@ -38,9 +40,8 @@ std::vector<unsigned char> toRgbRows(const Image24& image)
     return rgb;
 }
 
-} // namespace
-
-void SavePng(const std::string& fileName, const Image24& image)
+template <int kBytesPerPixel>
+void SavePixels(const std::string& fileName, const PixelImage<kBytesPerPixel>& image)
 {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
     if (!file)
@@ -60,3 +61,9 @@ void SavePng(const std::string& fileName, const Image24& image)
     std::vector<unsigned char> rgb = toRgbRows(image);
     check(spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
 }
+
+} // namespace
+
+void SavePng(const std::string& fileName, const Image24& image) { SavePixels(fileName, image); }
+
+void SavePng(const std::string& fileName, const Image32& image) { SavePixels(fileName, image); }

@@ -2,7 +2,7 @@
 
 #include "globe.h"
 #include "globe_host.h"
-#include "image24.h"
+#include "pixel_image.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "globe_error.h"
-#include "image24.h"
+#include "pixel_image.h"
 #include "load_png.h"
 
 #include <gtest/gtest.h>
