@@ -18,6 +18,6 @@ std::unique_ptr<Globe> StartedGlobe()
     globe->viewImage.fill(255, 255, 255);
     globe->ProgramDir = PictureDir();
     FirstFrameHost host(*globe, {});
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     return globe;
 }

@@ -7,6 +7,7 @@
 #include "compose_frame.h"
 #include "literal_frame_step.h"
 #include "rotate_tex_coords.h"
+#include "texel_column.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,7 @@ void FrameStepWith(benchmark::State& state, FrameSwitches switches, FrameKernel 
     Globe& globe = ProgramGlobe();
     for (auto _ : state) {
         ComposeFrame(globe, switches, globe.random, kernel);
-        RotateTexCoords(globe.buffers, globe.viewImage.width(), globe.viewImage.height());
+        RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
     }
 }
 
@@ -68,14 +69,14 @@ void FrameStepPortable(benchmark::State& state, FrameSwitches switches)
 void TexelGatherFloor(benchmark::State& state)
 {
     Globe& globe = ProgramGlobe();
-    const ComposeList& list = globe.buffers.composeList(CutRegion(1024, 768), globe.FormOfTexture.ImageTextura.width());
+    const int wrapWidth = globe.FormOfTexture.ImageTextura.width();
+    const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), wrapWidth);
     const Image24& map = globe.FormOfTexture.ImageHelp;
-    const std::int32_t wrap = list.wrapWidth - 1;
+    const std::int32_t wrap = list.wrapWidth() - 1;
     std::vector<std::uint32_t> offsets(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) {
         // The column the pixel shows in the coming frame.
-        std::int32_t column = std::int32_t(list.u[k] + globe.buffers.columnOffset());
-        column += column < 0 ? wrap : 0;
+        const std::int32_t column = WrappedColumn(std::int32_t(list.u[k] + globe.frames.columnOffset()), wrap);
         offsets[k] = std::uint32_t(list.v[k]) * std::uint32_t(map.bytesPerLine()) + 3 * std::uint32_t(column);
     }
     for (auto _ : state) {

@@ -25,7 +25,7 @@ void ShowFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ComposeFrame(*globe, {true, false}, globe->random);
-        RotateTexCoords(globe->buffers, globe->viewImage.width(), globe->viewImage.height());
+        RotateTexCoords(globe->frames, globe->buffers, globe->viewImage.width(), globe->viewImage.height());
         state.ResumeTiming();
         window.showImageNow(changed);
     }

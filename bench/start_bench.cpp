@@ -26,7 +26,7 @@ void StartToFirstFrame(benchmark::State& state)
     auto globe = StartedGlobe();
     for (auto _ : state) {
         FirstFrameHost host(*globe, {true, false});
-        Earth(*globe, host);
+        RunStartCommand(*globe, host);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_cache.h"
 #include "frame_random.h"
 #include "pixel_buffers.h"
 #include "scene_state.h"
@@ -9,14 +10,15 @@
 #include <string>
 
 // Everything a run of the globe works on: the view image, the scene state, the
-// pictures, the per-pixel buffers with the stop flag, the program folder and
-// the random source of the night lights.
+// pictures, the per-pixel buffers with the stop flag, what frames keep between
+// frames, the program folder and the random source of the night lights.
 // The program has one; tests and benchmarks make their own.
 struct Globe {
     Image24 viewImage;
     SceneState scene;
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;
+    FrameCache frames;      // while a frame loop runs, TexCoords in buffers are behind it
     std::string ProgramDir; // ends in exactly one '/'
     FrameRandom random;     // the night lights' draws, one sequence for the whole process
 };

@@ -10,6 +10,7 @@
 #include "tex_coords.h"
 
 #include "globe_error.h"
+#include "size_text.h"
 
 #include <string>
 
@@ -18,11 +19,6 @@ namespace {
 // The smallest background holds the frame region; the largest fills the buffers.
 constexpr int kMinBackgroundWidth = kRegionRight + 1;
 constexpr int kMinBackgroundHeight = kRegionBottom + 1;
-
-std::string SizeText(int width, int height)
-{
-    return std::to_string(width) + " x " + std::to_string(height);
-}
 
 // A picture the command loads twice: the second load takes the first one's
 // picture when the file still holds the same bytes.
@@ -49,9 +45,12 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, Decoded
     host.showFrame();
 }
 
-// The three passes, in the order in which each needs the one before.
+// The three passes, in the order in which each needs the one before. A loop
+// this Start runs inside of has its turns still in the frame cache: they
+// reach the buffers first.
 void ComputePixelBuffers(Globe& globe)
 {
+    globe.frames.flush(globe.buffers);
     const int width = globe.viewImage.width();
     const int height = globe.viewImage.height();
     const Image24& map = globe.FormOfTexture.ImageHelp;
@@ -62,7 +61,7 @@ void ComputePixelBuffers(Globe& globe)
 
 } // namespace
 
-void Earth(Globe& globe, GlobeHost& host)
+void RunStartCommand(Globe& globe, GlobeHost& host)
 {
     SceneState& scene = globe.scene;
     TFormOfTexture& maps = globe.FormOfTexture;

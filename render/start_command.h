@@ -12,4 +12,4 @@
 // 651 x 721 (the frame region) to 1025 x 1001 (the buffers) pixels; another
 // size, or a picture that cannot be loaded, ends the command with GlobeError
 // before the picture replaces anything. Errors are not caught here.
-void Earth(Globe& globe, GlobeHost& host);
+void RunStartCommand(Globe& globe, GlobeHost& host);

@@ -57,10 +57,10 @@ void TControl_Panel::SetDraw3D()
 
 void TControl_Panel::connectHandlers()
 {
-    connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::Earth);
-    connect(Exit_Button, &QPushButton::clicked, this, &TControl_Panel::Exit);
-    connect(Button1, &QPushButton::clicked, this, &TControl_Panel::Button1Click);
-    connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::CheckCloudsClick);
+    connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::startClicked);
+    connect(Exit_Button, &QPushButton::clicked, this, &TControl_Panel::exitClicked);
+    connect(Stop_Button, &QPushButton::clicked, this, &TControl_Panel::stopClicked);
+    connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
     for (QLineEdit* box : {EditX1, EditX2, EditY1})
         box->installEventFilter(this);
     // Closing the view window ends the program; a globe that turns stops first,
@@ -94,19 +94,19 @@ ParameterTexts TControl_Panel::parameterTexts() const
     texts.Y2 = text(EditY2);
     texts.ObsLatit = text(EditObsLatit);
     texts.ObsDist = text(EditObsDist);
-    texts.SunLongit = text(EditSunLognit);
+    texts.SunLongit = text(EditSunLongit);
     texts.SunLatit = text(EditSunLatit);
     return texts;
 }
 
 void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameterTexts()); }
 
-void TControl_Panel::Earth()
+void TControl_Panel::startClicked()
 {
-    runCommand(errorBox_, [this] { ::Earth(globe_, *host_); });
+    runCommand(errorBox_, [this] { RunStartCommand(globe_, *host_); });
 }
 
-void TControl_Panel::Exit()
+void TControl_Panel::exitClicked()
 {
     Draw3D_->hide();
     exitProcess_(0);
@@ -124,11 +124,11 @@ void TControl_Panel::SetY2()
     });
 }
 
-void TControl_Panel::Button1Click() { globe_.buffers.StopRequested = true; }
+void TControl_Panel::stopClicked() { globe_.buffers.StopRequested = true; }
 
 // Ticking Clouds samples the clouds picture; unticking brings back the plain day
 // map under its own name, "MapEarth.png".
-void TControl_Panel::CheckCloudsClick()
+void TControl_Panel::cloudsClicked()
 {
     runCommand(errorBox_, [this] {
         const char* name = CheckClouds->isChecked() ? "Earthclouds.png" : "MapEarth.png";

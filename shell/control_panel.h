@@ -34,28 +34,28 @@ public:
     void ReadParameters();
 
     // The handlers.
-    void Earth();
-    void Exit();
+    void startClicked();
+    void exitClicked();
     void SetY2();
-    void Button1Click();
-    void CheckCloudsClick();
+    void stopClicked();
+    void cloudsClicked();
 
     QPushButton* Start_Button = nullptr;
     QPushButton* Exit_Button = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QLabel* StaticText6 = nullptr;
-    QLabel* StaticText14 = nullptr;
-    QLabel* StaticText15 = nullptr;
-    QLabel* StaticText16 = nullptr;
-    QLabel* StaticText24 = nullptr;
+    QPushButton* Stop_Button = nullptr;
+    QLabel* LabelObserver = nullptr;
+    QLabel* LabelSunLatit = nullptr;
+    QLabel* LabelSunLongit = nullptr;
+    QLabel* LabelObsLatit = nullptr;
+    QLabel* LabelScale = nullptr;
+    QLabel* LabelX = nullptr;
+    QLabel* LabelY = nullptr;
+    QLabel* LabelObsDist = nullptr;
     QLineEdit* EditX1 = nullptr;
     QLineEdit* EditX2 = nullptr;
     QLineEdit* EditY1 = nullptr;
     QLineEdit* EditY2 = nullptr;
-    QLineEdit* EditSunLognit = nullptr;
+    QLineEdit* EditSunLongit = nullptr;
     QLineEdit* EditSunLatit = nullptr;
     QLineEdit* EditObsDist = nullptr;
     QLineEdit* EditObsLatit = nullptr;

@@ -51,34 +51,34 @@ void TControl_Panel::createControls()
     setFont(panelFont(kPanelFontPixels));
 
     Start_Button = place<QPushButton>(this, "Start", {184, 138, 113, 25});
-    StaticText14 = label(this, "2-D scale", {192, 10, 61, 20}, 15);
-    StaticText15 = label(this, "x =", {140, 36, 20, 20}, 15);
-    StaticText16 = label(this, "y =", {140, 62, 21, 20}, 15);
+    LabelScale = label(this, "2-D scale", {192, 10, 61, 20}, 15);
+    LabelX = label(this, "x =", {140, 36, 20, 20}, 15);
+    LabelY = label(this, "y =", {140, 62, 21, 20}, 15);
     EditX1 = place<QLineEdit>(this, "-1.2", {173, 32, 39, 21});
     EditX2 = place<QLineEdit>(this, "2.5", {225, 32, 39, 21});
     EditY1 = place<QLineEdit>(this, "-1.2", {173, 62, 39, 21});
     EditY2 = place<QLineEdit>(this, "1.57", {225, 62, 39, 21});
     EditY2->setEnabled(false);
     Exit_Button = place<QPushButton>(this, "Exit", {184, 198, 113, 25});
-    StaticText6 = label(this, "latitude", {13, 30, 47, 20}, 15);
-    EditSunLognit = place<QLineEdit>(this, "49", {80, 170, 40, 21});
+    LabelObsLatit = label(this, "latitude", {13, 30, 47, 20}, 15);
+    EditSunLongit = place<QLineEdit>(this, "49", {80, 170, 40, 21});
     EditSunLatit = place<QLineEdit>(this, "13", {80, 140, 40, 21});
-    StaticText24 = label(this, "distance", {13, 56, 55, 20}, 15);
+    LabelObsDist = label(this, "distance", {13, 56, 55, 20}, 15);
     EditObsDist = place<QLineEdit>(this, "100", {80, 56, 40, 21});
-    Button1 = place<QPushButton>(this, "Stop", {184, 168, 113, 25});
+    Stop_Button = place<QPushButton>(this, "Stop", {184, 168, 113, 25});
     CheckBoxSun = place<QCheckBox>(this, "Sun", {8, 112, 73, 17}, 13);
     CheckBoxLights = place<QCheckBox>(this, "night light", {8, 200, 121, 17}, 13);
     EditObsLatit = place<QLineEdit>(this, "15", {80, 24, 41, 21});
-    StaticText1 = label(this, "Observer point", {40, 0, 92, 20}, 13);
-    StaticText2 = label(this, "latitude", {8, 144, 47, 20}, 13);
-    StaticText3 = label(this, "longitude", {8, 168, 59, 20}, 13);
+    LabelObserver = label(this, "Observer point", {40, 0, 92, 20}, 13);
+    LabelSunLatit = label(this, "latitude", {8, 144, 47, 20}, 13);
+    LabelSunLongit = label(this, "longitude", {8, 168, 59, 20}, 13);
     CheckClouds = place<QCheckBox>(this, "Clouds", {8, 88, 97, 17});
 }
 
 void TControl_Panel::setFocusOrder()
 {
     QWidget* const order[] = {Start_Button,  EditX1,       EditX2,      EditY1,  Exit_Button,
-                              EditSunLognit, EditSunLatit, EditObsDist, Button1, CheckBoxSun,
+                              EditSunLongit, EditSunLatit, EditObsDist, Stop_Button, CheckBoxSun,
                               CheckBoxLights, EditObsLatit, CheckClouds};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

@@ -10,20 +10,20 @@
 
 namespace {
 
-GlobeError loadError(const std::string& fileName, const std::string& problem)
+GlobeError LoadError(const std::string& fileName, const std::string& problem)
 {
     return GlobeError("Cannot load picture \"" + fileName + "\": " + problem);
 }
 
-void check(const std::string& problem, const std::string& fileName)
+void Check(const std::string& problem, const std::string& fileName)
 {
     if (!problem.empty())
-        throw loadError(fileName, problem);
+        throw LoadError(fileName, problem);
 }
 
 // Red, green, blue rows without padding become the picture's blue, green, red rows;
 // row 0 stays the top row. In a 3 x 2 picture the second row starts at byte 9.
-void copyRgbToBgr(const std::uint8_t* rgb, Image24& picture)
+void CopyRgbToBgr(const std::uint8_t* rgb, Image24& picture)
 {
     for (int r = 0; r < picture.height(); ++r) {
         std::uint8_t* out = picture.row(r);
@@ -36,7 +36,7 @@ void copyRgbToBgr(const std::uint8_t* rgb, Image24& picture)
 }
 
 // Red, green, blue become blue, green, red where they stand.
-void swapRedAndBlue(std::uint8_t* pixels, std::size_t count)
+void SwapRedAndBlue(std::uint8_t* pixels, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i, pixels += 3)
         std::swap(pixels[0], pixels[2]);
@@ -46,59 +46,59 @@ void swapRedAndBlue(std::uint8_t* pixels, std::size_t count)
 // padding (a width that is a multiple of 4, as the maps have) is decoded
 // straight into its own bytes; any other into a buffer of W x H x 3 bytes,
 // not zero-filled since the decoder writes every byte, and copied over.
-Image24 decode(const PngSource& source, const std::string& fileName)
+Image24 Decode(const PngSource& source, const std::string& fileName)
 {
     PngInfo info;
-    check(get_png_info(source, info), fileName);
+    Check(ReadPngInfo(source, info), fileName);
     const std::size_t pixels = std::size_t(info.width) * std::size_t(info.height);
     Image24 picture(info.width, info.height);
     if (std::size_t(picture.bytesPerLine()) == 3 * std::size_t(info.width)) {
-        check(load_png_rgb8(source, std::span(picture.row(0), 3 * pixels), info), fileName);
-        swapRedAndBlue(picture.row(0), pixels);
+        Check(DecodePngRgb8(source, std::span(picture.row(0), 3 * pixels), info), fileName);
+        SwapRedAndBlue(picture.row(0), pixels);
         return picture;
     }
     std::unique_ptr<std::uint8_t[]> rgb = std::make_unique_for_overwrite<std::uint8_t[]>(3 * pixels);
-    check(load_png_rgb8(source, std::span(rgb.get(), 3 * pixels), info), fileName);
-    copyRgbToBgr(rgb.get(), picture);
+    Check(DecodePngRgb8(source, std::span(rgb.get(), 3 * pixels), info), fileName);
+    CopyRgbToBgr(rgb.get(), picture);
     return picture;
 }
 
 // Swaps the new picture in only when everything worked, so a failure leaves Image untouched.
-void loadFrom(const PngSource& source, const std::string& fileName, Image24& Image)
+void LoadFrom(const PngSource& source, const std::string& fileName, Image24& Image)
 {
     Image24 picture;
     try {
-        picture = decode(source, fileName);
+        picture = Decode(source, fileName);
     } catch (const std::bad_alloc&) {
-        throw loadError(fileName, "not enough memory to decode it");
+        throw LoadError(fileName, "not enough memory to decode it");
     }
     Image.swap(picture);
 }
 
 } // namespace
 
-void LoadPng(const std::string& FileName, Image24& Image) { loadFrom(PngFile{FileName}, FileName, Image); }
+void LoadPng(const std::string& FileName, Image24& Image) { LoadFrom(PngFile{FileName}, FileName, Image); }
 
 void LoadPngFromMemory(std::span<const std::uint8_t> bytes, const std::string& fileName, Image24& Image)
 {
-    loadFrom(PngBytes{bytes}, fileName, Image);
+    LoadFrom(PngBytes{bytes}, fileName, Image);
 }
 
 void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last)
 {
     try {
         std::vector<std::uint8_t> bytes;
-        check(read_png_file(FileName, bytes), FileName);
+        Check(ReadPngFile(FileName, bytes), FileName);
         if (last.picture.width() > 0 && bytes == last.bytes) {
             Image.swap(last.picture);
             last = DecodedFile();
             return;
         }
-        Image24 picture = decode(PngBytes{bytes}, FileName);
+        Image24 picture = Decode(PngBytes{bytes}, FileName);
         DecodedFile decoded{std::move(bytes), picture};
         last = std::move(decoded);
         Image.swap(picture);
     } catch (const std::bad_alloc&) {
-        throw loadError(FileName, "not enough memory to decode it");
+        throw LoadError(FileName, "not enough memory to decode it");
     }
 }

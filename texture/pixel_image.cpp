@@ -7,7 +7,7 @@
 #include <utility>
 
 namespace {
-int paddedStride(int width, int bytesPerPixel) { return (width * bytesPerPixel + 3) / 4 * 4; }
+int PaddedStride(int width, int bytesPerPixel) { return (width * bytesPerPixel + 3) / 4 * 4; }
 }
 
 template <int kBytesPerPixel>
@@ -23,7 +23,7 @@ void PixelImage<kBytesPerPixel>::resize(int width, int height)
         throw GlobeError("Invalid picture size " + std::to_string(width) + " x " + std::to_string(height));
     width_ = width;
     height_ = height;
-    stride_ = paddedStride(width, kBytesPerPixel);
+    stride_ = PaddedStride(width, kBytesPerPixel);
     bytes_.assign(std::size_t(stride_) * std::size_t(height), 0);
     if constexpr (kBytesPerPixel == 4)
         fill(0, 0, 0);

@@ -1,6 +1,7 @@
 #include "png_library.h"
 
-#include <spng.h>
+#include "size_text.h"
+#include "spng_handles.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -17,21 +18,14 @@ namespace {
 constexpr std::size_t kChunkSizeLimit = std::size_t(16) << 20;
 constexpr std::size_t kChunkCacheLimit = std::size_t(64) << 20;
 
-struct SpngFree {
-    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
-};
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // A decoder attached to its source. The context is declared last so that it is
 // freed before the file it reads from is closed.
 struct OpenPng {
-    std::unique_ptr<std::FILE, FileClose> file;
-    std::unique_ptr<spng_ctx, SpngFree> ctx;
+    FileHandle file;
+    SpngContext ctx;
 };
 
-std::string describe(int status)
+std::string Describe(int status)
 {
     switch (status) {
     case SPNG_IO_EOF:
@@ -53,9 +47,9 @@ std::string describe(int status)
 }
 
 // "" for a call that worked, else why it failed.
-std::string ok(int status) { return status == 0 ? std::string() : describe(status); }
+std::string ProblemOf(int status) { return status == 0 ? std::string() : Describe(status); }
 
-std::string openFile(const std::string& fileName, OpenPng& png)
+std::string OpenFile(const std::string& fileName, OpenPng& png)
 {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
@@ -74,61 +68,60 @@ std::string openFile(const std::string& fileName, OpenPng& png)
     return std::string();
 }
 
-std::string attach(const PngSource& source, OpenPng& png)
+std::string Attach(const PngSource& source, OpenPng& png)
 {
     if (const auto* file = std::get_if<PngFile>(&source)) {
-        if (std::string problem = openFile(file->fileName, png); !problem.empty())
+        if (std::string problem = OpenFile(file->fileName, png); !problem.empty())
             return problem;
-        return ok(spng_set_png_file(png.ctx.get(), png.file.get()));
+        return ProblemOf(spng_set_png_file(png.ctx.get(), png.file.get()));
     }
     const std::span<const std::uint8_t> bytes = std::get<PngBytes>(source).bytes;
     if (bytes.empty())
         return "file is empty";
-    return ok(spng_set_png_buffer(png.ctx.get(), bytes.data(), bytes.size()));
+    return ProblemOf(spng_set_png_buffer(png.ctx.get(), bytes.data(), bytes.size()));
 }
 
 // A decoder with its limits set, ready to read the header.
-std::string open(const PngSource& source, OpenPng& png)
+std::string Open(const PngSource& source, OpenPng& png)
 {
     png.ctx.reset(spng_ctx_new(0));
     if (!png.ctx)
         return "out of memory";
     if (int status = spng_set_image_limits(png.ctx.get(), kMaxPictureSide, kMaxPictureSide))
-        return describe(status);
+        return Describe(status);
     if (int status = spng_set_chunk_limits(png.ctx.get(), kChunkSizeLimit, kChunkCacheLimit))
-        return describe(status);
-    return attach(source, png);
+        return Describe(status);
+    return Attach(source, png);
 }
 
 // Opens the PNG and reads its header, checked against the size limits.
-std::string openHeader(const PngSource& source, OpenPng& png, spng_ihdr& ihdr)
+std::string OpenHeader(const PngSource& source, OpenPng& png, spng_ihdr& ihdr)
 {
-    if (std::string problem = open(source, png); !problem.empty())
+    if (std::string problem = Open(source, png); !problem.empty())
         return problem;
     if (int status = spng_get_ihdr(png.ctx.get(), &ihdr))
-        return describe(status);
-    return pictureSizeProblem(ihdr.width, ihdr.height);
+        return Describe(status);
+    return PictureSizeProblem(ihdr.width, ihdr.height);
 }
 
 } // namespace
 
-std::string pictureSizeProblem(std::uint32_t width, std::uint32_t height)
+std::string PictureSizeProblem(std::uint32_t width, std::uint32_t height)
 {
-    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    const std::string size = SizeText(width, height);
     if (width == 0 || height == 0)
         return "picture of " + size + " pixels has none";
     if (width > std::uint32_t(kMaxPictureSide) || height > std::uint32_t(kMaxPictureSide))
-        return "picture of " + size + " pixels is larger than " + std::to_string(kMaxPictureSide) + " x "
-            + std::to_string(kMaxPictureSide);
+        return "picture of " + size + " pixels is larger than " + SizeText(kMaxPictureSide, kMaxPictureSide);
     if (std::uint64_t(width) * height * 3 > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
         return "picture of " + size + " pixels is too large";
     return std::string();
 }
 
-std::string read_png_file(const std::string& fileName, std::vector<std::uint8_t>& bytes)
+std::string ReadPngFile(const std::string& fileName, std::vector<std::uint8_t>& bytes)
 {
     OpenPng png;
-    if (std::string problem = openFile(fileName, png); !problem.empty())
+    if (std::string problem = OpenFile(fileName, png); !problem.empty())
         return problem;
     // As many bytes as the file has now, and one more to see whether it has grown.
     constexpr std::size_t kFirstRead = std::size_t(64) << 10;
@@ -143,34 +136,34 @@ std::string read_png_file(const std::string& fileName, std::vector<std::uint8_t>
         read.resize(2 * read.size());
     }
     if (std::ferror(png.file.get()))
-        return describe(SPNG_IO_ERROR);
+        return Describe(SPNG_IO_ERROR);
     read.resize(length);
     bytes.swap(read);
     return std::string();
 }
 
-std::string get_png_info(const PngSource& source, PngInfo& info)
+std::string ReadPngInfo(const PngSource& source, PngInfo& info)
 {
     OpenPng png;
     spng_ihdr ihdr{};
-    if (std::string problem = openHeader(source, png, ihdr); !problem.empty())
+    if (std::string problem = OpenHeader(source, png, ihdr); !problem.empty())
         return problem;
     info = PngInfo{int(ihdr.width), int(ihdr.height), ihdr.bit_depth, ihdr.color_type};
     return std::string();
 }
 
-std::string load_png_rgb8(const PngSource& source, std::span<std::uint8_t> rgb, const PngInfo& info)
+std::string DecodePngRgb8(const PngSource& source, std::span<std::uint8_t> rgb, const PngInfo& info)
 {
     OpenPng png;
     spng_ihdr ihdr{};
-    if (std::string problem = openHeader(source, png, ihdr); !problem.empty())
+    if (std::string problem = OpenHeader(source, png, ihdr); !problem.empty())
         return problem;
     if (int(ihdr.width) != info.width || int(ihdr.height) != info.height)
         return "file changed while it was read";
     std::size_t size = 0;
     if (int status = spng_decoded_image_size(png.ctx.get(), SPNG_FMT_RGB8, &size))
-        return describe(status);
+        return Describe(status);
     if (size != rgb.size())
         return "decoding buffer of " + std::to_string(rgb.size()) + " bytes for " + std::to_string(size);
-    return ok(spng_decode_image(png.ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_RGB8, 0));
+    return ProblemOf(spng_decode_image(png.ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_RGB8, 0));
 }

@@ -35,18 +35,18 @@ inline constexpr int kMaxPictureSide = 16384;
 // Why a picture of this size is refused, or "" when it is accepted: each side
 // from 1 to kMaxPictureSide and width x height x 3 within a signed 32-bit count
 // (16384 x 16384 x 3 = 805,306,368 is; 30000 x 30000 x 3 = 2,700,000,000 is not).
-std::string pictureSizeProblem(std::uint32_t width, std::uint32_t height);
+std::string PictureSizeProblem(std::uint32_t width, std::uint32_t height);
 
 // Both calls return "" when they worked, otherwise the reason in words
 // ("file not found", "not a PNG file"); nothing is filled then.
 
 // Reads the whole file into bytes, with the same checks as the two calls below
 // make when they open it.
-[[nodiscard]] std::string read_png_file(const std::string& fileName, std::vector<std::uint8_t>& bytes);
+[[nodiscard]] std::string ReadPngFile(const std::string& fileName, std::vector<std::uint8_t>& bytes);
 
 // Reads the header into info.
-[[nodiscard]] std::string get_png_info(const PngSource& source, PngInfo& info);
+[[nodiscard]] std::string ReadPngInfo(const PngSource& source, PngInfo& info);
 
 // Decodes the picture into rgb, which must hold exactly width x height x 3 bytes
-// for the size get_png_info gave in info; a file whose size has changed since is refused.
-[[nodiscard]] std::string load_png_rgb8(const PngSource& source, std::span<std::uint8_t> rgb, const PngInfo& info);
+// for the size ReadPngInfo gave in info; a file whose size has changed since is refused.
+[[nodiscard]] std::string DecodePngRgb8(const PngSource& source, std::span<std::uint8_t> rgb, const PngInfo& info);

@@ -5,7 +5,7 @@
 namespace {
 
 // "//x//" becomes "/x/".
-std::string squeezeSlashes(const std::string& path)
+std::string SqueezeSlashes(const std::string& path)
 {
     std::string out;
     for (char ch : path)
@@ -23,5 +23,5 @@ std::string ProgramDirOf(const std::string& executablePath)
     const std::string::size_type lastSlash = executablePath.rfind('/');
     if (lastSlash == std::string::npos)
         return "./";
-    return squeezeSlashes(executablePath.substr(0, lastSlash + 1));
+    return SqueezeSlashes(executablePath.substr(0, lastSlash + 1));
 }

@@ -1,8 +1,7 @@
 #include "save_png.h"
 
 #include "globe_error.h"
-
-#include <spng.h>
+#include "spng_handles.h"
 
 #include <cstdio>
 #include <memory>
@@ -10,14 +9,7 @@
 
 namespace {
 
-struct SpngDeleter {
-    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
-};
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-void check(int status, const std::string& fileName)
+void Check(int status, const std::string& fileName)
 {
     if (status != 0)
         throw GlobeError("Cannot write \"" + fileName + "\": " + spng_strerror(status));
@@ -25,7 +17,7 @@ void check(int status, const std::string& fileName)
 
 // Red, green, blue rows without padding; a four-byte pixel's last byte is left out.
 template <int kBytesPerPixel>
-std::vector<unsigned char> toRgbRows(const PixelImage<kBytesPerPixel>& image)
+std::vector<unsigned char> ToRgbRows(const PixelImage<kBytesPerPixel>& image)
 {
     std::vector<unsigned char> rgb(std::size_t(image.width()) * std::size_t(image.height()) * 3);
     unsigned char* out = rgb.data();
@@ -43,23 +35,23 @@ std::vector<unsigned char> toRgbRows(const PixelImage<kBytesPerPixel>& image)
 template <int kBytesPerPixel>
 void SavePixels(const std::string& fileName, const PixelImage<kBytesPerPixel>& image)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
+    FileHandle file(std::fopen(fileName.c_str(), "wb"));
     if (!file)
         throw GlobeError("Cannot write \"" + fileName + "\"");
-    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx)
         throw GlobeError("Cannot write \"" + fileName + "\": out of memory");
-    check(spng_set_png_file(ctx.get(), file.get()), fileName);
+    Check(spng_set_png_file(ctx.get(), file.get()), fileName);
 
     spng_ihdr ihdr{};
     ihdr.width = std::uint32_t(image.width());
     ihdr.height = std::uint32_t(image.height());
     ihdr.bit_depth = 8;
     ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
-    check(spng_set_ihdr(ctx.get(), &ihdr), fileName);
+    Check(spng_set_ihdr(ctx.get(), &ihdr), fileName);
 
-    std::vector<unsigned char> rgb = toRgbRows(image);
-    check(spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
+    std::vector<unsigned char> rgb = ToRgbRows(image);
+    Check(spng_encode_image(ctx.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST_F(ComposeFrameTest, OnlyTheRegionIsWrittenAndPixelsWithoutGlobeKeepTheBackg
 
     ScriptedRandom noDraws;
     ComposeFrame(*globe, {}, noDraws);
+    globe->frames.flush(globe->buffers);
 
     Image24 expected = PlainPicture(1024, 768, kBackground.red, kBackground.green, kBackground.blue);
     for (int row = 130; row <= 720; ++row)
@@ -132,13 +133,15 @@ TEST_F(ComposeFrameTest, NegativeColumnsWrapByTheDayMapWidthLessOneAndAreKept)
     ScriptedRandom noDraws;
 
     ComposeFrame(*globe, {}, noDraws);
+    globe->frames.flush(globe->buffers);
     EXPECT_EQ(globe->buffers.TexCoords(100, 200).u, 2046);
     EXPECT_EQ(PixelOf(globe->viewImage, 100, 200).red, 46);
     EXPECT_EQ(globe->buffers.TexCoords(101, 200).u, 0) << "column 0 is not wrapped";
     EXPECT_EQ(PixelOf(globe->viewImage, 101, 200).red, 1);
 
-    RotateTexCoords(globe->buffers, 1024, 768);
+    RotateTexCoords(globe->frames, globe->buffers, 1024, 768);
     ComposeFrame(*globe, {}, noDraws);
+    globe->frames.flush(globe->buffers);
     EXPECT_EQ(PixelOf(globe->viewImage, 100, 200).red, 42);
     EXPECT_EQ(globe->buffers.TexCoords(101, 200).u, 2043) << "-4 wraps to 2048 - 1 - 4";
     EXPECT_EQ(PixelOf(globe->viewImage, 101, 200).red, 43);

@@ -51,9 +51,9 @@ TEST_P(FrameIdentity, FrameAfterFrameWithTheSunOffOnAndWithNightLights)
     FrameTwins twins(GetParam(), 2048, 1024);
     // The kernels read the pictures directly here, not through the texture holder.
     Globe& globe = *twins.program;
-    const ComposeList& list = globe.buffers.composeList(CutRegion(1024, 768), 2048);
+    const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), 2048);
     for (FrameSwitches switches : kSettings)
-        ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, switches, globe.buffers.columnOffset()));
+        ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, switches, globe.frames.columnOffset()));
 
     for (int round = 0; round < 2; ++round)
         stepAndCompare(twins, 6, Named("round", round));
@@ -281,7 +281,7 @@ TEST_P(FrameIdentity, RuleLimitsInEveryLane)
         }
     });
     Globe& globe = *twins.program;
-    const ComposeList& list = globe.buffers.composeList(CutRegion(1024, 768), count + 1);
+    const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), count + 1);
     ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, kNightLight, 0));
     stepAndCompare(twins, count, "limits");
     twins.expectSameTexCoords("limits");

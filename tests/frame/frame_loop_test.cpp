@@ -25,10 +25,15 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
     auto globe = SmallGlobe();
     ScriptedHost host(*globe);
     std::vector<int> columnsSeenByEvents;
-    for (int step = 0; step < 3; ++step)
-        host.script[step] = [&] { columnsSeenByEvents.push_back(globe->buffers.TexCoords(60, 140).u); };
-    host.script[2] = [&] {
+    // An event step that reads the buffers brings them up to date first, as a Start does.
+    const auto seeColumn = [&] {
+        globe->frames.flush(globe->buffers);
         columnsSeenByEvents.push_back(globe->buffers.TexCoords(60, 140).u);
+    };
+    for (int step = 0; step < 3; ++step)
+        host.script[step] = seeColumn;
+    host.script[2] = [&] {
+        seeColumn();
         host.pressStop();
     };
 

@@ -32,6 +32,7 @@ Image24 NoiseMap(int width, int height, std::uint64_t seed)
 
 void ComputeBuffers(Globe& globe, const ParameterTexts& texts)
 {
+    globe.frames.flush(globe.buffers);
     SceneState& scene = globe.scene;
     ReadParameters(scene, texts);
     const int width = globe.viewImage.width(), height = globe.viewImage.height();
@@ -76,7 +77,7 @@ void FrameTwins::compose(FrameSwitches switches)
 
 void FrameTwins::turn()
 {
-    RotateTexCoords(program->buffers, program->viewImage.width(), program->viewImage.height());
+    RotateTexCoords(program->frames, program->buffers, program->viewImage.width(), program->viewImage.height());
     LiteralRotateTexCoords(literal->buffers, literal->viewImage.width(), literal->viewImage.height());
 }
 
@@ -95,8 +96,9 @@ void FrameTwins::expectSameFrame(const std::string& when) const
     EXPECT_EQ(program->random.ahead(0), literal->random.ahead(0)) << when;
 }
 
-void FrameTwins::expectSameTexCoords(const std::string& when) const
+void FrameTwins::expectSameTexCoords(const std::string& when)
 {
+    program->frames.flush(program->buffers);
     const PixelBuffers& p = std::as_const(program->buffers);
     const PixelBuffers& l = std::as_const(literal->buffers);
     int different = 0;

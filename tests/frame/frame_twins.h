@@ -12,8 +12,9 @@
 // bright and dark, lights above and below the threshold all occur.
 Image24 NoiseMap(int width, int height, std::uint64_t seed);
 
-// What a Start computes from the panel's boxes: the scene, then the three
-// passes over the view image, for the day map in ImageHelp.
+// What a Start computes from the panel's boxes: the turns a running loop
+// still holds into the buffers, the scene, then the three passes over the view
+// image, for the day map in ImageHelp.
 void ComputeBuffers(Globe& globe, const ParameterTexts& texts);
 
 // Two globes that start alike: one turned by the program's frame step
@@ -42,9 +43,8 @@ public:
     // Failures name `when`. The view images, the colours the frame leaves in
     // the scene, and the generators' next draws.
     void expectSameFrame(const std::string& when) const;
-    // Every element of TexCoords, read through the const access that the
-    // program's readers use.
-    void expectSameTexCoords(const std::string& when) const;
+    // Every element of TexCoords, once the program's frame cache is flushed.
+    void expectSameTexCoords(const std::string& when);
 
     std::unique_ptr<Globe> program = std::make_unique<Globe>();
     std::unique_ptr<Globe> literal = std::make_unique<Globe>();

@@ -8,6 +8,14 @@
 
 namespace {
 
+// One turn, brought into the buffers at once.
+void Turn(PixelBuffers& buffers, int viewWidth, int viewHeight)
+{
+    FrameCache frames;
+    RotateTexCoords(frames, buffers, viewWidth, viewHeight);
+    frames.flush(buffers);
+}
+
 TEST(RotateTexCoords, EveryEntryOfTheViewExtentMovesFourColumnsAndNothingBeyondIt)
 {
     auto buffers = std::make_unique<PixelBuffers>();
@@ -17,7 +25,7 @@ TEST(RotateTexCoords, EveryEntryOfTheViewExtentMovesFourColumnsAndNothingBeyondI
         for (int row = 0; row <= height; ++row)
             buffers->TexCoords(column, row) = {startU(column, row), 100 + row};
 
-    RotateTexCoords(*buffers, width, height);
+    Turn(*buffers, width, height);
 
     for (int column = 0; column <= width; ++column)
         for (int row = 0; row <= height; ++row) {
@@ -31,7 +39,7 @@ TEST(RotateTexCoords, EveryEntryOfTheViewExtentMovesFourColumnsAndNothingBeyondI
 TEST(RotateTexCoords, TheExtentIsCutToTheBuffers)
 {
     auto buffers = std::make_unique<PixelBuffers>();
-    RotateTexCoords(*buffers, kMaxColumns + 50, kMaxRows + 50);
+    Turn(*buffers, kMaxColumns + 50, kMaxRows + 50);
     EXPECT_EQ(buffers->TexCoords(kMaxColumns - 1, kMaxRows - 1).u, -4);
     EXPECT_EQ(buffers->TexCoords(0, 0).u, -4);
 }
@@ -41,7 +49,7 @@ TEST(RotateTexCoords, TheLowestColumnWrapsAroundLikeA32BitRegister)
     auto buffers = std::make_unique<PixelBuffers>();
     const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
     buffers->TexCoords(0, 0).u = lowest + 1;
-    RotateTexCoords(*buffers, 1, 1);
+    Turn(*buffers, 1, 1);
     EXPECT_EQ(buffers->TexCoords(0, 0).u, std::numeric_limits<std::int32_t>::max() - 2);
 }
 

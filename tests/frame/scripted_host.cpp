@@ -15,7 +15,7 @@ constexpr int kMaxEventSteps = 200;
 void ScriptedHost::pressStart()
 {
     try {
-        Earth(globe_, *this);
+        RunStartCommand(globe_, *this);
     } catch (const GlobeError& error) {
         errors.push_back(error.what());
     }

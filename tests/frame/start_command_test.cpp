@@ -47,7 +47,7 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
 {
     host.script[3] = [&] { host.pressStop(); };
     host.keepShownImages = true;
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
 
     EXPECT_EQ(host.log, StartLog(3));
     EXPECT_EQ(host.frames, 3);
@@ -90,7 +90,7 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
     host.keepShownImages = true;
     host.script[0] = [&] { pictures.write("VESZEM1.png", PlainPicture(700, 760, 1, 2, 3)); };
     host.script[1] = [&] { host.pressStop(); };
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     ASSERT_EQ(host.shownImages.size(), 3u);
     EXPECT_TRUE(host.shownImages[0] == PlainPicture(700, 760, 250, 240, 230));
     EXPECT_TRUE(host.shownImages[1] == PlainPicture(700, 760, 1, 2, 3));
@@ -100,7 +100,7 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
     pictures.write("EarthMap.png", PlainPicture(PictureFolder::kMapWidth, PictureFolder::kMapHeight, 9, 8, 7));
     ScriptedHost again(*globe);
     again.script[1] = [&] { again.pressStop(); };
-    Earth(*globe, again);
+    RunStartCommand(*globe, again);
     EXPECT_TRUE(maps.ImageHelp == PlainPicture(PictureFolder::kMapWidth, PictureFolder::kMapHeight, 9, 8, 7));
     EXPECT_TRUE(maps.ImageTextura == maps.ImageHelp);
 }
@@ -108,7 +108,7 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
 TEST_F(StartCommandTest, AStopClickedWhileTheBuffersAreComputedLetsOneFrameShow)
 {
     host.whileReadingParameters = [&] { host.queue([&] { host.pressStop(); }); };
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     EXPECT_EQ(host.log, StartLog(1));
 }
 
@@ -116,7 +116,7 @@ TEST_F(StartCommandTest, AStopHandledBeforeThePicturesAreLoadedIsLost)
 {
     host.script[0] = [&] { host.pressStop(); };
     host.script[2] = [&] { host.pressStop(); };
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     EXPECT_EQ(host.frames, 2);
 }
 
@@ -124,7 +124,7 @@ TEST_F(StartCommandTest, AStopBeforeStartDoesNotStopTheNextStart)
 {
     globe->buffers.StopRequested = true;
     host.script[3] = [&] { host.pressStop(); };
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     EXPECT_EQ(host.frames, 3);
 }
 
@@ -135,7 +135,7 @@ TEST_F(StartCommandTest, EachStartDuringARunNestsAndOneStopEndsThemAll)
     host.script[2] = [&] { host.pressStart(); };
     host.script[5] = [&] { host.pressStart(); };
     host.script[8] = [&] { host.pressStop(); };
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     EXPECT_EQ(host.log, Joined({StartLog(2), StartLog(2), StartLog(2)}));
     EXPECT_TRUE(host.errors.empty());
 }
@@ -145,7 +145,7 @@ TEST_F(StartCommandTest, AStartInTheEarlyEventStepRunsToItsEndAndTheFirstStartTh
     host.script[0] = [&] { host.pressStart(); };
     host.script[3] = [&] { host.pressStop(); };
     host.script[6] = [&] { host.pressStop(); };
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     EXPECT_EQ(host.log, Joined({{"front", "show", "events"}, StartLog(2), {"params", "show"}, Frames(3)}));
 }
 
@@ -156,7 +156,7 @@ TEST_F(StartCommandTest, AnErrorEndsANestedStartAndTheOuterRunGoesOn)
         host.pressStart();
     };
     host.script[4] = [&] { host.pressStop(); };
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
 
     EXPECT_EQ(host.log, Joined({StartLog(1), {"front", "show", "events"}, Frames(2)}));
     ASSERT_EQ(host.errors.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(StartCommandTest, APictureThatCannotBeLoadedEndsTheStartBeforeAnyPass)
 {
     pictures.remove("EarthMap.png");
     try {
-        Earth(*globe, host);
+        RunStartCommand(*globe, host);
         FAIL() << "no error";
     } catch (const GlobeError& error) {
         EXPECT_NE(std::string(error.what()).find(pictures.path("EarthMap.png")), std::string::npos) << error.what();
@@ -185,7 +185,7 @@ TEST_F(StartCommandTest, ABackgroundOfAnotherSizeIsRefusedAndTheViewImageKept)
         pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
         ScriptedHost refused(*globe);
         try {
-            Earth(*globe, refused);
+            RunStartCommand(*globe, refused);
             ADD_FAILURE() << "no error for " << size.width << " x " << size.height;
         } catch (const GlobeError& error) {
             EXPECT_EQ(std::string(error.what()), "The background picture \"" + pictures.path("VESZEM1.png") + "\" is " +
@@ -206,7 +206,7 @@ TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
         pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
         ScriptedHost taken(*globe);
         taken.script[1] = [&] { taken.pressStop(); };
-        Earth(*globe, taken);
+        RunStartCommand(*globe, taken);
         EXPECT_EQ(taken.frames, 1);
         EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
                   std::make_tuple(size.width, size.height));

@@ -24,7 +24,7 @@ QLineEdit* boxNamed(TControl_Panel& panel, const QString& name)
         {"EditX1", panel.EditX1},           {"EditX2", panel.EditX2},
         {"EditY1", panel.EditY1},           {"EditY2", panel.EditY2},
         {"EditObsLatit", panel.EditObsLatit}, {"EditObsDist", panel.EditObsDist},
-        {"EditSunLatit", panel.EditSunLatit}, {"EditSunLognit", panel.EditSunLognit},
+        {"EditSunLatit", panel.EditSunLatit}, {"EditSunLongit", panel.EditSunLongit},
     };
     for (const auto& [boxName, box] : boxes)
         if (name == QLatin1String(boxName))
@@ -68,7 +68,7 @@ void BadNumbersTest::aStartReadsAnyTextInABox_data()
     QTest::newRow("observer latitude 1e300") << "EditObsLatit" << "1e300" << kDraws;
     QTest::newRow("observer latitude 1e308") << "EditObsLatit" << "1e308" << kDraws;
     QTest::newRow("observer latitude 1e-400, read as 0") << "EditObsLatit" << "1e-400" << kDraws;
-    QTest::newRow("sun longitude 1e308") << "EditSunLognit" << "1e308" << kDraws;
+    QTest::newRow("sun longitude 1e308") << "EditSunLongit" << "1e308" << kDraws;
     QTest::newRow("sun latitude 1e309") << "EditSunLatit" << "1e309" << kOverflow;
     QTest::newRow("distance of 5000 digits") << "EditObsDist" << kLongNumber << kOverflow;
     QTest::newRow("right edge -1e400") << "EditX2" << "-1e400" << kOverflow;
@@ -210,7 +210,7 @@ void BadNumbersTest::theSunOverheadOrAtAPoleIsDrawn()
     p.EditY1->setText(window[2]);
     p.EditY2->setText(window[3]);
     p.EditSunLatit->setText(sunLatitude);
-    p.EditSunLognit->setText(sunLongitude);
+    p.EditSunLongit->setText(sunLongitude);
     p.CheckBoxSun->setChecked(true);
     p.CheckBoxLights->setChecked(true);
     StartRun(f).click(2);

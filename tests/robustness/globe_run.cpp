@@ -59,7 +59,7 @@ void setGoodBoxes(TControl_Panel& panel)
     panel.EditObsLatit->setText(QStringLiteral("15"));
     panel.EditObsDist->setText(QStringLiteral("100"));
     panel.EditSunLatit->setText(QStringLiteral("13"));
-    panel.EditSunLognit->setText(QStringLiteral("49"));
+    panel.EditSunLongit->setText(QStringLiteral("49"));
 }
 
 HeldPictures heldPictures(const Globe& globe)
@@ -151,7 +151,7 @@ void StartRun::poll()
         if (const auto action = actions_.find(framesHandled_); action != actions_.end())
             action->second();
         if (framesHandled_ == stopFrame_)
-            f_.panel->Button1->click();
+            f_.panel->Stop_Button->click();
     }
     pollSoon();
 }

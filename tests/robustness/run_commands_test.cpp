@@ -44,7 +44,7 @@ void RunCommandsTest::fiftyNestedStartsEndWithOneStop()
             clickStart();
         } else {
             showsAtStop = shows.count();
-            f.panel->Button1->click();
+            f.panel->Stop_Button->click();
         }
     };
     QCoreApplication::processEvents();

@@ -59,17 +59,17 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
         int fontPixels;
     };
     const Row table[] = {
-        {p.Start_Button, {184, 138, 113, 25}, "Start", 10},  {p.StaticText14, {192, 10, 61, 20}, "2-D scale", 15},
-        {p.StaticText15, {140, 36, 20, 20}, "x =", 15},      {p.StaticText16, {140, 62, 21, 20}, "y =", 15},
+        {p.Start_Button, {184, 138, 113, 25}, "Start", 10},  {p.LabelScale, {192, 10, 61, 20}, "2-D scale", 15},
+        {p.LabelX, {140, 36, 20, 20}, "x =", 15},      {p.LabelY, {140, 62, 21, 20}, "y =", 15},
         {p.EditX1, {173, 32, 39, 21}, "-1.2", 10},           {p.EditX2, {225, 32, 39, 21}, "2.5", 10},
         {p.EditY1, {173, 62, 39, 21}, "-1.2", 10},           {p.EditY2, {225, 62, 39, 21}, "1.57", 10},
-        {p.Exit_Button, {184, 198, 113, 25}, "Exit", 10},    {p.StaticText6, {13, 30, 47, 20}, "latitude", 15},
-        {p.EditSunLognit, {80, 170, 40, 21}, "49", 10},      {p.EditSunLatit, {80, 140, 40, 21}, "13", 10},
-        {p.StaticText24, {13, 56, 55, 20}, "distance", 15},  {p.EditObsDist, {80, 56, 40, 21}, "100", 10},
-        {p.Button1, {184, 168, 113, 25}, "Stop", 10},        {p.CheckBoxSun, {8, 112, 73, 17}, "Sun", 13},
+        {p.Exit_Button, {184, 198, 113, 25}, "Exit", 10},    {p.LabelObsLatit, {13, 30, 47, 20}, "latitude", 15},
+        {p.EditSunLongit, {80, 170, 40, 21}, "49", 10},      {p.EditSunLatit, {80, 140, 40, 21}, "13", 10},
+        {p.LabelObsDist, {13, 56, 55, 20}, "distance", 15},  {p.EditObsDist, {80, 56, 40, 21}, "100", 10},
+        {p.Stop_Button, {184, 168, 113, 25}, "Stop", 10},        {p.CheckBoxSun, {8, 112, 73, 17}, "Sun", 13},
         {p.CheckBoxLights, {8, 200, 121, 17}, "night light", 13}, {p.EditObsLatit, {80, 24, 41, 21}, "15", 10},
-        {p.StaticText1, {40, 0, 92, 20}, "Observer point", 13}, {p.StaticText2, {8, 144, 47, 20}, "latitude", 13},
-        {p.StaticText3, {8, 168, 59, 20}, "longitude", 13},  {p.CheckClouds, {8, 88, 97, 17}, "Clouds", 10},
+        {p.LabelObserver, {40, 0, 92, 20}, "Observer point", 13}, {p.LabelSunLatit, {8, 144, 47, 20}, "latitude", 13},
+        {p.LabelSunLongit, {8, 168, 59, 20}, "longitude", 13},  {p.CheckClouds, {8, 88, 97, 17}, "Clouds", 10},
     };
     for (const Row& row : table) {
         const bool isLabel = qobject_cast<QLabel*>(row.control) != nullptr;
@@ -103,8 +103,8 @@ void ControlPanelTest::tabVisitsTheControlsInOrder()
     ShellFixture f;
     TControl_Panel& p = *f.panel;
     activate(p);
-    const QList<QWidget*> order = {p.EditX1,  p.EditX2,      p.EditY1,        p.Exit_Button, p.EditSunLognit,
-                                   p.EditSunLatit, p.EditObsDist, p.Button1, p.CheckBoxSun, p.CheckBoxLights,
+    const QList<QWidget*> order = {p.EditX1,  p.EditX2,      p.EditY1,        p.Exit_Button, p.EditSunLongit,
+                                   p.EditSunLatit, p.EditObsDist, p.Stop_Button, p.CheckBoxSun, p.CheckBoxLights,
                                    p.EditObsLatit, p.CheckClouds, p.Start_Button};
     p.Start_Button->setFocus();
     for (QWidget* next : order) {
@@ -194,7 +194,7 @@ void ControlPanelTest::readParametersTakesEveryBox()
     TControl_Panel& p = *f.panel;
     p.EditObsLatit->setText(QStringLiteral("1,5"));
     p.EditObsDist->setText(QStringLiteral(""));
-    p.EditSunLognit->setText(QStringLiteral("1.5e2"));
+    p.EditSunLongit->setText(QStringLiteral("1.5e2"));
     p.ReadParameters();
     const SceneState& s = f.globe->scene;
     QCOMPARE(s.X1, -1.2);
@@ -211,7 +211,7 @@ void ControlPanelTest::readParametersTakesEveryBox()
 void ControlPanelTest::stopSetsTheFlag()
 {
     ShellFixture f;
-    QTest::mouseClick(f.panel->Button1, Qt::LeftButton);
+    QTest::mouseClick(f.panel->Stop_Button, Qt::LeftButton);
     QVERIFY(f.globe->buffers.StopRequested);
 }
 

@@ -128,7 +128,7 @@ TEST(PngLibrary, PictureSizeLimits)
                           {1, 16385, false},     {0, 5, false},         {5, 0, false},         {100000, 100000, false},
                           {0xFFFFFFFF, 1, false}};
     for (const Size& size : sizes)
-        EXPECT_EQ(pictureSizeProblem(size.width, size.height).empty(), size.accepted) << size.width << " x " << size.height;
+        EXPECT_EQ(PictureSizeProblem(size.width, size.height).empty(), size.accepted) << size.width << " x " << size.height;
 }
 
 // The decoder refuses to write into a buffer that does not fit the picture,
@@ -137,14 +137,14 @@ TEST(PngLibrary, DecodingRefusesABufferOfTheWrongSize)
 {
     const std::vector<std::uint8_t> png = EncodePng(PlainRgb(2, 2, 1, 2, 3));
     PngInfo info;
-    ASSERT_EQ(get_png_info(PngBytes{png}, info), "");
+    ASSERT_EQ(ReadPngInfo(PngBytes{png}, info), "");
     EXPECT_EQ(info.width, 2);
     EXPECT_EQ(info.height, 2);
     std::vector<std::uint8_t> rgb(12);
-    EXPECT_EQ(load_png_rgb8(PngBytes{png}, rgb, info), "");
+    EXPECT_EQ(DecodePngRgb8(PngBytes{png}, rgb, info), "");
     PngInfo otherSize{.width = 1, .height = 4};
     std::vector<std::uint8_t> otherRgb(12);
-    EXPECT_EQ(load_png_rgb8(PngBytes{png}, otherRgb, otherSize), "file changed while it was read");
+    EXPECT_EQ(DecodePngRgb8(PngBytes{png}, otherRgb, otherSize), "file changed while it was read");
     std::vector<std::uint8_t> tooSmall(11);
-    EXPECT_NE(load_png_rgb8(PngBytes{png}, tooSmall, info), "");
+    EXPECT_NE(DecodePngRgb8(PngBytes{png}, tooSmall, info), "");
 }

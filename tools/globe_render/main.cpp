@@ -46,7 +46,7 @@ int Run(int argc, char** argv)
     globe->ProgramDir = options.dir.empty() ? ExecutableFolder() : options.dir;
 
     HeadlessHost host(*globe, options);
-    Earth(*globe, host);
+    RunStartCommand(*globe, host);
     PrintTimings(host.timings());
     return 0;
 }

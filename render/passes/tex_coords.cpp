@@ -2,7 +2,9 @@
 
 #include "extended_math.h"
 #include "globe_error.h"
+#include "size_text.h"
 #include "sure_rounding.h"
+#include "texel_column.h"
 #include "view_area.h"
 
 #include <cmath>
@@ -35,8 +37,6 @@ std::int32_t UnwrappedColumn(double x, double y, int mapWidth)
         lon = static_cast<double>(lon + kPi);
     return static_cast<std::int32_t>(mapWidth * static_cast<long double>(lon) * 0.5L * kOneOverPi);
 }
-
-std::int32_t Wrapped(std::int32_t u, int mapWidth) { return u < 0 ? mapWidth + u - 1 : u; }
 
 // Latitude arcsin z, as arctan(z / sqrt(1 - z^2)); the row is the fraction
 // (pi/2 - lat) / pi of the height, truncated: H = 500, lat pi/6 gives 166. At
@@ -79,8 +79,7 @@ std::int32_t QuickTexelRow(double z, int mapHeight)
 void CheckMapSize(int mapWidth, int mapHeight)
 {
     if (mapWidth < 1 || mapHeight < 1)
-        throw GlobeError("The day map of " + std::to_string(mapWidth) + " x " + std::to_string(mapHeight) +
-                         " pixels has no texel to show");
+        throw GlobeError("The day map of " + SizeText(mapWidth, mapHeight) + " pixels has no texel to show");
 }
 
 } // namespace
@@ -89,14 +88,14 @@ TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
     if (s.x == 0.0)
         return {kNoTexel, kNoTexel};
-    return {Wrapped(UnwrappedColumn(s.x, s.y, mapWidth), mapWidth), TexelRow(s.z, mapHeight)};
+    return {WrappedColumn(UnwrappedColumn(s.x, s.y, mapWidth), mapWidth - 1), TexelRow(s.z, mapHeight)};
 }
 
 TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
     if (s.x == 0.0)
         return {kNoTexel, kNoTexel};
-    return {Wrapped(QuickUnwrappedColumn(s.x, s.y, mapWidth), mapWidth), QuickTexelRow(s.z, mapHeight)};
+    return {WrappedColumn(QuickUnwrappedColumn(s.x, s.y, mapWidth), mapWidth - 1), QuickTexelRow(s.z, mapHeight)};
 }
 
 // Nothing in the pass can fail once the sizes are checked, so it goes column

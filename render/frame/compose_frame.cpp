@@ -1,5 +1,7 @@
 #include "compose_frame.h"
 
+#include "texel_column.h"
+
 #include <cmath>
 #include <limits>
 
@@ -12,7 +14,7 @@ namespace {
 bool Covers(const Image24& picture, const ComposeList& list)
 {
     const std::uint64_t bytes = std::uint64_t(picture.height()) * std::uint64_t(picture.bytesPerLine());
-    return list.wrapWidth <= picture.width() && list.lowestRow >= 0 && list.highestRow < picture.height() &&
+    return list.wrapWidth() <= picture.width() && list.lowestRow() >= 0 && list.highestRow() < picture.height() &&
            bytes <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
 }
 
@@ -21,10 +23,10 @@ bool Covers(const Image24& picture, const ComposeList& list)
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
                                           std::uint32_t offset)
 {
-    // From a width of 5 on a frame keeps every column within 0 .. wrapWidth - 2.
-    if (!list.columnsInWrapRange || list.wrapWidth < 5 || list.size() == 0)
+    // From a width of kTurnColumns + 1 on a frame keeps every column within 0 .. wrapWidth - 2.
+    if (!list.columnsInWrapRange() || list.wrapWidth() < int(kTurnColumns) + 1 || list.size() == 0)
         return std::nullopt;
-    if (switches.sun && !list.factorsOrdinary)
+    if (switches.sun && !list.factorsOrdinary())
         return std::nullopt;
     const bool lightsRead = switches.sun && switches.nightLight;
     if (!Covers(maps.ImageHelp, list) || (lightsRead && !Covers(maps.ImageLights, list)))
@@ -37,7 +39,7 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
         reads.lightsStride = std::size_t(maps.ImageLights.bytesPerLine());
     }
     reads.offset = offset;
-    reads.wrap = std::uint32_t(list.wrapWidth - 1);
+    reads.wrap = std::uint32_t(list.wrapWidth() - 1);
     // The threshold never falls as the draw grows: these are its two ends.
     reads.nightLow = NightThreshold(0.0);
     reads.nightHigh = NightThreshold(std::nextafter(1.0, 0.0));

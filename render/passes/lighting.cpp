@@ -18,21 +18,13 @@ struct Band {
     int bottom = 0; // one past the last row
 };
 
-// Components this small keep every sum, product and quotient of CosAngle far
-// inside the double range, so that it cannot fail.
-bool Ordinary(const TPoint3D& p)
-{
-    constexpr double kLargest = 1e100;
-    return std::fabs(p.x) <= kLargest && std::fabs(p.y) <= kLargest && std::fabs(p.z) <= kLargest;
-}
-
 bool AllOrdinary(const PixelGrids& grids, int viewWidth, Band band)
 {
     bool ordinary = true;
     for (int column = 0; column < viewWidth; ++column) {
         const TPoint3D* points = grids.SurfacePoints.column(column);
         for (int row = band.top; row < band.bottom; ++row)
-            ordinary &= Ordinary(points[row]);
+            ordinary &= IsOrdinary(points[row]);
     }
     return ordinary;
 }
@@ -63,7 +55,6 @@ public:
 
     LightFactors at(const TPoint3D& point) const
     {
-        constexpr long double kShortest = 1e-25L;
         constexpr double kSurelyBelowFloor = 0.1 - 1e-9;
         // In extended precision no square of a double is 0 unless the
         // double is: the length is above 0 exactly when a component is not 0.
@@ -75,7 +66,7 @@ public:
         if (rough < kSurelyBelowFloor)
             return floor_;
         const double length = Norm(point);
-        const bool measurable = !(length < kShortest) && !(sunLength_ < kShortest);
+        const bool measurable = !(length < kShortestLength) && !(sunLength_ < kShortestLength);
         const double c = measurable ? double(Dot(point, sun_) / static_cast<long double>(length) / sunLength_) : 0.0;
         return c <= 0.1 ? floor_ : QuickLightFactorsForCosine(c);
     }
@@ -118,7 +109,7 @@ void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWid
 {
     CheckViewSize(viewWidth, viewHeight);
     PixelGrids& grids = buffers.grids();
-    if (!Ordinary(scene.SunDir)) {
+    if (!IsOrdinary(scene.SunDir)) {
         ComputeInRowOrder(scene, grids, viewWidth, {0, viewHeight});
         return;
     }

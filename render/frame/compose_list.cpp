@@ -53,18 +53,19 @@ void ComposeList::clear()
     v.clear();
     land.clear();
     sea.clear();
-    built = false;
+    built_ = false;
 }
 
 void ComposeList::build(const PixelGrids& grids, RegionCut regionCut, int textureWidth)
 {
     clear();
-    built = true;
-    cut = regionCut;
-    wrapWidth = textureWidth;
-    columnsInWrapRange = true;
-    lowestRow = highestRow = 0;
-    factorsOrdinary = true;
+    built_ = true;
+    cut_ = regionCut;
+    wrapWidth_ = textureWidth;
+    columnsInWrapRange_ = true;
+    lowestRow_ = highestRow_ = 0;
+    factorsOrdinary_ = true;
+    const RegionCut cut = regionCut;
     if (cut.empty())
         return;
 
@@ -92,17 +93,17 @@ void ComposeList::build(const PixelGrids& grids, RegionCut regionCut, int textur
         }
     }
 
-    const std::int64_t wrap = std::int64_t(wrapWidth) - 1;
-    columnsInWrapRange = std::all_of(u.begin(), u.end(), [wrap](std::uint32_t column) {
+    const std::int64_t wrap = std::int64_t(wrapWidth_) - 1;
+    columnsInWrapRange_ = std::all_of(u.begin(), u.end(), [wrap](std::uint32_t column) {
         const std::int64_t value = std::int32_t(column);
         return value >= -wrap && value <= wrap - 1;
     });
     const auto ordinary = [](float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; };
-    factorsOrdinary = std::all_of(land.begin(), land.end(), ordinary) && std::all_of(sea.begin(), sea.end(), ordinary);
+    factorsOrdinary_ = std::all_of(land.begin(), land.end(), ordinary) && std::all_of(sea.begin(), sea.end(), ordinary);
     if (count > 0) {
         const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
-        lowestRow = *lowest;
-        highestRow = *highest;
+        lowestRow_ = *lowest;
+        highestRow_ = *highest;
     }
 }
 

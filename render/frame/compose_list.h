@@ -26,7 +26,9 @@ struct ComposeRun {
 //
 // The columns are kept without the turns made since the list was built: a
 // frame adds the same offset (-4 per turn) to every one of them, and only a
-// wrap changes a stored column.
+// wrap changes a stored column. The list is built, written back and dropped
+// by the FrameCache alone; a frame reads it and wraps its columns in place.
+
 // A pixel whose colour a kernel leaves to PixelColour: one with a bright
 // lights texel whose showing depends on the pixel's draw.
 struct LeftPixel {
@@ -34,7 +36,10 @@ struct LeftPixel {
     std::uint8_t* bytes = nullptr;
 };
 
-struct ComposeList {
+class ComposeList {
+public:
+    // The list's data, in compose order. Kernels read it and add a column's
+    // wrap to u (ColumnWrap), nothing else.
     std::vector<ComposeRun> runs;
     std::vector<std::uint32_t> u; // texel columns as 32-bit patterns, so sums wrap like the program's register
     std::vector<std::int32_t> v;
@@ -44,24 +49,36 @@ struct ComposeList {
     // from frame to frame so that a frame allocates nothing.
     std::vector<LeftPixel> left;
 
-    bool built = false;
-    RegionCut cut;
-    int wrapWidth = 0; // the width of ImageTextura the list was built for
-    // Every column lay within -(wrapWidth - 1) .. wrapWidth - 2 when the list was
-    // built. A frame wraps a negative column by wrapWidth - 1 and the turn takes
-    // 4 off, so from a width of 5 on the columns stay in that range for good.
-    bool columnsInWrapRange = false;
-    std::int32_t lowestRow = 0;  // of all v
-    std::int32_t highestRow = 0; // of all v
-    // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting
-    // pass makes them (up to 15.75).
-    bool factorsOrdinary = false;
+    std::size_t size() const { return u.size(); }
+    bool built() const { return built_; }
+    RegionCut cut() const { return cut_; }
+    int wrapWidth() const { return wrapWidth_; }
+    bool columnsInWrapRange() const { return columnsInWrapRange_; }
+    std::int32_t lowestRow() const { return lowestRow_; }
+    std::int32_t highestRow() const { return highestRow_; }
+    bool factorsOrdinary() const { return factorsOrdinary_; }
+
+private:
+    friend class FrameCache;
 
     // Takes the globe pixels of the cut (those whose surface point has x other
     // than 0.0) from the buffers.
     void build(const PixelGrids& grids, RegionCut regionCut, int textureWidth);
     void clear();
-    std::size_t size() const { return u.size(); }
     // Writes every column, plus offset, back into TexCoords.
     void writeBack(ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t offset) const;
+
+    bool built_ = false;
+    RegionCut cut_;
+    int wrapWidth_ = 0; // the width of ImageTextura the list was built for
+    // Every column lay within -(wrapWidth - 1) .. wrapWidth - 2 when the list was
+    // built. A frame wraps a negative column by wrapWidth - 1 and the turn takes
+    // kTurnColumns off, so from a width of kTurnColumns + 1 on the columns stay
+    // in that range for good.
+    bool columnsInWrapRange_ = false;
+    std::int32_t lowestRow_ = 0;  // of all v
+    std::int32_t highestRow_ = 0; // of all v
+    // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting
+    // pass makes them (up to 15.75).
+    bool factorsOrdinary_ = false;
 };

@@ -6,11 +6,11 @@
 
 // Every routine works in extended precision and rounds only its result.
 
-void VecSub(TPoint3D a, TPoint3D b, TPoint3D& r)
+void VecSub(TPoint3D from, TPoint3D to, TPoint3D& r)
 {
-    r.x = ToDouble(static_cast<long double>(b.x) - a.x);
-    r.y = ToDouble(static_cast<long double>(b.y) - a.y);
-    r.z = ToDouble(static_cast<long double>(b.z) - a.z);
+    r.x = ToDouble(static_cast<long double>(to.x) - from.x);
+    r.y = ToDouble(static_cast<long double>(to.y) - from.y);
+    r.z = ToDouble(static_cast<long double>(to.z) - from.z);
 }
 
 double Dot(const TPoint3D& a, const TPoint3D& b)
@@ -25,17 +25,15 @@ double Norm(const TPoint3D& a)
     return ToDouble(std::sqrt((x * x + y * y) + z * z));
 }
 
-// The threshold is the extended value nearest 1e-25; both tests are strict, so
-// a length of exactly that value passes. Once past them neither division can
-// be by zero.
+// Both tests are strict, so a length of exactly kShortestLength passes. Once
+// past them neither division can be by zero.
 double CosAngle(const TPoint3D& a, const TPoint3D& b)
 {
-    constexpr long double kShortest = 1e-25L;
     const double lengthA = Norm(a);
-    if (lengthA < kShortest)
+    if (lengthA < kShortestLength)
         return 0.0;
     const double lengthB = Norm(b);
-    if (lengthB < kShortest)
+    if (lengthB < kShortestLength)
         return 0.0;
     return ToDouble(Dot(a, b) / static_cast<long double>(lengthA) / lengthB);
 }

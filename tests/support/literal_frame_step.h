@@ -3,6 +3,7 @@
 #include "frame_region.h"
 #include "globe.h"
 #include "pixel_colour.h"
+#include "texel_column.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +25,7 @@ bool LiteralComposePixel(Globe& globe, PixelGrids& grids, int column, int row, F
     if (grids.SurfacePoints(column, row).x == 0.0)
         return false;
     TTexCoord& texel = grids.TexCoords(column, row);
-    if (texel.u < 0)
-        texel.u += globe.FormOfTexture.ImageTextura.width() - 1;
+    texel.u = WrappedColumn(texel.u, globe.FormOfTexture.ImageTextura.width() - 1);
     const Rgb colour = PixelColour(globe.FormOfTexture, texel.u, texel.v, grids.LandLight(column, row),
                                    grids.SeaLight(column, row), switches, [&] { return random.next(); });
     SceneState& scene = globe.scene;
@@ -43,6 +43,7 @@ void LiteralComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
 {
     Image24& image = globe.viewImage;
     const RegionCut cut = CutRegion(image.width(), image.height());
+    globe.frames.flush(globe.buffers);
     PixelGrids& grids = globe.buffers.grids();
     const SceneState& scene = globe.scene;
     for (int row = cut.top; row <= cut.bottom; ++row) {
@@ -65,6 +66,6 @@ inline void LiteralRotateTexCoords(PixelBuffers& buffers, int viewWidth, int vie
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row) {
             std::int32_t& u = grids.TexCoords(column, row).u;
-            u = std::int32_t(std::uint32_t(u) - 4u);
+            u = std::int32_t(std::uint32_t(u) - kTurnColumns);
         }
 }

@@ -1,5 +1,7 @@
 #include "frame_kernels.h"
 
+#include "texel_column.h"
+
 namespace {
 
 // One kernel per setting of the switches, so that none is tested per pixel.
@@ -8,11 +10,8 @@ void Compose(ComposeList& list, std::uint32_t first, std::uint32_t count, std::u
              std::vector<LeftPixel>& left)
 {
     for (std::uint32_t k = first; k < first + count; ++k, out += 3) {
-        std::uint32_t u = list.u[k] + reads.offset;
-        if (std::int32_t(u) < 0) {
-            u += reads.wrap;
-            list.u[k] += reads.wrap;
-        }
+        list.u[k] += ColumnWrap(list.u[k] + reads.offset, reads.wrap);
+        const std::uint32_t u = list.u[k] + reads.offset;
         const std::size_t row = std::size_t(list.v[k]);
         const std::size_t byte = 3 * std::size_t(u);
         const std::uint8_t* day = reads.day + row * reads.dayStride + byte;

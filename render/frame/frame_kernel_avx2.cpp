@@ -98,6 +98,7 @@ GLOBE_AVX2 inline void ComposeEight(ComposeList& list, std::uint32_t k, std::uin
     __m256i* stored = reinterpret_cast<__m256i*>(list.u.data() + k);
     const __m256i kept = _mm256_loadu_si256(stored);
     const __m256i columns = _mm256_add_epi32(kept, _mm256_set1_epi32(int(reads.offset)));
+    // ColumnWrap in every lane: the sign spread over the lane, masked by the wrap.
     const __m256i wraps = _mm256_and_si256(_mm256_srai_epi32(columns, 31), _mm256_set1_epi32(int(reads.wrap)));
     _mm256_storeu_si256(stored, _mm256_add_epi32(kept, wraps));
     const __m256i wrapped = _mm256_add_epi32(columns, wraps);

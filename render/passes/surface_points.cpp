@@ -17,17 +17,10 @@ struct PixelPositions {
     std::vector<double> y; // by row
 };
 
-bool Ordinary(double value)
-{
-    constexpr double kLargest = 1e100;
-    return std::fabs(value) <= kLargest;
-}
-
 std::optional<PixelPositions> PositionsIfOrdinary(const SceneState& scene, int viewWidth, int viewHeight)
 {
     const TPoint3D& view = scene.ViewDir;
-    if (!Ordinary(view.x) || !Ordinary(view.y) || !Ordinary(view.z) || !Ordinary(scene.ProjXy) ||
-        !Ordinary(scene.ProjZy))
+    if (!IsOrdinary(view) || !IsOrdinary(scene.ProjXy) || !IsOrdinary(scene.ProjZy))
         return std::nullopt;
     PixelPositions positions;
     try {
@@ -40,7 +33,7 @@ std::optional<PixelPositions> PositionsIfOrdinary(const SceneState& scene, int v
     }
     for (const std::vector<double>* values : {&positions.x, &positions.y})
         for (double value : *values)
-            if (!Ordinary(value))
+            if (!IsOrdinary(value))
                 return std::nullopt;
     return positions;
 }

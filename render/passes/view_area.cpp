@@ -2,17 +2,9 @@
 
 #include "globe_error.h"
 #include "pixel_buffers.h"
+#include "size_text.h"
 
 #include <string>
-
-namespace {
-
-std::string SizeText(int width, int height)
-{
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
-} // namespace
 
 void CheckViewSize(int viewWidth, int viewHeight)
 {

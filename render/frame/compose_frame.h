@@ -1,10 +1,12 @@
 #pragma once
 
+#include "compose_list.h"
 #include "frame_kernels.h"
 #include "frame_region.h"
 #include "globe.h"
 #include "globe_host.h"
 #include "pixel_colour.h"
+#include "texel_column.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +19,7 @@
 
 // The reads a frame can make straight from the pictures' bytes, or nothing
 // when some texel the list can name lies outside a picture read (a clouds map
-// of another size than ImageTextura, maps narrower than 5 texels, columns
+// of another size than ImageTextura, maps narrower than kTurnColumns + 1 texels, columns
 // that the texture pass never makes) or the light factors are not the
 // lighting pass's. The frame then reads texel by texel through the texture
 // holder, which wraps and clamps, and shades as defined.
@@ -43,11 +45,9 @@ void ComposeListThroughHolder(Globe& globe, ComposeList& list, std::uint32_t off
     for (const ComposeRun& run : list.runs) {
         std::uint8_t* out = globe.viewImage.row(run.row) + 3 * run.firstColumn;
         for (std::uint32_t k = run.first; k < run.first + run.count; ++k, out += 3) {
-            std::uint32_t u = list.u[k] + offset;
-            if (std::int32_t(u) < 0) {
-                u += wrap;
-                list.u[k] += wrap;
-            }
+            const std::uint32_t wrapped = ColumnWrap(list.u[k] + offset, wrap);
+            list.u[k] += wrapped;
+            const std::uint32_t u = list.u[k] + offset;
             PutPixel(out, PixelColour(maps, std::int32_t(u), list.v[k], list.land[k], list.sea[k], switches,
                                       [&] { return draws.next(); }));
         }
@@ -64,8 +64,8 @@ void ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKerne
     if (cut.empty())
         return;
     const TFormOfTexture& maps = globe.FormOfTexture;
-    ComposeList& list = globe.buffers.composeList(cut, maps.ImageTextura.width());
-    const std::uint32_t offset = globe.buffers.columnOffset();
+    ComposeList& list = globe.frames.composeList(globe.buffers, cut, maps.ImageTextura.width());
+    const std::uint32_t offset = globe.frames.columnOffset();
     if (const std::optional<DirectReads> reads = DirectReadsFor(list, maps, switches, offset)) {
         // Every pixel draws when both switches are on, so pixel k takes draw k.
         for (const LeftPixel& pixel : ComposeListDirect(list, *reads, globe.viewImage, kernel)) {

@@ -1,0 +1,31 @@
+#include "frame_loop.h"
+
+#include "compose_frame.h"
+#include "rotate_tex_coords.h"
+
+namespace {
+
+// Brings the buffers up to date however the loop ends, also by an error.
+class FlushWhenDone {
+public:
+    explicit FlushWhenDone(Globe& globe) : globe_(globe) {}
+    FlushWhenDone(const FlushWhenDone&) = delete;
+    FlushWhenDone& operator=(const FlushWhenDone&) = delete;
+    ~FlushWhenDone() { globe_.frames.flush(globe_.buffers); }
+
+private:
+    Globe& globe_;
+};
+
+} // namespace
+
+void RunFrameLoop(Globe& globe, GlobeHost& host)
+{
+    const FlushWhenDone flush(globe);
+    do {
+        ComposeFrame(globe, host);
+        host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
+        host.runPendingEvents();
+        RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
+    } while (!globe.buffers.StopRequested);
+}
