@@ -5,7 +5,7 @@
 #include "pixel_buffers.h"
 #include "scene_state.h"
 #include "texture_holder.h"
-#include "image24.h"
+#include "pixel_image.h"
 
 #include <string>
 
