@@ -14,7 +14,7 @@
 // frames, the program folder and the random source of the night lights.
 // The program has one; tests and benchmarks make their own.
 struct Globe {
-    Image24 viewImage;
+    Image32 viewImage;
     SceneState scene;
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;

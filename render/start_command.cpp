@@ -41,7 +41,8 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, Decoded
         throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
                          " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
                          " and " + SizeText(kMaxColumns, kMaxRows));
-    globe.viewImage.swap(picture);
+    Image32 view = WithPaddingByte(picture);
+    globe.viewImage.swap(view);
     host.showFrame();
 }
 

@@ -161,7 +161,7 @@ TEST_P(FrameIdentity, BuffersRewrittenBetweenFrames)
     twins.expectSameTexCoords("after the nested run");
 
     twins.both([&](Globe& globe) {
-        globe.viewImage = NoiseMap(700, 760, 6);
+        globe.viewImage = WithPaddingByte(NoiseMap(700, 760, 6));
         ComputeBuffers(globe, {});
     });
     stepAndCompare(twins, 2, "on a smaller view");
@@ -206,7 +206,7 @@ TEST_P(FrameIdentity, AViewOfAnotherSizeWithTheSameBuffers)
     int seed = 20;
     for (const auto& view : views) {
         twins.compose(kNightLight);
-        twins.both([&](Globe& globe) { globe.viewImage = NoiseMap(view.width, view.height, seed); });
+        twins.both([&](Globe& globe) { globe.viewImage = WithPaddingByte(NoiseMap(view.width, view.height, seed)); });
         twins.turn();
         twins.expectSameTexCoords(Named("view", seed));
         stepAndCompare(twins, 1, Named("view", seed++));

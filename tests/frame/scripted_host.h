@@ -27,7 +27,7 @@ public:
     bool keepShownImages = false;
 
     std::vector<std::string> log;
-    std::vector<Image24> shownImages; // copies of the view image at every show, if kept
+    std::vector<Image32> shownImages; // copies of the view image at every show, if kept
     std::vector<std::string> errors;  // messages of the Starts that failed, as the error box would show them
     int frames = 0;
     int eventSteps = 0;

@@ -24,7 +24,7 @@ void RunCommandsTest::fiftyNestedStartsEndWithOneStop()
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
-    const Image24 firstPicture = f.globe->viewImage;
+    const Image32 firstPicture = f.globe->viewImage;
 
     ViewShows shows(f.panel->Draw3D());
     QObject timerContext;
