@@ -12,7 +12,9 @@
 #include "globe_error.h"
 #include "size_text.h"
 
+#include <exception>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -25,6 +27,31 @@ constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 void LoadPicture(const Globe& globe, const char* bareName, Image24& image, DecodedFile& last)
 {
     LoadPngReusing(PicturePath(globe.ProgramDir, bareName), image, last);
+}
+
+// The day map into both of its images, then the night lights; the lights are
+// decoded on a thread of their own meanwhile, so that both cores decode. They
+// replace ImageLights only after both day map loads worked, and a failure
+// shows as it would one load after the other: the day map's first.
+void LoadMaps(Globe& globe, DecodedFile& dayMap)
+{
+    TFormOfTexture& maps = globe.FormOfTexture;
+    Image24 lights;
+    std::exception_ptr lightsFailure;
+    {
+        const std::jthread lightsLoader([&] {
+            try {
+                LoadPng(PicturePath(globe.ProgramDir, "Lights.png"), lights);
+            } catch (...) {
+                lightsFailure = std::current_exception();
+            }
+        });
+        LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
+        LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
+    }
+    if (lightsFailure)
+        std::rethrow_exception(lightsFailure);
+    maps.ImageLights.swap(lights);
 }
 
 // Loads the background into the view image and shows it. A picture of a size
@@ -65,14 +92,11 @@ void ComputePixelBuffers(Globe& globe)
 void RunStartCommand(Globe& globe, GlobeHost& host)
 {
     SceneState& scene = globe.scene;
-    TFormOfTexture& maps = globe.FormOfTexture;
     DecodedFile background, dayMap;
     host.bringPanelToFront();
     LoadBackground(globe, host, "VESZEM1.png", background);
     host.runPendingEvents(); // a Stop handled here is cleared below
-    LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
-    LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
-    LoadPng(PicturePath(globe.ProgramDir, "Lights.png"), maps.ImageLights);
+    LoadMaps(globe, dayMap);
     ReadParameters(scene, host.parameterTexts());
     globe.buffers.StopRequested = false;
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
