@@ -214,6 +214,20 @@ TEST_P(FrameIdentity, AViewOfAnotherSizeWithTheSameBuffers)
     twins.expectSameTexCoords("after the views");
 }
 
+// Turns without a frame in between (a loop that composes nothing for a while)
+// take columns below -(W - 1), where one wrap no longer brings them into the
+// map: with W = 64, 40 turns take 160 columns off. The frames after them must
+// read what the texture holder reads there, never outside the map.
+TEST_P(FrameIdentity, ManyTurnsWithoutAFrame)
+{
+    FrameTwins twins(GetParam(), 64, 32);
+    stepAndCompare(twins, 1, "before");
+    for (int turn = 0; turn < 40; ++turn)
+        twins.turn();
+    stepAndCompare(twins, 2, "after 40 turns");
+    twins.expectSameTexCoords("at the end");
+}
+
 // A frame that meets an empty day map stops at its first globe pixel, which
 // has had its column wrapped; the next frames go on from there.
 TEST_P(FrameIdentity, AFrameThatFailsStopsAtTheSamePixel)
