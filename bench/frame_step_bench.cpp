@@ -11,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -64,6 +66,21 @@ void FrameStepPortable(benchmark::State& state, FrameSwitches switches)
     FrameStepWith(state, switches, FrameKernel::Portable);
 }
 
+// The frame step as the running program meets it: after a beat of the screen
+// (16 ms) without work, in which the processor may sleep and other programs
+// take its caches, instead of right after the last frame.
+void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
+{
+    Globe& globe = ProgramGlobe();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        state.ResumeTiming();
+        ComposeFrame(globe, switches, globe.random);
+        RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
+    }
+}
+
 // Reads the four bytes at every texel of a frame (the byte offsets made
 // beforehand) and does nothing else.
 void TexelGatherFloor(benchmark::State& state)
@@ -98,6 +115,8 @@ BENCHMARK_CAPTURE(LiteralFrameStep, sun_and_night_light, kSunAndNightLight)->Uni
 BENCHMARK_CAPTURE(FrameStep, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStep, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStep, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,16 @@ constexpr const char* kSunOn = "sun_on";
 constexpr const char* kSettings[] = {"sun_off", "sun_on", "sun_and_night_light"};
 constexpr const char* kPasses[] = {"ComputeSurfacePoints", "ComputeLighting", "ComputeTexCoords"};
 
+// The goals the program is held to. A frame step may cost this many times the
+// least a frame can cost (one read of every texel it shows), by setting in
+// kSettings' order; the portable kernel, for processors without AVX2, a little
+// more. Times in milliseconds, medians of the run.
+constexpr double kFloorRatioGoals[] = {3.0, 5.0, 5.0};
+constexpr double kPortableRatioGoal = 8.0;
+constexpr double kShowGoal = 0.15;
+constexpr double kPassesGoal = 20.0;
+constexpr double kStartGoal = 80.0;
+
 double ToMilliseconds(const benchmark::BenchmarkReporter::Run& run)
 {
     return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
@@ -103,21 +113,25 @@ void RatioReport::printTable() const
 
 void RatioReport::printChecks() const
 {
-    std::printf("\nChecks:\n");
-    for (const char* setting : kSettings) {
-        const double fast = milliseconds(std::string("FrameStep/") + setting);
-        const double literal = milliseconds(kLiteralPrefix + std::string(setting));
-        const double floor = milliseconds("TexelGatherFloor");
-        if (fast > 0.0 && literal > 0.0)
-            std::printf("  frame step, %-20s %6.1fx faster than the literal step (at least 5x: %s); %4.1fx the "
-                        "texel gather floor (aim: 3x)\n",
-                        setting, literal / fast, Verdict(literal / fast >= 5.0), floor > 0.0 ? fast / floor : 0.0);
+    std::printf("\nChecks against the goals:\n");
+    const double floor = milliseconds("TexelGatherFloor");
+    for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+        const std::string setting = kSettings[i];
+        const double fast = milliseconds("FrameStep/" + setting);
+        const double portable = milliseconds("FrameStepPortable/" + setting);
+        const double literal = milliseconds(kLiteralPrefix + setting);
+        if (fast > 0.0 && floor > 0.0)
+            std::printf("  frame step, %-20s %5.1fx the texel gather floor (at most %.0fx: %s), %5.1fx faster than the "
+                        "literal step\n",
+                        setting.c_str(), fast / floor, kFloorRatioGoals[i], Verdict(fast / floor <= kFloorRatioGoals[i]),
+                        literal > 0.0 ? literal / fast : 0.0);
+        if (portable > 0.0 && floor > 0.0)
+            std::printf("  portable kernel, %-15s %5.1fx the texel gather floor (at most %.0fx: %s)\n", setting.c_str(),
+                        portable / floor, kPortableRatioGoal, Verdict(portable / floor <= kPortableRatioGoal));
     }
     const double show = milliseconds("ShowFrame");
-    const double step = milliseconds("FrameStep/sun_on");
-    if (show > 0.0 && step > 0.0)
-        std::printf("  showing a frame %.3f ms, the frame step with the sun on %.3f ms (at most the step: %s)\n", show,
-                    step, Verdict(show <= step));
+    if (show > 0.0)
+        std::printf("  showing a frame %.3f ms (at most %.2f ms: %s)\n", show, kShowGoal, Verdict(show <= kShowGoal));
     double passes = 0.0;
     bool allPasses = true;
     for (const char* pass : kPasses) {
@@ -125,8 +139,10 @@ void RatioReport::printChecks() const
         passes += milliseconds(pass);
     }
     if (allPasses)
-        std::printf("  the three passes together %.1f ms (at most 30 ms: %s)\n", passes, Verdict(passes <= 30.0));
+        std::printf("  the three passes together %.1f ms (at most %.0f ms: %s)\n", passes, kPassesGoal,
+                    Verdict(passes <= kPassesGoal));
     const double start = milliseconds("StartToFirstFrame");
     if (start > 0.0)
-        std::printf("  a Start to its first frame %.1f ms (at most 250 ms: %s)\n", start, Verdict(start <= 250.0));
+        std::printf("  a Start to its first frame %.1f ms (at most %.0f ms: %s)\n", start, kStartGoal,
+                    Verdict(start <= kStartGoal));
 }

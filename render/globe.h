@@ -6,7 +6,7 @@
 #include "scene_state.h"
 #include "start_requests.h"
 #include "texture_holder.h"
-#include "image24.h"
+#include "pixel_image.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@
 // source of the night lights.
 // The program has one; tests and benchmarks make their own.
 struct Globe {
-    Image24 viewImage;
+    Image32 viewImage;
     SceneState scene;
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;

@@ -12,7 +12,9 @@
 #include "globe_error.h"
 #include "size_text.h"
 
+#include <exception>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -25,6 +27,31 @@ constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 void LoadPicture(const Globe& globe, const char* bareName, Image24& image, DecodedFile& last)
 {
     LoadPngReusing(PicturePath(globe.ProgramDir, bareName), image, last);
+}
+
+// The day map into both of its images, then the night lights; the lights are
+// decoded on a thread of their own meanwhile, so that both cores decode. They
+// replace ImageLights only after both day map loads worked, and a failure
+// shows as it would one load after the other: the day map's first.
+void LoadMaps(Globe& globe, DecodedFile& dayMap)
+{
+    TFormOfTexture& maps = globe.FormOfTexture;
+    Image24 lights;
+    std::exception_ptr lightsFailure;
+    {
+        const std::jthread lightsLoader([&] {
+            try {
+                LoadPng(PicturePath(globe.ProgramDir, "Lights.png"), lights);
+            } catch (...) {
+                lightsFailure = std::current_exception();
+            }
+        });
+        LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
+        LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
+    }
+    if (lightsFailure)
+        std::rethrow_exception(lightsFailure);
+    maps.ImageLights.swap(lights);
 }
 
 // Loads the background into the view image and shows it. A picture of a size
@@ -41,7 +68,8 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, Decoded
         throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
                          " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
                          " and " + SizeText(kMaxColumns, kMaxRows));
-    globe.viewImage.swap(picture);
+    Image32 view = WithPaddingByte(picture);
+    globe.viewImage.swap(view);
     host.showFrame();
 }
 
@@ -66,15 +94,12 @@ enum class EarlyEvents { Run, Skip };
 void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
 {
     SceneState& scene = globe.scene;
-    TFormOfTexture& maps = globe.FormOfTexture;
     DecodedFile background, dayMap;
     host.bringPanelToFront();
     LoadBackground(globe, host, "VESZEM1.png", background);
     if (early == EarlyEvents::Run)
         host.runPendingEvents(); // a Stop handled here is cleared below, a Start served by what follows
-    LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
-    LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
-    LoadPng(PicturePath(globe.ProgramDir, "Lights.png"), maps.ImageLights);
+    LoadMaps(globe, dayMap);
     ReadParameters(scene, host.parameterTexts());
     globe.buffers.StopRequested = false;
     globe.startRequests.pending = false;

@@ -15,7 +15,7 @@ class TDraw3D : public QWidget {
 public:
     explicit TDraw3D(Globe& globe);
 
-    // Gives the view image a new size (its bytes become 0).
+    // Gives the view image a new size (every pixel black).
     void SetImageSize(int Width, int Height);
     void FillImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
     // Puts the view image on screen now.
@@ -38,8 +38,4 @@ private:
     void paintImage(QPainter& painter, const QRect& area);
 
     Globe& globe_;
-    // The view image in the window's own 32-bit format, brought up to date
-    // where it is painted: Qt draws it without converting, and only the
-    // painted part is converted here.
-    QImage shown_;
 };

@@ -16,13 +16,15 @@ void Check(int status, const std::string& fileName)
         throw GlobeError("Cannot write \"" + fileName + "\": " + spng_strerror(status));
 }
 
-std::vector<unsigned char> ToRgbRows(const Image24& image)
+// Red, green, blue rows without padding; a four-byte pixel's last byte is left out.
+template <int kBytesPerPixel>
+std::vector<unsigned char> ToRgbRows(const PixelImage<kBytesPerPixel>& image)
 {
     std::vector<unsigned char> rgb(std::size_t(image.width()) * std::size_t(image.height()) * 3);
     unsigned char* out = rgb.data();
     for (int r = 0; r < image.height(); ++r) {
         const std::uint8_t* in = image.row(r);
-        for (int c = 0; c < image.width(); ++c, in += 3, out += 3) {
+        for (int c = 0; c < image.width(); ++c, in += kBytesPerPixel, out += 3) {
             out[0] = in[2];
             out[1] = in[1];
             out[2] = in[0];
@@ -53,13 +55,18 @@ void Encode(const std::string& fileName, int width, int height, std::uint8_t col
     Check(spng_encode_image(ctx.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
 }
 
-} // namespace
-
-void SavePng(const std::string& fileName, const Image24& image)
+template <int kBytesPerPixel>
+void SavePixels(const std::string& fileName, const PixelImage<kBytesPerPixel>& image)
 {
     const std::vector<unsigned char> rgb = ToRgbRows(image);
     Encode(fileName, image.width(), image.height(), SPNG_COLOR_TYPE_TRUECOLOR, rgb);
 }
+
+} // namespace
+
+void SavePng(const std::string& fileName, const Image24& image) { SavePixels(fileName, image); }
+
+void SavePng(const std::string& fileName, const Image32& image) { SavePixels(fileName, image); }
 
 void SaveRgbaPng(const std::string& fileName, int width, int height, std::span<const std::uint8_t> rgba)
 {

@@ -9,7 +9,7 @@ namespace {
 
 // Whether every texel (u, v) with u from 0 to wrapWidth - 2 and v from the
 // list's lowest row to its highest lies inside the picture, with the byte
-// after it in the same row (the wide kernel reads four bytes a texel), and
+// after it in the same row (the kernels read four bytes a texel), and
 // every byte offset fits the kernel's 32-bit offsets.
 bool Covers(const Image24& picture, const ComposeList& list)
 {
@@ -31,13 +31,14 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     const bool lightsRead = switches.sun && switches.nightLight;
     if (!Covers(maps.ImageHelp, list) || (lightsRead && !Covers(maps.ImageLights, list)))
         return std::nullopt;
+    // The kernels read a texel of either map at the same byte offset.
+    if (lightsRead && maps.ImageLights.bytesPerLine() != maps.ImageHelp.bytesPerLine())
+        return std::nullopt;
     DirectReads reads;
     reads.day = maps.ImageHelp.bits();
     reads.dayStride = std::size_t(maps.ImageHelp.bytesPerLine());
-    if (lightsRead) {
+    if (lightsRead)
         reads.lights = maps.ImageLights.bits();
-        reads.lightsStride = std::size_t(maps.ImageLights.bytesPerLine());
-    }
     reads.offset = offset;
     reads.wrap = std::uint32_t(list.wrapWidth() - 1);
     // The threshold never falls as the draw grows: these are its two ends.
@@ -47,12 +48,14 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     return reads;
 }
 
-const std::vector<LeftPixel>& ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
+const std::vector<LeftPixel>& ComposeListDirect(ComposeList& list, const DirectReads& reads, Image32& view,
                                                 FrameKernel kernel)
 {
     list.left.clear();
-    for (const ComposeRun& run : list.runs)
-        ComposeDirect(kernel, list, run.first, run.count, view.row(run.row) + 3 * run.firstColumn, reads, list.left);
+    for (const ComposeRun& run : list.runs) {
+        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(view.row(run.row));
+        ComposeDirect(kernel, list, run.first, run.count, row + run.firstColumn, reads, list.left);
+    }
     return list.left;
 }
 
@@ -61,7 +64,8 @@ void KeepLastColour(Globe& globe, const ComposeList& list)
     if (list.runs.empty())
         return;
     const ComposeRun& last = list.runs.back();
-    const std::uint8_t* pixel = globe.viewImage.row(last.row) + 3 * (last.firstColumn + int(last.count) - 1);
+    const std::uint8_t* pixel =
+        globe.viewImage.row(last.row) + Image32::kPixelBytes * (last.firstColumn + int(last.count) - 1);
     globe.scene.PixB = pixel[0];
     globe.scene.PixG = pixel[1];
     globe.scene.PixR = pixel[2];

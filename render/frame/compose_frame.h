@@ -28,8 +28,8 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
 
 // Every pixel of the list through the kernel, run by run; returns the pixels
 // that the kernel left.
-const std::vector<LeftPixel>& ComposeListDirect(ComposeList& list, const DirectReads& reads, Image24& view,
-                                         FrameKernel kernel);
+const std::vector<LeftPixel>& ComposeListDirect(ComposeList& list, const DirectReads& reads, Image32& view,
+                                                FrameKernel kernel);
 
 // scene.PixR, PixG, PixB: the colour of the list's last pixel, as a frame leaves them.
 void KeepLastColour(Globe& globe, const ComposeList& list);
@@ -43,8 +43,8 @@ void ComposeListThroughHolder(Globe& globe, ComposeList& list, std::uint32_t off
     const TFormOfTexture& maps = globe.FormOfTexture;
     const std::uint32_t wrap = std::uint32_t(maps.ImageTextura.width()) - 1u;
     for (const ComposeRun& run : list.runs) {
-        std::uint8_t* out = globe.viewImage.row(run.row) + 3 * run.firstColumn;
-        for (std::uint32_t k = run.first; k < run.first + run.count; ++k, out += 3) {
+        std::uint8_t* out = globe.viewImage.row(run.row) + Image32::kPixelBytes * run.firstColumn;
+        for (std::uint32_t k = run.first; k < run.first + run.count; ++k, out += Image32::kPixelBytes) {
             const std::uint32_t wrapped = ColumnWrap(list.u[k] + offset, wrap);
             list.u[k] += wrapped;
             const std::uint32_t u = list.u[k] + offset;

@@ -14,8 +14,7 @@
 struct DirectReads {
     const std::uint8_t* day = nullptr;
     std::size_t dayStride = 0;
-    const std::uint8_t* lights = nullptr; // only read when both switches are on
-    std::size_t lightsStride = 0;
+    const std::uint8_t* lights = nullptr; // only read when both switches are on; rows as long as the day map's
     std::uint32_t offset = 0; // added to every column of the list: -4 per turn
     std::uint32_t wrap = 0;   // added to a negative column: ImageTextura's width less one
     // Where the land factor lies below nightLow a bright lights texel shows
@@ -25,22 +24,23 @@ struct DirectReads {
     FrameSwitches switches;
 };
 
-// The portable kernel runs on every processor; the wide one, eight pixels at a
-// time with gathers, needs AVX2 and is used only where the processor has it.
+// Both kernels compose in the one shape of frame_chunks.h: the portable one is
+// built for any processor, the wide one, eight pixels at a time, needs AVX2 and
+// is used only where the processor has it.
 enum class FrameKernel { Portable, Avx2 };
 bool KernelRuns(FrameKernel kernel);
 FrameKernel BestFrameKernel();
 
-// Composes `count` pixels of the list from `first` on into the pixels that
-// follow each other from `out`: wraps negative columns (kept in the list),
+// Composes `count` pixels of the list from `first` on into the 32-bit pixels
+// that follow each other from `out`: wraps negative columns (kept in the list),
 // reads the texels, shades and writes; every pixel it leaves goes to `left`.
-void ComposeDirect(FrameKernel kernel, ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
+void ComposeDirect(FrameKernel kernel, ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                    const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // The kernels themselves.
-void ComposePortable(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
+void ComposePortable(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                      const DirectReads& reads, std::vector<LeftPixel>& left);
-void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint8_t* out,
+void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // Calls compose(sun, nightLight) with the frame's switches as compile-time

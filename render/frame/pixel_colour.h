@@ -31,7 +31,8 @@ Rgb PixelColour(const TFormOfTexture& maps, int u, int v, const float& landLight
     return NightLightShows(lights, landLight, NightThreshold(draw())) ? lights : shaded;
 }
 
-// Writes a colour into a pixel of a 24-bit image: blue, green, red.
+// Writes a colour into a pixel of a picture: blue, green, red (a four-byte
+// pixel keeps its last byte).
 inline void PutPixel(std::uint8_t* pixel, Rgb colour)
 {
     pixel[0] = colour.blue;

@@ -1,9 +1,11 @@
 #include "lighting.h"
 
+#include "row_bands.h"
 #include "view_area.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -102,9 +104,11 @@ LightFactors LightFactorsAt(const TPoint3D& surfacePoint, const TPoint3D& sunDir
     return LightFactorsForCosine(CosAngle(surfacePoint, sunDir));
 }
 
-// Band by band from the top; a band with a point that could make the
-// arithmetic fail goes in the defined order, so that a failure leaves written
-// exactly the pixels before it.
+// Where every point is ordinary nothing can fail: bands of rows side by side,
+// each in blocks of kBandRows rows column by column. Otherwise block by block
+// from the top, a block with a point that could make the arithmetic fail in
+// the defined order, so that a failure leaves written exactly the pixels
+// before it.
 void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
@@ -114,6 +118,17 @@ void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWid
         return;
     }
     const OrdinaryLight light(scene.SunDir);
+    std::vector<char> bandOrdinary(std::size_t(RowBandCount(viewHeight)));
+    ForEachRowBand(viewHeight, [&](int band, int top, int bottom) {
+        bandOrdinary[std::size_t(band)] = AllOrdinary(grids, viewWidth, {top, bottom});
+    });
+    if (std::all_of(bandOrdinary.begin(), bandOrdinary.end(), [](char ordinary) { return ordinary != 0; })) {
+        ForEachRowBand(viewHeight, [&](int, int top, int bottom) {
+            for (int blockTop = top; blockTop < bottom; blockTop += kBandRows)
+                ComputeInColumnOrder(light, grids, viewWidth, {blockTop, std::min(blockTop + kBandRows, bottom)});
+        });
+        return;
+    }
     for (int top = 0; top < viewHeight; top += kBandRows) {
         const Band band{top, std::min(top + kBandRows, viewHeight)};
         if (AllOrdinary(grids, viewWidth, band))

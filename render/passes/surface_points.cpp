@@ -1,6 +1,7 @@
 #include "surface_points.h"
 
 #include "globe_error.h"
+#include "row_bands.h"
 #include "view_area.h"
 
 #include <cmath>
@@ -67,9 +68,10 @@ SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b)
 
 // With every position and every scene value at most 1e100 in size, no sum or
 // product of FindSurfacePoint leaves the double range, so no pixel can fail and
-// the pass can go column by column, the order in which the buffers lie; RayT
-// is then the parameter of the hit in the lowest row, rightmost in it, which
-// is the last hit of the row order. Otherwise the pass goes row by row and a
+// the pass can go column by column, the order in which the buffers lie, in
+// bands of rows side by side; RayT is then the parameter of the hit in the
+// lowest row, rightmost in it, which is the last hit of the row order: the last
+// hit of the lowest band that has one. Otherwise the pass goes row by row and a
 // failure ends it with the pixels before it written.
 void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
@@ -85,17 +87,25 @@ void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidt
         });
         return;
     }
-    int lastHitRow = -1;
-    for (int column = 0; column < viewWidth; ++column) {
-        TPoint3D* points = grids.SurfacePoints.column(column);
-        const double a = positions->x[std::size_t(column)];
-        for (int row = 0; row < viewHeight; ++row) {
-            const SurfaceHit hit = FindSurfacePoint(scene, a, positions->y[std::size_t(row)]);
-            points[row] = hit.point;
-            if (hit.hit && row >= lastHitRow) {
-                lastHitRow = row;
-                scene.RayT = hit.t;
+    struct LastHit {
+        int row = -1;
+        double t = 0.0;
+    };
+    std::vector<LastHit> lastHits(std::size_t(RowBandCount(viewHeight)));
+    ForEachRowBand(viewHeight, [&](int band, int top, int bottom) {
+        LastHit& last = lastHits[std::size_t(band)];
+        for (int column = 0; column < viewWidth; ++column) {
+            TPoint3D* points = grids.SurfacePoints.column(column);
+            const double a = positions->x[std::size_t(column)];
+            for (int row = top; row < bottom; ++row) {
+                const SurfaceHit hit = FindSurfacePoint(scene, a, positions->y[std::size_t(row)]);
+                points[row] = hit.point;
+                if (hit.hit && row >= last.row)
+                    last = {row, hit.t};
             }
         }
-    }
+    });
+    for (const LastHit& last : lastHits)
+        if (last.row >= 0)
+            scene.RayT = last.t;
 }

@@ -5,6 +5,7 @@
 #include "size_text.h"
 #include "sure_rounding.h"
 #include "texel_column.h"
+#include "row_bands.h"
 #include "view_area.h"
 
 #include <cmath>
@@ -99,16 +100,18 @@ TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 }
 
 // Nothing in the pass can fail once the sizes are checked, so it goes column
-// by column, the order in which the buffers lie.
+// by column, the order in which the buffers lie, in bands of rows side by side.
 void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight)
 {
     CheckMapSize(mapWidth, mapHeight);
     CheckViewSize(viewWidth, viewHeight);
     PixelGrids& grids = buffers.grids();
-    for (int column = 0; column < viewWidth; ++column) {
-        const TPoint3D* points = grids.SurfacePoints.column(column);
-        TTexCoord* texels = grids.TexCoords.column(column);
-        for (int row = 0; row < viewHeight; ++row)
-            texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
-    }
+    ForEachRowBand(viewHeight, [&](int, int top, int bottom) {
+        for (int column = 0; column < viewWidth; ++column) {
+            const TPoint3D* points = grids.SurfacePoints.column(column);
+            TTexCoord* texels = grids.TexCoords.column(column);
+            for (int row = top; row < bottom; ++row)
+                texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
+        }
+    });
 }

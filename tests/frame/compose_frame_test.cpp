@@ -11,15 +11,17 @@
 
 namespace {
 
-Rgb PixelOf(const Image24& image, int column, int row)
+template <int kBytesPerPixel>
+Rgb PixelOf(const PixelImage<kBytesPerPixel>& image, int column, int row)
 {
-    const std::uint8_t* p = image.row(row) + 3 * column;
+    const std::uint8_t* p = image.row(row) + kBytesPerPixel * column;
     return {p[2], p[1], p[0]};
 }
 
-void SetPixel(Image24& image, int column, int row, Rgb colour)
+template <int kBytesPerPixel>
+void SetPixel(PixelImage<kBytesPerPixel>& image, int column, int row, Rgb colour)
 {
-    PutPixel(image.row(row) + 3 * column, colour);
+    PutPixel(image.row(row) + kBytesPerPixel * column, colour);
 }
 
 // A 1024 x 768 view image in a light grey background, 16 x 8 maps whose
@@ -31,7 +33,7 @@ protected:
 
     void SetUp() override
     {
-        globe->viewImage = PlainPicture(1024, 768, kBackground.red, kBackground.green, kBackground.blue);
+        globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, kBackground.red, kBackground.green, kBackground.blue));
         TFormOfTexture& maps = globe->FormOfTexture;
         maps.ImageTextura.resize(16, 8);
         maps.ImageHelp.resize(16, 8);
@@ -69,7 +71,7 @@ TEST_F(ComposeFrameTest, SunOffShowsTheDayTexelsExactlyAndDrawsNothing)
         int column, row;
         TTexCoord texel;
     } globePixels[] = {{50, 130, {0, 0}}, {650, 720, {15, 7}}, {300, 400, {9, 3}}, {301, 400, {2, 5}}};
-    Image24 expected = globe->viewImage;
+    Image32 expected = globe->viewImage;
     for (const auto& p : globePixels) {
         putGlobe(p.column, p.row, p.texel, 0.01f, 0.01f);
         SetPixel(expected, p.column, p.row, dayTexel(p.texel.u, p.texel.v));
@@ -92,7 +94,7 @@ TEST_F(ComposeFrameTest, OnlyTheRegionIsWrittenAndPixelsWithoutGlobeKeepTheBackg
     ComposeFrame(*globe, {}, noDraws);
     globe->frames.flush(globe->buffers);
 
-    Image24 expected = PlainPicture(1024, 768, kBackground.red, kBackground.green, kBackground.blue);
+    Image32 expected = WithPaddingByte(PlainPicture(1024, 768, kBackground.red, kBackground.green, kBackground.blue));
     for (int row = 130; row <= 720; ++row)
         for (int column = 50; column <= 650; ++column)
             SetPixel(expected, column, row, dayTexel(3, 2));
@@ -104,11 +106,11 @@ TEST_F(ComposeFrameTest, OnlyTheRegionIsWrittenAndPixelsWithoutGlobeKeepTheBackg
 TEST_F(ComposeFrameTest, AViewImageSmallerThanTheRegionIsWrittenOnlyWhereItReaches)
 {
     putGlobeEverywhere({1, 1});
-    globe->viewImage = PlainPicture(60, 140, kBackground.red, kBackground.green, kBackground.blue);
+    globe->viewImage = WithPaddingByte(PlainPicture(60, 140, kBackground.red, kBackground.green, kBackground.blue));
     ScriptedRandom noDraws;
     ComposeFrame(*globe, {}, noDraws);
 
-    Image24 expected = PlainPicture(60, 140, kBackground.red, kBackground.green, kBackground.blue);
+    Image32 expected = WithPaddingByte(PlainPicture(60, 140, kBackground.red, kBackground.green, kBackground.blue));
     for (int row = 130; row < 140; ++row)
         for (int column = 50; column < 60; ++column)
             SetPixel(expected, column, row, dayTexel(1, 1));

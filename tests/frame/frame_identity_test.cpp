@@ -161,7 +161,7 @@ TEST_P(FrameIdentity, BuffersRewrittenBetweenFrames)
     twins.expectSameTexCoords("after the nested run");
 
     twins.both([&](Globe& globe) {
-        globe.viewImage = NoiseMap(700, 760, 6);
+        globe.viewImage = WithPaddingByte(NoiseMap(700, 760, 6));
         ComputeBuffers(globe, {});
     });
     stepAndCompare(twins, 2, "on a smaller view");
@@ -206,12 +206,26 @@ TEST_P(FrameIdentity, AViewOfAnotherSizeWithTheSameBuffers)
     int seed = 20;
     for (const auto& view : views) {
         twins.compose(kNightLight);
-        twins.both([&](Globe& globe) { globe.viewImage = NoiseMap(view.width, view.height, seed); });
+        twins.both([&](Globe& globe) { globe.viewImage = WithPaddingByte(NoiseMap(view.width, view.height, seed)); });
         twins.turn();
         twins.expectSameTexCoords(Named("view", seed));
         stepAndCompare(twins, 1, Named("view", seed++));
     }
     twins.expectSameTexCoords("after the views");
+}
+
+// Turns without a frame in between (a loop that composes nothing for a while)
+// take columns below -(W - 1), where one wrap no longer brings them into the
+// map: with W = 64, 40 turns take 160 columns off. The frames after them must
+// read what the texture holder reads there, never outside the map.
+TEST_P(FrameIdentity, ManyTurnsWithoutAFrame)
+{
+    FrameTwins twins(GetParam(), 64, 32);
+    stepAndCompare(twins, 1, "before");
+    for (int turn = 0; turn < 40; ++turn)
+        twins.turn();
+    stepAndCompare(twins, 2, "after 40 turns");
+    twins.expectSameTexCoords("at the end");
 }
 
 // A frame that meets an empty day map stops at its first globe pixel, which

@@ -49,7 +49,7 @@ FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, con
     : kernel(frameKernel)
 {
     Globe& globe = *program;
-    globe.viewImage = NoiseMap(1024, 768, 1);
+    globe.viewImage = WithPaddingByte(NoiseMap(1024, 768, 1));
     globe.FormOfTexture.ImageTextura = NoiseMap(mapWidth, mapHeight, 2);
     globe.FormOfTexture.ImageHelp = globe.FormOfTexture.ImageTextura;
     globe.FormOfTexture.ImageLights = NoiseMap(mapWidth, mapHeight, 3);
@@ -59,7 +59,7 @@ FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, con
 
 FrameTwins::FrameTwins(FrameKernel frameKernel) : kernel(frameKernel)
 {
-    program->viewImage = NoiseMap(1024, 768, 1);
+    program->viewImage = WithPaddingByte(NoiseMap(1024, 768, 1));
     literal->viewImage = program->viewImage;
 }
 

@@ -21,7 +21,7 @@ TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
     EXPECT_NE(run.out.find("frame:"), std::string::npos) << run.out;
 
     auto globe = std::make_unique<Globe>();
-    globe->viewImage = PlainPicture(1024, 768, 255, 255, 255);
+    globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
     globe->ProgramDir = pictures.dir();
     ScriptedHost host(*globe);
     host.sun = host.nightLight = true;
@@ -33,7 +33,7 @@ TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
 
     ASSERT_EQ(host.shownImages.size(), 5u); // the background twice, then the frames
     for (int frame = 0; frame < 3; ++frame)
-        EXPECT_TRUE(Loaded(pictures.path("frame-" + std::to_string(frame) + ".png")) == host.shownImages[2 + frame])
+        EXPECT_TRUE(WithPaddingByte(Loaded(pictures.path("frame-" + std::to_string(frame) + ".png"))) == host.shownImages[2 + frame])
             << "frame " << frame;
     EXPECT_FALSE(host.shownImages[2] == host.shownImages[3]) << "the globe turns";
     EXPECT_FALSE(std::filesystem::exists(pictures.path("frame-3.png")));

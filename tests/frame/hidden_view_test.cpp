@@ -52,7 +52,7 @@ protected:
     // would; without it the skipped frames' wraps are made all at once.
     void run(Run& r, bool hidden, bool watchColumns)
     {
-        r.globe->viewImage = PlainPicture(1024, 768, 255, 255, 255);
+        r.globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
         r.globe->ProgramDir = pictures.dir();
         r.host.sun = true;
         if (hidden)

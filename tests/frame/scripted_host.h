@@ -3,7 +3,7 @@
 #include "globe.h"
 #include "globe_error.h"
 #include "globe_host.h"
-#include "image24.h"
+#include "pixel_image.h"
 
 #include <functional>
 #include <map>
@@ -31,7 +31,7 @@ public:
     bool keepShownImages = false;
 
     std::vector<std::string> log;
-    std::vector<Image24> shownImages; // copies of the view image at every show, if kept
+    std::vector<Image32> shownImages; // copies of the view image at every show, if kept
     std::vector<std::string> errors;  // messages of the Starts that failed, as the error box would show them
     std::vector<const void*> eventStepStack; // where the stack stood in each event step
     int frames = 0;

@@ -26,7 +26,7 @@ class StartCommandTest : public ::testing::Test {
 protected:
     StartCommandTest()
     {
-        globe->viewImage = PlainPicture(1024, 768, 255, 255, 255);
+        globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
         globe->ProgramDir = pictures.dir();
     }
 
@@ -51,7 +51,7 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
 
     // The background is shown twice before the first frame; a frame changes
     // only pixels of the region, and only into day texels.
-    const Image24 background = PlainPicture(700, 760, 250, 240, 230);
+    const Image32 background = WithPaddingByte(PlainPicture(700, 760, 250, 240, 230));
     ASSERT_EQ(host.shownImages.size(), 5u);
     EXPECT_TRUE(host.shownImages[0] == background);
     EXPECT_TRUE(host.shownImages[1] == background);
@@ -64,8 +64,8 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
     int globePixels = 0;
     for (int row = 0; row < 760; ++row)
         for (int column = 0; column < 700; ++column) {
-            const std::uint8_t* p = globe->viewImage.row(row) + 3 * column;
-            const std::uint8_t* b = background.row(row) + 3 * column;
+            const std::uint8_t* p = globe->viewImage.row(row) + Image32::kPixelBytes * column;
+            const std::uint8_t* b = background.row(row) + Image32::kPixelBytes * column;
             if (std::equal(p, p + 3, b))
                 continue;
             ++globePixels;
@@ -84,8 +84,8 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
     host.script[1] = [&] { host.pressStop(); };
     RunStartCommand(*globe, host);
     ASSERT_EQ(host.shownImages.size(), 3u);
-    EXPECT_TRUE(host.shownImages[0] == PlainPicture(700, 760, 250, 240, 230));
-    EXPECT_TRUE(host.shownImages[1] == PlainPicture(700, 760, 1, 2, 3));
+    EXPECT_TRUE(host.shownImages[0] == WithPaddingByte(PlainPicture(700, 760, 250, 240, 230)));
+    EXPECT_TRUE(host.shownImages[1] == WithPaddingByte(PlainPicture(700, 760, 1, 2, 3)));
     const TFormOfTexture& maps = globe->FormOfTexture;
     EXPECT_TRUE(maps.ImageTextura == maps.ImageHelp);
 
@@ -230,7 +230,7 @@ TEST_F(StartCommandTest, ABackgroundOfAnotherSizeIsRefusedAndTheViewImageKept)
                                                      std::to_string(size.width) + " x " + std::to_string(size.height) +
                                                      " pixels; it must be between 651 x 721 and 1025 x 1001");
         }
-        EXPECT_TRUE(globe->viewImage == PlainPicture(1024, 768, 255, 255, 255));
+        EXPECT_TRUE(globe->viewImage == WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255)));
         EXPECT_EQ(refused.log, std::vector<std::string>{"front"});
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image24.h"
+#include "pixel_image.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The five pictures the build makes, read back the way the program reads them.
-#include "image24.h"
+#include "pixel_image.h"
 #include "load_png.h"
 
 #include <gtest/gtest.h>

@@ -34,7 +34,7 @@ QLineEdit* boxNamed(TControl_Panel& panel, const QString& name)
 
 // A good Start after a bad one draws the picture the first good Start drew:
 // nothing the refused command left behind shows.
-void checkAGoodStartDrawsAgain(ShellFixture& f, const Image24& firstPicture)
+void checkAGoodStartDrawsAgain(ShellFixture& f, const Image32& firstPicture)
 {
     setGoodBoxes(*f.panel);
     f.errors.clear();
@@ -48,7 +48,7 @@ void checkAGoodStartDrawsAgain(ShellFixture& f, const Image24& firstPicture)
 void checkRefusedAfterTheBackground(const ShellFixture& f, const HeldPictures& before)
 {
     const HeldPictures after = heldPictures(*f.globe);
-    QVERIFY(after.view == goodPicture(QStringLiteral("VESZEM1.png")));
+    QVERIFY(after.view == WithPaddingByte(goodPicture(QStringLiteral("VESZEM1.png"))));
     QVERIFY(after.textura == before.textura);
     QVERIFY(after.help == before.help);
     QVERIFY(after.lights == before.lights);

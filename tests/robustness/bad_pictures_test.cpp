@@ -153,7 +153,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
     QVERIFY(after.help == before.help);
     QVERIFY(after.lights == before.lights);
     const bool refusedAfterTheBackground = name == QLatin1String("EarthMap.png") || name == QLatin1String("Lights.png");
-    QVERIFY(after.view == (refusedAfterTheBackground ? goodPicture(QStringLiteral("VESZEM1.png")) : before.view));
+    QVERIFY(after.view == (refusedAfterTheBackground ? WithPaddingByte(goodPicture(QStringLiteral("VESZEM1.png"))) : before.view));
 
     restoreGoodPicture(f, name);
     f.errors.clear();
@@ -186,7 +186,7 @@ void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole()
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
-    const Image24 firstPicture = f.globe->viewImage;
+    const Image32 firstPicture = f.globe->viewImage;
 
     StartRun run(f);
     run.atEarlyStep([&] {
@@ -197,14 +197,14 @@ void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole()
             damagePicture(f, QStringLiteral("VESZEM1.png"), Damage::NotPng, size);
     });
     run.click();
-    const Image24& view = f.globe->viewImage;
+    const Image32& view = f.globe->viewImage;
     if (message.isEmpty()) {
         QCOMPARE(f.errors, QStringList());
         QCOMPARE(QSize(view.width(), view.height()), size);
         QVERIFY(globePixels(view) > 0);
     } else {
         QCOMPARE(f.errors, QStringList(message.arg(QString::fromStdString(f.path("VESZEM1.png")))));
-        QVERIFY(view == goodPicture(QStringLiteral("VESZEM1.png")));
+        QVERIFY(view == WithPaddingByte(goodPicture(QStringLiteral("VESZEM1.png"))));
     }
 
     restoreGoodPicture(f, QStringLiteral("VESZEM1.png"));

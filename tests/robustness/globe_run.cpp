@@ -68,22 +68,22 @@ HeldPictures heldPictures(const Globe& globe)
     return {globe.viewImage, maps.ImageTextura, maps.ImageHelp, maps.ImageLights};
 }
 
-int globePixels(const Image24& view)
+int globePixels(const Image32& view)
 {
     const std::array<std::uint8_t, 3> background = good(QStringLiteral("VESZEM1.png")).rgb;
     int count = 0;
     for (int row = kRegionTop; row <= std::min(kRegionBottom, view.height() - 1); ++row)
         for (int column = kRegionLeft; column <= std::min(kRegionRight, view.width() - 1); ++column)
-            count += !hasColour(view.row(row) + 3 * column, background);
+            count += !hasColour(view.row(row) + Image32::kPixelBytes * column, background);
     return count;
 }
 
-int pixelsOfColour(const Image24& view, std::array<std::uint8_t, 3> rgb)
+int pixelsOfColour(const Image32& view, std::array<std::uint8_t, 3> rgb)
 {
     int count = 0;
     for (int row = 0; row < view.height(); ++row)
         for (int column = 0; column < view.width(); ++column)
-            count += hasColour(view.row(row) + 3 * column, rgb);
+            count += hasColour(view.row(row) + Image32::kPixelBytes * column, rgb);
     return count;
 }
 

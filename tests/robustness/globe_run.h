@@ -39,7 +39,7 @@ void setGoodBoxes(TControl_Panel& panel);
 
 // The view image and the three maps as they stand.
 struct HeldPictures {
-    Image24 view;
+    Image32 view;
     Image24 textura;
     Image24 help;
     Image24 lights;
@@ -47,9 +47,9 @@ struct HeldPictures {
 HeldPictures heldPictures(const Globe& globe);
 
 // Pixels of the frame region that are not the background's colour.
-int globePixels(const Image24& view);
+int globePixels(const Image32& view);
 // Pixels of the whole view image of exactly this colour.
-int pixelsOfColour(const Image24& view, std::array<std::uint8_t, 3> rgb);
+int pixelsOfColour(const Image32& view, std::array<std::uint8_t, 3> rgb);
 
 // Moves the keyboard focus from a box of the panel to another control, as a
 // click or Tab does; leaving one of the 2-D window boxes runs SetY2.

@@ -38,7 +38,7 @@ void RunCommandsTest::fiftyStartsDuringARunEndWithOneStop()
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
-    const Image24 firstPicture = f.globe->viewImage;
+    const Image32 firstPicture = f.globe->viewImage;
 
     ViewShows shows(f.panel->Draw3D());
     QObject timerContext;
@@ -95,7 +95,7 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
     QObject timerContext;
     StackSpan stack;
     std::optional<ProcessMemory> oneRun, afterStarts;
-    Image24 firstFrame, lastFrame;
+    Image32 firstFrame, lastFrame;
     int starts = 0, stops = 0, showsAtClicks = 0, showsAtStop = -1;
     bool running = true;
     std::function<void()> clickOn = [&] {

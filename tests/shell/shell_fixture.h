@@ -2,7 +2,7 @@
 
 #include "control_panel.h"
 #include "globe.h"
-#include "image24.h"
+#include "pixel_image.h"
 #include "save_png.h"
 
 #include <QStringList>

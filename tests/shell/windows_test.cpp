@@ -19,7 +19,7 @@ void WindowsTest::viewWindowIsBorderlessWhiteAndCentred()
     QCOMPARE(view.size(), QSize(1024, 768));
     QCOMPARE(view.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
 
-    Image24 white(1024, 768);
+    Image32 white(1024, 768);
     white.fill(255, 255, 255);
     QVERIFY(f.globe->viewImage == white);
     QCOMPARE(view.grab().toImage().pixel(500, 400), qRgb(255, 255, 255));
@@ -31,11 +31,11 @@ void WindowsTest::aRegionRepaintShowsTheViewImagesPixels()
 {
     ShellFixture f;
     TDraw3D& view = f.panel->Draw3D();
-    Image24& image = f.globe->viewImage;
+    Image32& image = f.globe->viewImage;
     view.showImageNow();
     for (int r = 0; r < image.height(); ++r) {
         std::uint8_t* p = image.row(r);
-        for (int c = 0; c < image.width(); ++c, p += 3) {
+        for (int c = 0; c < image.width(); ++c, p += Image32::kPixelBytes) {
             p[0] = std::uint8_t(c * 7 + r);
             p[1] = std::uint8_t(c + r * 3);
             p[2] = std::uint8_t(c ^ r);
@@ -45,7 +45,7 @@ void WindowsTest::aRegionRepaintShowsTheViewImagesPixels()
     view.showImageNow(changed);
     const QImage shown = view.grab().toImage();
     for (const QPoint at : {changed.topLeft(), changed.bottomRight(), QPoint(333, 444), QPoint(50, 720)}) {
-        const std::uint8_t* p = image.row(at.y()) + 3 * at.x();
+        const std::uint8_t* p = image.row(at.y()) + Image32::kPixelBytes * at.x();
         QCOMPARE(shown.pixel(at + QPoint(1, 1)), qRgb(p[2], p[1], p[0]));
     }
     QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 255));

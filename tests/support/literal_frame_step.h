@@ -41,7 +41,7 @@ bool LiteralComposePixel(Globe& globe, PixelGrids& grids, int column, int row, F
 template <typename Random>
 void LiteralComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
 {
-    Image24& image = globe.viewImage;
+    Image32& image = globe.viewImage;
     const RegionCut cut = CutRegion(image.width(), image.height());
     globe.frames.flush(globe.buffers);
     PixelGrids& grids = globe.buffers.grids();
@@ -51,7 +51,7 @@ void LiteralComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
         for (int column = cut.left; column <= cut.right; ++column) {
             if (!LiteralComposePixel(globe, grids, column, row, switches, random))
                 continue;
-            PutPixel(bytes + 3 * column, {scene.PixR, scene.PixG, scene.PixB});
+            PutPixel(bytes + Image32::kPixelBytes * column, {scene.PixR, scene.PixG, scene.PixB});
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "error_texts.h"
 #include "globe_error.h"
-#include "image24.h"
+#include "pixel_image.h"
 #include "load_png.h"
 
 #include <gtest/gtest.h>

@@ -25,6 +25,7 @@ extern "C" {
 namespace {
 
 constexpr int kFramesPerSecond = 60; // the pace of the program's frame loop
+constexpr std::size_t kViewBytesPerPixel = 4; // blue, green, red, unused, as FFmpeg's bgr0
 
 struct EncoderOption {
     const char* key;
@@ -152,7 +153,7 @@ void VideoWriter::begin(int width, int height)
 {
     paddedWidth_ = width + width % 2;
     paddedHeight_ = height + height % 2;
-    padded_.assign(std::size_t(paddedWidth_) * 3 * std::size_t(paddedHeight_), 0);
+    padded_.assign(std::size_t(paddedWidth_) * kViewBytesPerPixel * std::size_t(paddedHeight_), 0);
 
     stream_ = Allocated(avformat_new_stream(format_, nullptr), "stream");
     encoder_ = Allocated(avcodec_alloc_context3(codec_), "encoder");
@@ -178,12 +179,12 @@ void VideoWriter::begin(int width, int height)
     frame_->height = paddedHeight_;
     Checked(av_frame_get_buffer(frame_, 0), "Cannot make the video's frame");
     packet_ = Allocated(av_packet_alloc(), "packet");
-    converter_ = Allocated(sws_getContext(paddedWidth_, paddedHeight_, AV_PIX_FMT_BGR24, paddedWidth_, paddedHeight_,
+    converter_ = Allocated(sws_getContext(paddedWidth_, paddedHeight_, AV_PIX_FMT_BGR0, paddedWidth_, paddedHeight_,
                                           AVPixelFormat(pixelFormat_), SWS_POINT, nullptr, nullptr, nullptr),
                            "colour converter");
 }
 
-void VideoWriter::addFrame(const Image24& image)
+void VideoWriter::addFrame(const Image32& image)
 {
     fillFrame(image);
     frame_->pts = nextPts_++;
@@ -200,11 +201,12 @@ void VideoWriter::finish()
 
 // The image into the padded picture (its edge stays black), then into the
 // encoder's pixel format.
-void VideoWriter::fillFrame(const Image24& image)
+void VideoWriter::fillFrame(const Image32& image)
 {
-    const std::size_t rowBytes = std::size_t(paddedWidth_) * 3;
+    const std::size_t rowBytes = std::size_t(paddedWidth_) * kViewBytesPerPixel;
+    const std::size_t imageRowBytes = std::size_t(image.width()) * kViewBytesPerPixel;
     for (int row = 0; row < image.height(); ++row)
-        std::memcpy(padded_.data() + std::size_t(row) * rowBytes, image.row(row), std::size_t(image.width()) * 3);
+        std::memcpy(padded_.data() + std::size_t(row) * rowBytes, image.row(row), imageRowBytes);
     Checked(av_frame_make_writable(frame_), "Cannot make the video's frame");
     const std::uint8_t* const source[] = {padded_.data()};
     const int sourceStride[] = {int(rowBytes)};

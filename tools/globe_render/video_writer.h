@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image24.h"
+#include "pixel_image.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,13 +40,13 @@ public:
     // one already there) and writes its header.
     void begin(int width, int height);
     // Encodes the next frame; it must have the size given to begin().
-    void addFrame(const Image24& frame);
+    void addFrame(const Image32& frame);
     // Encodes what the encoder still holds and closes the file.
     void finish();
 
 private:
     void encode(const AVFrame* frame);
-    void fillFrame(const Image24& image);
+    void fillFrame(const Image32& image);
     void close() noexcept;
 
     std::string path_;
@@ -59,7 +59,7 @@ private:
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
     SwsContext* converter_ = nullptr;
-    std::vector<std::uint8_t> padded_; // blue, green, red, the view plus its black edge
+    std::vector<std::uint8_t> padded_; // blue, green, red, unused: the view plus its black edge
     int paddedWidth_ = 0;
     int paddedHeight_ = 0;
     std::int64_t nextPts_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud_field.h"
-#include "image24.h"
+#include "pixel_image.h"
 
 // The day map with the clouds laid over it in white, each texel as opaque as the
 // cloud at its point of the globe. Thin cloud keeps the order of a texel's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image24.h"
+#include "pixel_image.h"
 
 // The program's maps put longitude 0 at column 0, with columns running east and
 // row 0 at the north pole. NASA's equirectangular maps start at 180 degrees west

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "frame_kernels.h"
+#include "texel_column.h"
+
+#include <algorithm>
+#include <cstring>
+
+// The one shape of the frame kernels, written once in plain C++ so that the
+// compiler vectorises it for whatever instructions the calling kernel is built
+// for (frame_kernel_portable.cpp: any x86-64; frame_kernel_avx2.cpp: AVX2).
+//
+// A run is composed in chunks of kChunkPixels pixels, each in three steps:
+// (1) the byte offsets of the chunk's texels, wraps applied and stored back;
+// (2) the texels themselves, read into a small buffer by a loop that does
+//     nothing else, so that the processor keeps many of these reads (cache
+//     misses on the maps, most of a frame's time) in flight at once;
+// (3) shading from that buffer into the view image's 32-bit pixels.
+// A whole frame written as one loop per pixel keeps only a few texel reads in
+// flight and costs about twice as much (see bench/frame_step_bench.cpp).
+//
+// The rare pixels whose colour the vector steps leave (a shaded blue above
+// 255, which turns sky blue; a bright lights texel whose showing depends on
+// the draw) are finished pixel by pixel; those that need the draw go to `left`.
+
+inline constexpr std::uint32_t kChunkPixels = 64;
+
+// Where a chunk's texels lie: byte offsets into the day map, which the lights
+// map shares (DirectReadsFor sees to it).
+struct ChunkOffsets {
+    alignas(32) std::uint32_t day[kChunkPixels];
+    // Every wrapped column lay within 0 .. wrapWidth - 2. One that does not (a
+    // frame after many turns without one, columns the texture pass never makes)
+    // leaves its chunk to the exact code, which reads through the texture holder.
+    bool inside = true;
+};
+
+// A pixel word of the view image: blue in the low byte, 0xff in the top one.
+inline constexpr std::uint32_t kOpaque = 0xff000000u;
+
+inline std::uint32_t LoadTexel(const std::uint8_t* bytes)
+{
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+[[gnu::always_inline]] inline void ChunkOffsetsOf(ComposeList& list, std::uint32_t first, std::uint32_t n,
+                                                  const DirectReads& reads, ChunkOffsets& offsets)
+{
+    std::uint32_t* __restrict columns = list.u.data() + first;
+    const std::int32_t* __restrict rows = list.v.data() + first;
+    std::uint32_t* __restrict out = offsets.day;
+    const std::uint32_t offset = reads.offset, wrap = reads.wrap, stride = std::uint32_t(reads.dayStride);
+    std::uint32_t anyWrap = 0, outside = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t wrapBy = ColumnWrap(columns[i] + offset, wrap);
+        const std::uint32_t column = columns[i] + offset + wrapBy;
+        anyWrap |= wrapBy;
+        // wrap is the width less one, so the last column a read may take is wrap - 1.
+        outside |= column >= wrap;
+        out[i] = std::uint32_t(rows[i]) * stride + 3u * column;
+    }
+    // A column wraps in about one pixel in 500 a frame: only then is anything stored.
+    if (anyWrap != 0)
+        for (std::uint32_t i = 0; i < n; ++i)
+            columns[i] += ColumnWrap(columns[i] + offset, wrap);
+    offsets.inside = outside == 0;
+}
+
+// Reads the four bytes at each offset (the caller made sure the fourth lies in the row).
+[[gnu::always_inline]] inline void FetchTexels(const std::uint8_t* picture, const std::uint32_t* __restrict offsets,
+                                               std::uint32_t n, std::uint32_t* __restrict texels)
+{
+    for (std::uint32_t i = 0; i < n; ++i)
+        texels[i] = LoadTexel(picture + offsets[i]);
+}
+
+// A texel read as a word (blue in the low byte) as a colour.
+inline Rgb TexelColour(std::uint32_t texel)
+{
+    return {std::uint8_t(texel >> 16), std::uint8_t(texel >> 8), std::uint8_t(texel)};
+}
+
+// The exact colour of one pixel from its texels, as PixelColour gives it, for
+// the pixels the vector step leaves; a pixel whose colour depends on its draw
+// goes to `left` and is written later.
+template <bool nightLight>
+void FinishPixel(std::uint32_t k, std::uint32_t dayTexel, const std::uint32_t* lightsTexel, float land, float sea,
+                 const DirectReads& reads, std::uint8_t* pixel, std::vector<LeftPixel>& left)
+{
+    Rgb colour = ShadeTexel(TexelColour(dayTexel), land, sea);
+    // Below nightHigh the lights texel was read.
+    if (nightLight && land < reads.nightHigh) {
+        const Rgb lights = TexelColour(*lightsTexel);
+        if (NightLightShows(lights, land, reads.nightLow))
+            colour = lights;
+        else if (lights.red > 30 && land >= reads.nightLow)
+            left.push_back({k, pixel}); // the draw decides
+    }
+    PutPixel(pixel, colour);
+}
+
+// Step 3 for the usual pixels, a vector loop; true where some pixel needs FinishPixel.
+template <bool nightLight>
+[[gnu::always_inline]] inline bool ShadeChunk(std::uint32_t n, const std::uint32_t* __restrict texels,
+                                              const std::uint32_t* __restrict lights, const float* __restrict land,
+                                              const float* __restrict sea, float nightLow, float nightHigh,
+                                              std::uint32_t* __restrict out)
+{
+    std::uint32_t unfinished = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t texel = texels[i];
+        const std::int32_t blue = texel & 0xff, green = texel >> 8 & 0xff, red = texel >> 16 & 0xff;
+        const float landFactor = land[i], seaFactor = sea[i];
+        // As LightFactor, ShadedToBytes: products of at most 255 x kOrdinaryFactorTop convert exactly.
+        const float factor = (red > blue) | (green > blue) ? landFactor : seaFactor;
+        const float r = float(red) * factor, g = float(green) * factor, b = float(blue) * factor;
+        const bool white = r > 255.0f;
+        std::uint32_t finishLater = !white & (b > 255.0f); // sky blue
+        std::uint32_t colour = kOpaque | std::uint32_t(std::int32_t(r)) << 16 |
+                               std::uint32_t(std::int32_t(std::min(g, 255.0f))) << 8 | std::uint32_t(std::int32_t(b));
+        colour = white ? 0xffffffffu : colour;
+        if constexpr (nightLight) {
+            const std::uint32_t light = lights[i];
+            const bool bright = (light >> 16 & 0xff) > 30;
+            const bool always = landFactor < nightLow;
+            colour = bright & always ? (light | kOpaque) : colour;
+            finishLater |= bright & !always & (landFactor < nightHigh);
+        }
+        unfinished |= finishLater;
+        out[i] = colour;
+    }
+    return unfinished != 0;
+}
+
+// The lights texels of a chunk where one can show: only below nightHigh; the
+// other pixels read the picture's first texel, which stays in the cache.
+// False when no pixel of the chunk lies below nightHigh, as on the day side.
+[[gnu::always_inline]] inline bool FetchLights(const std::uint8_t* picture, const float* __restrict land,
+                                               float nightHigh, const ChunkOffsets& offsets, std::uint32_t n,
+                                               std::uint32_t* __restrict lights)
+{
+    alignas(32) std::uint32_t chosen[kChunkPixels];
+    std::uint32_t any = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t below = land[i] < nightHigh;
+        chosen[i] = offsets.day[i] & (0u - below); // a select written as a mask, so it vectorises everywhere
+        any |= below;
+    }
+    if (any != 0)
+        FetchTexels(picture, chosen, n, lights);
+    return any != 0;
+}
+
+// Every pixel of a chunk to the exact code, as when a column lies outside the picture.
+inline void LeaveChunk(std::uint32_t k, std::uint32_t n, std::uint32_t* out, std::vector<LeftPixel>& left)
+{
+    for (std::uint32_t i = 0; i < n; ++i)
+        left.push_back({k + i, reinterpret_cast<std::uint8_t*>(out + i)});
+}
+
+template <bool sun, bool nightLight>
+[[gnu::always_inline]] inline void ComposeChunk(ComposeList& list, std::uint32_t k, std::uint32_t n,
+                                                std::uint32_t* out, const DirectReads& reads,
+                                                std::vector<LeftPixel>& left)
+{
+    ChunkOffsets offsets;
+    ChunkOffsetsOf(list, k, n, reads, offsets);
+    if (!offsets.inside) {
+        LeaveChunk(k, n, out, left);
+        return;
+    }
+    alignas(32) std::uint32_t texels[kChunkPixels];
+    FetchTexels(reads.day, offsets.day, n, texels);
+    if constexpr (!sun) {
+        for (std::uint32_t i = 0; i < n; ++i)
+            out[i] = texels[i] | kOpaque;
+    } else {
+        const float* land = list.land.data() + k;
+        const float* sea = list.sea.data() + k;
+        alignas(32) std::uint32_t lights[kChunkPixels];
+        const bool lightsRead = nightLight && FetchLights(reads.lights, land, reads.nightHigh, offsets, n, lights);
+        const bool unfinished = lightsRead ? ShadeChunk<true>(n, texels, lights, land, sea, reads.nightLow, reads.nightHigh, out)
+                                           : ShadeChunk<false>(n, texels, lights, land, sea, reads.nightLow, reads.nightHigh, out);
+        if (unfinished)
+            for (std::uint32_t i = 0; i < n; ++i)
+                FinishPixel<nightLight>(k + i, texels[i], lights + i, land[i], sea[i], reads,
+                                             reinterpret_cast<std::uint8_t*>(out + i), left);
+    }
+}
+
+// The kernels' whole work: `count` pixels of the list from `first` on into the
+// pixels that follow each other from `out`.
+template <bool sun, bool nightLight>
+[[gnu::always_inline]] inline void ComposeChunks(ComposeList& list, std::uint32_t first, std::uint32_t count,
+                                                 std::uint32_t* out, const DirectReads& reads,
+                                                 std::vector<LeftPixel>& left)
+{
+    for (std::uint32_t done = 0; done < count; done += kChunkPixels)
+        ComposeChunk<sun, nightLight>(list, first + done, std::min(kChunkPixels, count - done), out + done, reads, left);
+}
