@@ -148,7 +148,7 @@ from the program folder; letter case in their names does not matter.
   --out PREFIX      write the whole view image after each frame as PREFIX-0.png,
                     PREFIX-1.png, ...; without it nothing is written
   --video FILE      write the frames as one video, 60 frames a second, by the
-                    extension: .mp4 (H.264, or MPEG-4 part 2 where the FFmpeg
+                    extension: .mp4 (H.264, or MPEG-4 Visual where the FFmpeg
                     libraries lack it), .webm (VP9) or .mkv (FFV1, lossless);
                     an odd width or height gets a black column or row; an
                     existing FILE is replaced. May be given with --out.

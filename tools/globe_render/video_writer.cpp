@@ -47,10 +47,10 @@ struct VideoKind {
 };
 
 // libvpx-vp9 encodes at a poor fixed rate and slowly by default: constant
-// quality, a faster preset and threads over rows instead. The MPEG-4 part 2
+// quality, a faster preset and threads over rows instead. The MPEG-4 Visual
 // encoder's default rate is far too low for 1024 x 768.
 const std::array<VideoKind, 3> kVideoKinds{{
-    {".mp4", "mp4", "H.264 (libx264) or MPEG-4 part 2",
+    {".mp4", "mp4", "H.264 (libx264) or MPEG-4 Visual",
      {{"libx264", AV_PIX_FMT_YUV420P, {}}, {"mpeg4", AV_PIX_FMT_YUV420P, {{"b", "8M"}}}}},
     {".webm", "webm", "VP9 (libvpx-vp9)",
      {{"libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "31"}, {"b", "0"}, {"deadline", "good"}, {"cpu-used", "4"}, {"row-mt", "1"}}}}},

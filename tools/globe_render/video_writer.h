@@ -18,7 +18,7 @@ struct SwsContext;
 
 // Writes view images as one video file through FFmpeg's libraries, 60 frames
 // a second, the container and codec chosen by the file's extension:
-//   .mp4   H.264 (libx264), or MPEG-4 part 2 where the libraries lack it
+//   .mp4   H.264 (libx264), or MPEG-4 Visual where the libraries lack it
 //   .webm  VP9 (libvpx-vp9)
 //   .mkv   FFV1 in bgr0, lossless: decoded, every frame has the image's bytes
 // A view of odd width or height gets a black column on the right or a black
