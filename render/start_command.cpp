@@ -13,6 +13,9 @@
 #include "size_text.h"
 
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <thread>
 
@@ -89,6 +92,18 @@ void ComputePixelBuffers(Globe& globe)
 
 enum class EarlyEvents { Run, Skip };
 
+// The loading's decoded copies and file bytes are freed by now, but the C
+// library keeps such memory for later allocations (in the arena of the thread
+// that decoded the night lights, too), and a Start served again and again
+// would leave the program holding ever more of it while it turns. Hand it
+// back to the system before the frames.
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // Everything a Start does before its frames. What the loading needs only for
 // itself (the files kept for a second load) lives no longer than this.
 void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
@@ -117,6 +132,7 @@ bool ServeStart(Globe& globe, GlobeHost& host)
 {
     try {
         PrepareRun(globe, host, EarlyEvents::Skip);
+        ReturnFreedMemory();
         return true;
     } catch (const GlobeError& error) {
         host.showStartError(error);
@@ -146,6 +162,7 @@ void RunStartCommand(Globe& globe, GlobeHost& host)
     }
     const CommandInProgress inProgress(globe.startRequests);
     PrepareRun(globe, host, EarlyEvents::Run);
+    ReturnFreedMemory();
     RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); });
 }
 
