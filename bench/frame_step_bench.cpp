@@ -89,12 +89,12 @@ void TexelGatherFloor(benchmark::State& state)
     const int wrapWidth = globe.FormOfTexture.ImageTextura.width();
     const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), wrapWidth);
     const Image24& map = globe.FormOfTexture.ImageHelp;
-    const std::int32_t wrap = list.wrapWidth() - 1;
+    const std::uint32_t wrap = std::uint32_t(list.wrapWidth() - 1), shift = globe.frames.columnShift();
     std::vector<std::uint32_t> offsets(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) {
         // The column the pixel shows in the coming frame.
-        const std::int32_t column = WrappedColumn(std::int32_t(list.u[k] + globe.frames.columnOffset()), wrap);
-        offsets[k] = std::uint32_t(list.v[k]) * std::uint32_t(map.bytesPerLine()) + 3 * std::uint32_t(column);
+        const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), shift, wrap);
+        offsets[k] = PackedRow(list.texels[k]) * std::uint32_t(map.bytesPerLine()) + 3 * column;
     }
     for (auto _ : state) {
         std::uint32_t sum = 0;

@@ -21,10 +21,11 @@ bool Covers(const Image24& picture, const ComposeList& list)
 } // namespace
 
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
-                                          std::uint32_t offset)
+                                          std::uint32_t shift)
 {
-    // From a width of kTurnColumns + 1 on a frame keeps every column within 0 .. wrapWidth - 2.
-    if (!list.columnsInWrapRange() || list.wrapWidth() < int(kTurnColumns) + 1 || list.size() == 0)
+    // From a width of kTurnColumns + 1 on, every frame reads a column within
+    // 0 .. wrapWidth - 2, the one the packed column shifted names.
+    if (!list.texelsPacked() || list.wrapWidth() < int(kTurnColumns) + 1)
         return std::nullopt;
     if (switches.sun && !list.factorsOrdinary())
         return std::nullopt;
@@ -39,7 +40,7 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     reads.dayStride = std::size_t(maps.ImageHelp.bytesPerLine());
     if (lightsRead)
         reads.lights = maps.ImageLights.bits();
-    reads.offset = offset;
+    reads.shift = shift;
     reads.wrap = std::uint32_t(list.wrapWidth() - 1);
     // The threshold never falls as the draw grows: these are its two ends.
     reads.nightLow = NightThreshold(0.0);

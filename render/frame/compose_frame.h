@@ -24,7 +24,7 @@
 // lighting pass's. The frame then reads texel by texel through the texture
 // holder, which wraps and clamps, and shades as defined.
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
-                                          std::uint32_t offset);
+                                          std::uint32_t shift);
 
 // Every pixel of the list through the kernel, run by run; returns the pixels
 // that the kernel left.
@@ -64,19 +64,22 @@ void ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKerne
     if (cut.empty())
         return;
     const TFormOfTexture& maps = globe.FormOfTexture;
-    ComposeList& list = globe.frames.composeList(globe.buffers, cut, maps.ImageTextura.width());
-    const std::uint32_t offset = globe.frames.columnOffset();
-    if (const std::optional<DirectReads> reads = DirectReadsFor(list, maps, switches, offset)) {
+    FrameCache& frames = globe.frames;
+    ComposeList& list = frames.composeList(globe.buffers, cut, maps.ImageTextura.width());
+    if (const std::optional<DirectReads> reads = DirectReadsFor(list, maps, switches, frames.columnShift())) {
         // Every pixel draws when both switches are on, so pixel k takes draw k.
         for (const LeftPixel& pixel : ComposeListDirect(list, *reads, globe.viewImage, kernel)) {
             const std::uint32_t k = pixel.index;
-            PutPixel(pixel.bytes, PixelColour(maps, std::int32_t(list.u[k] + offset), list.v[k], list.land[k],
-                                              list.sea[k], switches, [&] { return draws.ahead(k); }));
+            const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), reads->shift, reads->wrap);
+            PutPixel(pixel.bytes, PixelColour(maps, std::int32_t(column), list.v[k], list.land[k], list.sea[k],
+                                              switches, [&] { return draws.ahead(k); }));
         }
         if (switches.sun && switches.nightLight)
             draws.skip(list.size());
+        frames.deferWraps();
     } else {
-        ComposeListThroughHolder(globe, list, offset, switches, draws);
+        ComposeList& withColumns = frames.composeListWithColumns(globe.buffers, cut, maps.ImageTextura.width());
+        ComposeListThroughHolder(globe, withColumns, frames.columnOffset(), switches, draws);
     }
     KeepLastColour(globe, list);
 }

@@ -1,6 +1,7 @@
 #include "compose_list.h"
 
 #include "sun_shading.h"
+#include "texel_column.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ void ComposeList::clear()
     v.clear();
     land.clear();
     sea.clear();
+    texels.clear();
     built_ = false;
 }
 
@@ -79,15 +81,15 @@ void ComposeList::build(const PixelGrids& grids, RegionCut regionCut, int textur
     const int height = cut.bottom - cut.top + 1;
     for (int i = 0; i < width; ++i) {
         const int column = cut.left + i;
-        const TTexCoord* texels = grids.TexCoords.column(column) + cut.top;
+        const TTexCoord* coords = grids.TexCoords.column(column) + cut.top;
         const float* lands = grids.LandLight.column(column) + cut.top;
         const float* seas = grids.SeaLight.column(column) + cut.top;
         for (int r = 0; r < height; ++r) {
             const std::int32_t k = marks[std::size_t(r) * std::size_t(width) + std::size_t(i)];
             if (k == kNoGlobe)
                 continue;
-            u[std::size_t(k)] = std::uint32_t(texels[r].u);
-            v[std::size_t(k)] = texels[r].v;
+            u[std::size_t(k)] = std::uint32_t(coords[r].u);
+            v[std::size_t(k)] = coords[r].v;
             land[std::size_t(k)] = lands[r];
             sea[std::size_t(k)] = seas[r];
         }
@@ -105,6 +107,18 @@ void ComposeList::build(const PixelGrids& grids, RegionCut regionCut, int textur
         lowestRow_ = *lowest;
         highestRow_ = *highest;
     }
+    packTexels();
+}
+
+void ComposeList::packTexels()
+{
+    constexpr std::int64_t kLargest16 = 0xffff;
+    const std::int32_t wrap = wrapWidth_ - 1;
+    if (!columnsInWrapRange_ || wrap < 1 || wrap > kLargest16 + 1 || lowestRow_ < 0 || highestRow_ > kLargest16)
+        return;
+    texels.resize(u.size());
+    for (std::size_t k = 0; k < u.size(); ++k)
+        texels[k] = std::uint32_t(WrappedColumn(std::int32_t(u[k]), wrap)) | std::uint32_t(v[k]) << 16;
 }
 
 void ComposeList::writeBack(ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t offset) const

@@ -24,10 +24,12 @@ struct ComposeRun {
 // [column][row], so a frame that walked them row by row would touch a new
 // cache line at every pixel; this list is read front to back instead.
 //
-// The columns are kept without the turns made since the list was built: a
-// frame adds the same offset (-4 per turn) to every one of them, and only a
-// wrap changes a stored column. The list is built, written back and dropped
-// by the FrameCache alone; a frame reads it and wraps its columns in place.
+// The columns are kept without the turns made since the list was built: the
+// same offset (-4 per turn) goes for every one of them, and only a wrap
+// changes a stored column. A frame that reads the pictures directly takes
+// its columns from `texels` instead and writes nothing: its wraps are made in
+// u later, all at once (FrameCache). The list is built, written back and
+// dropped by the FrameCache alone.
 
 // A pixel whose colour a kernel leaves to PixelColour: one with a bright
 // lights texel whose showing depends on the pixel's draw.
@@ -38,13 +40,21 @@ struct LeftPixel {
 
 class ComposeList {
 public:
-    // The list's data, in compose order. Kernels read it and add a column's
-    // wrap to u (ColumnWrap), nothing else.
+    // The list's data, in compose order. The frame that reads through the
+    // texture holder adds a column's wrap to u (ColumnWrap); nothing else
+    // changes it.
     std::vector<ComposeRun> runs;
     std::vector<std::uint32_t> u; // texel columns as 32-bit patterns, so sums wrap like the program's register
     std::vector<std::int32_t> v;
     std::vector<float> land;
     std::vector<float> sea;
+    // Each pixel's texel as the kernels read it, one word a pixel: the column
+    // the first frame after the build meets, wrapped (0 .. wrapWidth - 2), in
+    // the low 16 bits (PackedColumn), the row in the high 16 (PackedRow). A
+    // frame t turns later reads column (packed + shift) modulo wrapWidth - 1,
+    // shift being -4 t modulo wrapWidth - 1 (ShiftedColumn). Empty unless
+    // texelsPacked().
+    std::vector<std::uint32_t> texels;
     // The pixels the last frame's kernel left to the exact per-pixel code; kept
     // from frame to frame so that a frame allocates nothing.
     std::vector<LeftPixel> left;
@@ -57,6 +67,9 @@ public:
     std::int32_t lowestRow() const { return lowestRow_; }
     std::int32_t highestRow() const { return highestRow_; }
     bool factorsOrdinary() const { return factorsOrdinary_; }
+    // Every column lies in the wrap range, wrapWidth is 2 .. 65 536 and every
+    // row 0 .. 65 535, so `texels` holds them all.
+    bool texelsPacked() const { return !texels.empty(); }
 
 private:
     friend class FrameCache;
@@ -64,6 +77,7 @@ private:
     // Takes the globe pixels of the cut (those whose surface point has x other
     // than 0.0) from the buffers.
     void build(const PixelGrids& grids, RegionCut regionCut, int textureWidth);
+    void packTexels();
     void clear();
     // Writes every column, plus offset, back into TexCoords.
     void writeBack(ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t offset) const;
@@ -82,3 +96,15 @@ private:
     // pass makes them (up to 15.75).
     bool factorsOrdinary_ = false;
 };
+
+inline std::uint32_t PackedColumn(std::uint32_t texel) { return texel & 0xffffu; }
+inline std::uint32_t PackedRow(std::uint32_t texel) { return texel >> 16; }
+
+// The column a frame reads: a packed column moved on by the frame's shift,
+// both within 0 .. wrap - 1, brought back into that range. With wrap 2047,
+// 2000 shifted by 100 reads column 53.
+inline std::uint32_t ShiftedColumn(std::uint32_t column, std::uint32_t shift, std::uint32_t wrap)
+{
+    column += shift;
+    return column >= wrap ? column - wrap : column;
+}

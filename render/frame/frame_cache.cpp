@@ -2,7 +2,7 @@
 
 #include "compose_list.h"
 #include "pixel_buffers.h"
-#include "skipped_frame_wraps.h"
+#include "deferred_frame_wraps.h"
 #include "texel_column.h"
 
 #include <algorithm>
@@ -10,7 +10,8 @@
 FrameCache::FrameCache() : list_(std::make_unique<ComposeList>()) {}
 
 FrameCache::FrameCache(const FrameCache& other)
-    : list_(std::make_unique<ComposeList>(*other.list_)), turns_(other.turns_), skipped_(other.skipped_)
+    : list_(std::make_unique<ComposeList>(*other.list_)), turns_(other.turns_), deferred_(other.deferred_),
+      frameSinceTurn_(other.frameSinceTurn_)
 {
 }
 
@@ -18,13 +19,20 @@ FrameCache& FrameCache::operator=(const FrameCache& other)
 {
     *list_ = *other.list_;
     turns_ = other.turns_;
-    skipped_ = other.skipped_;
+    deferred_ = other.deferred_;
+    frameSinceTurn_ = other.frameSinceTurn_;
     return *this;
 }
 
 FrameCache::~FrameCache() = default;
 
-std::uint32_t FrameCache::columnOffset() const { return 0u - kTurnColumns * turns_.count; }
+std::uint32_t FrameCache::columnOffset() const { return std::uint32_t(0u - kTurnColumns * turns_.count); }
+
+std::uint32_t FrameCache::columnShift() const
+{
+    const std::uint64_t wrap = std::uint64_t(std::max(list_->wrapWidth() - 1, 1));
+    return std::uint32_t((wrap - kTurnColumns * turns_.count % wrap) % wrap);
+}
 
 void FrameCache::turn(PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
@@ -39,21 +47,50 @@ void FrameCache::turn(PixelBuffers& buffers, int viewWidth, int viewHeight)
     const bool listOutside = list_->built() && !cut.empty() && (cut.right >= columns || cut.bottom >= rows);
     if (otherExtent || listOutside)
         flush(buffers);
+    if (!frameSinceTurn_ && list_->built())
+        turnWithoutAFrame();
     turns_ = {columns, rows, turns_.count + 1};
-    skipped_.turned = true;
+    deferred_.turned = true;
+    frameSinceTurn_ = false;
+}
+
+// The deferred wraps and the packed texels both count on one frame between
+// two turns, as the frame loop makes them. A second turn would leave a column
+// that the next frame meets below -(W - 1), where one wrap no longer brings it
+// into the picture: the frames read through the texture holder until the list
+// is built again.
+void FrameCache::turnWithoutAFrame()
+{
+    makeDeferredWraps();
+    list_->texels.clear();
 }
 
 ComposeList& FrameCache::composeList(PixelBuffers& buffers, RegionCut cut, int wrapWidth)
 {
     buildListUnlessThere(buffers, cut, wrapWidth);
-    wrapSkippedFrames();
+    if (deferred_.count >= kMostDeferredFrames)
+        makeDeferredWraps();
     return *list_;
+}
+
+ComposeList& FrameCache::composeListWithColumns(PixelBuffers& buffers, RegionCut cut, int wrapWidth)
+{
+    buildListUnlessThere(buffers, cut, wrapWidth);
+    makeDeferredWraps();
+    frameSinceTurn_ = true;
+    return *list_;
+}
+
+void FrameCache::deferWraps()
+{
+    deferred_ = {deferred_.count + 1, false};
+    frameSinceTurn_ = true;
 }
 
 void FrameCache::skipFrame(PixelBuffers& buffers, RegionCut cut, int wrapWidth)
 {
     buildListUnlessThere(buffers, cut, wrapWidth);
-    skipped_ = {skipped_.count + 1, false};
+    deferWraps();
 }
 
 void FrameCache::buildListUnlessThere(PixelBuffers& buffers, RegionCut cut, int wrapWidth)
@@ -61,24 +98,25 @@ void FrameCache::buildListUnlessThere(PixelBuffers& buffers, RegionCut cut, int 
     if (!list_->built() || list_->cut() != cut || list_->wrapWidth() != wrapWidth) {
         flush(buffers);
         list_->build(buffers.grids(), cut, wrapWidth);
+        frameSinceTurn_ = false;
     }
 }
 
-// Between a skipped frame and its turn a column holds one turn less than the
+// Between a deferred frame and its turn a column holds one turn less than the
 // next frame will meet: it is reckoned as the next frame would meet it and
 // given that turn back.
-void FrameCache::wrapSkippedFrames()
+void FrameCache::makeDeferredWraps()
 {
-    if (skipped_.count == 0)
+    if (deferred_.count == 0)
         return;
     const std::uint32_t offset = columnOffset();
-    const std::uint32_t turnToCome = skipped_.turned ? 0u : kTurnColumns;
+    const std::uint32_t turnToCome = deferred_.turned ? 0u : kTurnColumns;
     const std::int32_t wrap = list_->wrapWidth() - 1;
     for (std::uint32_t& u : list_->u) {
         const auto seen = std::int32_t(u + offset - turnToCome);
-        u = std::uint32_t(ColumnAfterSkippedFrames(seen, wrap, skipped_.count)) + turnToCome - offset;
+        u = std::uint32_t(ColumnAfterDeferredWraps(seen, wrap, deferred_.count)) + turnToCome - offset;
     }
-    skipped_ = {};
+    deferred_ = {};
 }
 
 void FrameCache::flush(PixelBuffers& buffers)
@@ -94,7 +132,7 @@ void FrameCache::flush(PixelBuffers& buffers)
     // The list's columns, plus the same offset, are its pixels' columns: they
     // hold the wraps that only the list has seen.
     if (list_->built()) {
-        wrapSkippedFrames();
+        makeDeferredWraps();
         list_->writeBack(grids.TexCoords, offset);
         list_->clear();
     }

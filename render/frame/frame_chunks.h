@@ -11,7 +11,7 @@
 // for (frame_kernel_portable.cpp: any x86-64; frame_kernel_avx2.cpp: AVX2).
 //
 // A run is composed in chunks of kChunkPixels pixels, each in three steps:
-// (1) the byte offsets of the chunk's texels, wraps applied and stored back;
+// (1) the byte offsets of the chunk's texels, from their packed columns and rows;
 // (2) the texels themselves, read into a small buffer by a loop that does
 //     nothing else, so that the processor keeps many of these reads (cache
 //     misses on the maps, most of a frame's time) in flight at once;
@@ -29,10 +29,6 @@ inline constexpr std::uint32_t kChunkPixels = 64;
 // map shares (DirectReadsFor sees to it).
 struct ChunkOffsets {
     alignas(32) std::uint32_t day[kChunkPixels];
-    // Every wrapped column lay within 0 .. wrapWidth - 2. One that does not (a
-    // frame after many turns without one, columns the texture pass never makes)
-    // leaves its chunk to the exact code, which reads through the texture holder.
-    bool inside = true;
 };
 
 // A pixel word of the view image: blue in the low byte, 0xff in the top one.
@@ -45,27 +41,18 @@ inline std::uint32_t LoadTexel(const std::uint8_t* bytes)
     return word;
 }
 
-[[gnu::always_inline]] inline void ChunkOffsetsOf(ComposeList& list, std::uint32_t first, std::uint32_t n,
+// Every column read lies within 0 .. wrap - 1, so every offset lies inside
+// the picture (DirectReadsFor checked the rows).
+[[gnu::always_inline]] inline void ChunkOffsetsOf(const ComposeList& list, std::uint32_t first, std::uint32_t n,
                                                   const DirectReads& reads, ChunkOffsets& offsets)
 {
-    std::uint32_t* __restrict columns = list.u.data() + first;
-    const std::int32_t* __restrict rows = list.v.data() + first;
+    const std::uint32_t* __restrict texels = list.texels.data() + first;
     std::uint32_t* __restrict out = offsets.day;
-    const std::uint32_t offset = reads.offset, wrap = reads.wrap, stride = std::uint32_t(reads.dayStride);
-    std::uint32_t anyWrap = 0, outside = 0;
+    const std::uint32_t shift = reads.shift, wrap = reads.wrap, stride = std::uint32_t(reads.dayStride);
     for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint32_t wrapBy = ColumnWrap(columns[i] + offset, wrap);
-        const std::uint32_t column = columns[i] + offset + wrapBy;
-        anyWrap |= wrapBy;
-        // wrap is the width less one, so the last column a read may take is wrap - 1.
-        outside |= column >= wrap;
-        out[i] = std::uint32_t(rows[i]) * stride + 3u * column;
+        const std::uint32_t column = ShiftedColumn(PackedColumn(texels[i]), shift, wrap);
+        out[i] = PackedRow(texels[i]) * stride + 3u * column;
     }
-    // A column wraps in about one pixel in 500 a frame: only then is anything stored.
-    if (anyWrap != 0)
-        for (std::uint32_t i = 0; i < n; ++i)
-            columns[i] += ColumnWrap(columns[i] + offset, wrap);
-    offsets.inside = outside == 0;
 }
 
 // Reads the four bytes at each offset (the caller made sure the fourth lies in the row).
@@ -153,24 +140,13 @@ template <bool nightLight>
     return any != 0;
 }
 
-// Every pixel of a chunk to the exact code, as when a column lies outside the picture.
-inline void LeaveChunk(std::uint32_t k, std::uint32_t n, std::uint32_t* out, std::vector<LeftPixel>& left)
-{
-    for (std::uint32_t i = 0; i < n; ++i)
-        left.push_back({k + i, reinterpret_cast<std::uint8_t*>(out + i)});
-}
-
 template <bool sun, bool nightLight>
-[[gnu::always_inline]] inline void ComposeChunk(ComposeList& list, std::uint32_t k, std::uint32_t n,
+[[gnu::always_inline]] inline void ComposeChunk(const ComposeList& list, std::uint32_t k, std::uint32_t n,
                                                 std::uint32_t* out, const DirectReads& reads,
                                                 std::vector<LeftPixel>& left)
 {
     ChunkOffsets offsets;
     ChunkOffsetsOf(list, k, n, reads, offsets);
-    if (!offsets.inside) {
-        LeaveChunk(k, n, out, left);
-        return;
-    }
     alignas(32) std::uint32_t texels[kChunkPixels];
     FetchTexels(reads.day, offsets.day, n, texels);
     if constexpr (!sun) {
@@ -193,7 +169,7 @@ template <bool sun, bool nightLight>
 // The kernels' whole work: `count` pixels of the list from `first` on into the
 // pixels that follow each other from `out`.
 template <bool sun, bool nightLight>
-[[gnu::always_inline]] inline void ComposeChunks(ComposeList& list, std::uint32_t first, std::uint32_t count,
+[[gnu::always_inline]] inline void ComposeChunks(const ComposeList& list, std::uint32_t first, std::uint32_t count,
                                                  std::uint32_t* out, const DirectReads& reads,
                                                  std::vector<LeftPixel>& left)
 {

@@ -14,7 +14,7 @@ namespace {
 // times slower on processors where it is slow, and the reads are bound by the
 // cache misses, not by the instruction.
 template <bool sun, bool nightLight>
-__attribute__((target("avx2"))) void ComposeWide(ComposeList& list, std::uint32_t first, std::uint32_t count,
+__attribute__((target("avx2"))) void ComposeWide(const ComposeList& list, std::uint32_t first, std::uint32_t count,
                                                  std::uint32_t* out, const DirectReads& reads,
                                                  std::vector<LeftPixel>& left)
 {
@@ -23,7 +23,7 @@ __attribute__((target("avx2"))) void ComposeWide(ComposeList& list, std::uint32_
 
 } // namespace
 
-void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeAvx2(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left)
 {
     WithSwitchConstants(reads.switches, [&](auto sun, auto nightLight) {
@@ -34,7 +34,7 @@ void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, st
 #else
 
 // Never called where the processor has no AVX2 (KernelRuns): the portable kernel serves.
-void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeAvx2(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left)
 {
     ComposePortable(list, first, count, out, reads, left);

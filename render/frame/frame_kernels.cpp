@@ -13,7 +13,7 @@ bool KernelRuns(FrameKernel kernel)
 
 FrameKernel BestFrameKernel() { return KernelRuns(FrameKernel::Avx2) ? FrameKernel::Avx2 : FrameKernel::Portable; }
 
-void ComposeDirect(FrameKernel kernel, ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeDirect(FrameKernel kernel, const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                    const DirectReads& reads, std::vector<LeftPixel>& left)
 {
     if (kernel == FrameKernel::Avx2)

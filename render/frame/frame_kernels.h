@@ -15,8 +15,8 @@ struct DirectReads {
     const std::uint8_t* day = nullptr;
     std::size_t dayStride = 0;
     const std::uint8_t* lights = nullptr; // only read when both switches are on; rows as long as the day map's
-    std::uint32_t offset = 0; // added to every column of the list: -4 per turn
-    std::uint32_t wrap = 0;   // added to a negative column: ImageTextura's width less one
+    std::uint32_t shift = 0; // added to every packed column (ShiftedColumn): -4 per turn, modulo wrap
+    std::uint32_t wrap = 0;  // ImageTextura's width less one: a column's period
     // Where the land factor lies below nightLow a bright lights texel shows
     // whatever the draw; from nightHigh on it never does.
     float nightLow = 0.0f;
@@ -32,15 +32,15 @@ bool KernelRuns(FrameKernel kernel);
 FrameKernel BestFrameKernel();
 
 // Composes `count` pixels of the list from `first` on into the 32-bit pixels
-// that follow each other from `out`: wraps negative columns (kept in the list),
-// reads the texels, shades and writes; every pixel it leaves goes to `left`.
-void ComposeDirect(FrameKernel kernel, ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+// that follow each other from `out`: reads the texels at the packed columns
+// shifted, shades and writes; every pixel it leaves goes to `left`.
+void ComposeDirect(FrameKernel kernel, const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                    const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // The kernels themselves.
-void ComposePortable(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposePortable(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                      const DirectReads& reads, std::vector<LeftPixel>& left);
-void ComposeAvx2(ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeAvx2(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // Calls compose(sun, nightLight) with the frame's switches as compile-time

@@ -53,7 +53,7 @@ TEST_P(FrameIdentity, FrameAfterFrameWithTheSunOffOnAndWithNightLights)
     Globe& globe = *twins.program;
     const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), 2048);
     for (FrameSwitches switches : kSettings)
-        ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, switches, globe.frames.columnOffset()));
+        ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, switches, globe.frames.columnShift()));
 
     for (int round = 0; round < 2; ++round)
         stepAndCompare(twins, 6, Named("round", round));
@@ -226,6 +226,37 @@ TEST_P(FrameIdentity, ManyTurnsWithoutAFrame)
         twins.turn();
     stepAndCompare(twins, 2, "after 40 turns");
     twins.expectSameTexCoords("at the end");
+}
+
+// Frames that read the pictures directly leave their wraps to be made later,
+// all at once; the frame loop makes one frame between two turns, but others
+// must come out as if each frame had wrapped its columns at once: two frames
+// with no turn between, a turn with no frame, and frames through the texture
+// holder (a clouds map of another size) between direct ones. W = 16 wraps
+// every column within four frames.
+TEST_P(FrameIdentity, FramesAndTurnsInAnyOrder)
+{
+    FrameTwins twins(GetParam(), 16, 8);
+    const Image24 clouds = NoiseMap(15, 8, 40);
+    const Image24 dayMap = twins.program->FormOfTexture.ImageHelp;
+    const std::function<void()> beats[] = {
+        [&] { twins.compose(kSunOn); },
+        [&] { twins.turn(); },
+        [&] { twins.step(kNightLight); },
+        [&] { twins.both([&](Globe& globe) { globe.FormOfTexture.ImageHelp = clouds; }); },
+        [&] { twins.both([&](Globe& globe) { globe.FormOfTexture.ImageHelp = dayMap; }); },
+    };
+    const int orders[][8] = {{0, 0, 1, 0, 1, 1, 0, 2}, {2, 3, 2, 0, 4, 2, 2, 1}, {1, 0, 3, 0, 0, 4, 0, 1},
+                             {2, 2, 2, 2, 1, 1, 1, 0}, {0, 3, 1, 4, 0, 2, 1, 0}};
+    int order = 0;
+    for (const auto& beatsInOrder : orders) {
+        for (int step = 0; step < 3; ++step)
+            for (const int beat : beatsInOrder) {
+                beats[beat]();
+                twins.expectSameFrame(Named("order", order) + ", " + Named("beat", beat));
+            }
+        twins.expectSameTexCoords(Named("order", order++));
+    }
 }
 
 // A frame that meets an empty day map stops at its first globe pixel, which

@@ -1,4 +1,4 @@
-#include "skipped_frame_wraps.h"
+#include "deferred_frame_wraps.h"
 #include "start_command.h"
 #include "texel_column.h"
 
@@ -15,7 +15,7 @@ namespace {
 // widths (as a texture pass never makes them) to above 2, after up to 3
 // widths' worth of frames skipped, against the frames themselves: each wraps
 // the column it meets, and the turn after it takes 4 off.
-TEST(ColumnAfterSkippedFrames, IsTheColumnTheFramesWouldHaveLeft)
+TEST(ColumnAfterDeferredWraps, IsTheColumnTheFramesWouldHaveLeft)
 {
     for (int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 2048}) {
         const int wrap = width - 1;
@@ -24,7 +24,7 @@ TEST(ColumnAfterSkippedFrames, IsTheColumnTheFramesWouldHaveLeft)
             std::int32_t met = first;
             for (int frames = 0; frames <= span; ++frames) {
                 const auto seen = std::int32_t(first - 4 * frames);
-                ASSERT_EQ(ColumnAfterSkippedFrames(seen, wrap, std::uint32_t(frames)), met)
+                ASSERT_EQ(ColumnAfterDeferredWraps(seen, wrap, std::uint32_t(frames)), met)
                     << "width " << width << ", first column " << first << ", " << frames << " frames";
                 met = std::int32_t(std::uint32_t(WrappedColumn(met, wrap)) - kTurnColumns);
             }

@@ -1,4 +1,4 @@
-#include "skipped_frame_wraps.h"
+#include "deferred_frame_wraps.h"
 
 #include "texel_column.h"
 
@@ -13,7 +13,7 @@ std::int64_t CeilDiv(std::int64_t value, std::int64_t divisor) { return (value +
 
 } // namespace
 
-std::int32_t ColumnAfterSkippedFrames(std::int32_t seen, std::int32_t wrap, std::uint32_t frames)
+std::int32_t ColumnAfterDeferredWraps(std::int32_t seen, std::int32_t wrap, std::uint32_t frames)
 {
     // A column the next frame meets at -4 or above met no negative value before.
     if (seen >= -kTurn)
