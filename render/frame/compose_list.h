@@ -105,6 +105,8 @@ inline std::uint32_t PackedRow(std::uint32_t texel) { return texel >> 16; }
 // 2000 shifted by 100 reads column 53.
 inline std::uint32_t ShiftedColumn(std::uint32_t column, std::uint32_t shift, std::uint32_t wrap)
 {
-    column += shift;
-    return column >= wrap ? column - wrap : column;
+    // Both lie below 2^17, so a signed comparison, which any x86-64 vector
+    // unit has, says the same as an unsigned one.
+    const std::int32_t shifted = std::int32_t(column + shift);
+    return std::uint32_t(shifted >= std::int32_t(wrap) ? shifted - std::int32_t(wrap) : shifted);
 }
