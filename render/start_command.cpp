@@ -18,6 +18,7 @@
 #endif
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -57,22 +58,35 @@ void LoadMaps(Globe& globe, DecodedFile& dayMap)
     maps.ImageLights.swap(lights);
 }
 
-// Loads the background into the view image and shows it. A picture of a size
-// the frame region and the buffers cannot take is refused before it replaces
-// the view image.
-void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, DecodedFile& last)
+// The background as the view image takes it. A picture of a size the frame
+// region and the buffers cannot take is refused.
+Image32 BackgroundView(const std::string& path, const FileBytes& bytes)
 {
-    const std::string path = PicturePath(globe.ProgramDir, bareName);
     Image24 picture;
-    LoadPngReusing(path, picture, last);
+    LoadPngFromMemory(bytes.bytes(), path, picture);
     const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
                       picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
     if (!fits)
         throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
                          " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
                          " and " + SizeText(kMaxColumns, kMaxRows));
-    Image32 view = WithPaddingByte(picture);
-    globe.viewImage.swap(view);
+    return WithPaddingByte(picture);
+}
+
+// Loads the background into the view image, unless refused, and shows it.
+// `shown` holds the file's bytes as this Start last put them into the view
+// image: a file that still holds them is not decoded again, since nothing but
+// a frame writes the view image and no frame runs between a Start's two
+// loads (a Start clicked in its early event step waits for this one).
+void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, FileBytes& shown)
+{
+    const std::string path = PicturePath(globe.ProgramDir, bareName);
+    FileBytes bytes = ReadPictureFile(path);
+    if (shown.length == 0 || !(bytes == shown)) {
+        Image32 view = BackgroundView(path, bytes);
+        globe.viewImage.swap(view);
+        shown = std::move(bytes);
+    }
     host.showFrame();
 }
 
@@ -109,7 +123,8 @@ void ReturnFreedMemory()
 void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
 {
     SceneState& scene = globe.scene;
-    DecodedFile background, dayMap;
+    FileBytes background;
+    DecodedFile dayMap;
     host.bringPanelToFront();
     LoadBackground(globe, host, "VESZEM1.png", background);
     if (early == EarlyEvents::Run)

@@ -6,7 +6,6 @@
 #include <memory>
 #include <new>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -84,17 +83,27 @@ void LoadPngFromMemory(std::span<const std::uint8_t> bytes, const std::string& f
     LoadFrom(PngBytes{bytes}, fileName, Image);
 }
 
-void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last)
+FileBytes ReadPictureFile(const std::string& FileName)
 {
     try {
-        std::vector<std::uint8_t> bytes;
+        FileBytes bytes;
         Check(ReadPngFile(FileName, bytes), FileName);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        throw LoadError(FileName, "not enough memory to read it");
+    }
+}
+
+void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last)
+{
+    FileBytes bytes = ReadPictureFile(FileName);
+    try {
         if (last.picture.width() > 0 && bytes == last.bytes) {
             Image.swap(last.picture);
             last = DecodedFile();
             return;
         }
-        Image24 picture = Decode(PngBytes{bytes}, FileName);
+        Image24 picture = Decode(PngBytes{bytes.bytes()}, FileName);
         DecodedFile decoded{std::move(bytes), picture};
         last = std::move(decoded);
         Image.swap(picture);

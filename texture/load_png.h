@@ -1,11 +1,11 @@
 #pragma once
 
+#include "file_bytes.h"
 #include "pixel_image.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 // Loads the PNG file into the picture, which takes the file's size. A file that is
 // missing, unreadable, does not decode or is too large raises GlobeError naming
@@ -14,12 +14,16 @@ void LoadPng(const std::string& FileName, Image24& Image);
 
 // A file's bytes and the picture decoded from them, for LoadPngReusing.
 struct DecodedFile {
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
     Image24 picture;
 };
 
+// The whole file, for a caller that decodes it with LoadPngFromMemory or
+// compares it with what it read before. Errors as LoadPng.
+FileBytes ReadPictureFile(const std::string& FileName);
+
 // LoadPng for a file that is loaded twice in a row (the Start command loads
-// the day map into two images, and the background twice): when the file holds
+// the day map into two images): when the file holds
 // exactly the bytes that `last` was decoded from, the picture is handed over
 // from `last` instead of decoded again (once; `last` is empty afterwards).
 // Otherwise the file is decoded and `last` keeps its bytes and a copy of the
