@@ -26,18 +26,18 @@ namespace {
 constexpr int kMinBackgroundWidth = kRegionRight + 1;
 constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 
-// A picture the command loads twice: the second load takes the first one's
-// picture when the file still holds the same bytes.
-void LoadPicture(const Globe& globe, const char* bareName, Image24& image, DecodedFile& last)
+// The day map into one of its images: decoded only when the file no longer
+// holds the bytes the kept picture was decoded from.
+void LoadDayMap(Globe& globe, Image24& image)
 {
-    LoadPngReusing(PicturePath(globe.ProgramDir, bareName), image, last);
+    LoadPngKeeping(PicturePath(globe.ProgramDir, "EarthMap.png"), image, globe.keptDayMap);
 }
 
 // The day map into both of its images, then the night lights; the lights are
 // decoded on a thread of their own meanwhile, so that both cores decode. They
 // replace ImageLights only after both day map loads worked, and a failure
 // shows as it would one load after the other: the day map's first.
-void LoadMaps(Globe& globe, DecodedFile& dayMap)
+void LoadMaps(Globe& globe)
 {
     TFormOfTexture& maps = globe.FormOfTexture;
     Image24 lights;
@@ -50,8 +50,8 @@ void LoadMaps(Globe& globe, DecodedFile& dayMap)
                 lightsFailure = std::current_exception();
             }
         });
-        LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
-        LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
+        LoadDayMap(globe, maps.ImageTextura);
+        LoadDayMap(globe, maps.ImageHelp);
     }
     if (lightsFailure)
         std::rethrow_exception(lightsFailure);
@@ -106,7 +106,7 @@ void ComputePixelBuffers(Globe& globe)
 
 enum class EarlyEvents { Run, Skip };
 
-// The loading's decoded copies and file bytes are freed by now, but the C
+// The loading's passing copies and file bytes are freed by now, but the C
 // library keeps such memory for later allocations (in the arena of the thread
 // that decoded the night lights, too), and a Start served again and again
 // would leave the program holding ever more of it while it turns. Hand it
@@ -119,17 +119,17 @@ void ReturnFreedMemory()
 }
 
 // Everything a Start does before its frames. What the loading needs only for
-// itself (the files kept for a second load) lives no longer than this.
+// itself (the background's bytes, for its second load) lives no longer than
+// this; the day map is kept in the globe for the next Start.
 void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
 {
     SceneState& scene = globe.scene;
     FileBytes background;
-    DecodedFile dayMap;
     host.bringPanelToFront();
     LoadBackground(globe, host, "VESZEM1.png", background);
     if (early == EarlyEvents::Run)
         host.runPendingEvents(); // a Stop handled here is cleared below, a Start served by what follows
-    LoadMaps(globe, dayMap);
+    LoadMaps(globe);
     ReadParameters(scene, host.parameterTexts());
     globe.buffers.StopRequested = false;
     globe.startRequests.pending = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_bytes.h"
+#include "picture_block.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +10,7 @@
 // The bytes of a file as read: the first `length` bytes of `block`, which may
 // be longer.
 struct FileBytes {
-    PictureBytes block;
+    PictureBlock block;
     std::size_t length = 0;
 
     std::span<const std::uint8_t> bytes() const noexcept { return {block.data(), length}; }

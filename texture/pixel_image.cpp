@@ -23,7 +23,7 @@ PixelImage<kBytesPerPixel>::PixelImage(int width, int height, Unfilled)
     if (width < 0 || height < 0)
         throw GlobeError("Invalid picture size " + SizeText(width, height));
     const int stride = PaddedStride(width, kBytesPerPixel);
-    bytes_ = PictureBytes(std::size_t(stride) * std::size_t(height));
+    bytes_ = PictureBlock(std::size_t(stride) * std::size_t(height));
     width_ = width;
     height_ = height;
     stride_ = stride;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_bytes.h"
+#include "picture_block.h"
 
 #include <cstdint>
 
@@ -41,7 +41,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    PictureBytes bytes_;
+    PictureBlock bytes_;
 
     // The size and zero-filled bytes alone, for a caller that writes every
     // byte of every pixel itself (for four bytes, the padding byte too).

@@ -129,12 +129,12 @@ std::string ReadPngFile(const std::string& fileName, FileBytes& bytes)
     constexpr std::size_t kFirstRead = std::size_t(64) << 10;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
-    FileBytes read{PictureBytes(ec ? kFirstRead : std::size_t(size) + 1), 0};
+    FileBytes read{PictureBlock(ec ? kFirstRead : std::size_t(size) + 1), 0};
     for (;;) {
         read.length += std::fread(read.block.data() + read.length, 1, read.block.size() - read.length, png.file.get());
         if (read.length < read.block.size())
             break; // the end of the file, or an error
-        PictureBytes larger(2 * read.block.size());
+        PictureBlock larger(2 * read.block.size());
         std::copy_n(read.block.data(), read.length, larger.data());
         read.block.swap(larger);
     }

@@ -1,4 +1,4 @@
-#include "picture_bytes.h"
+#include "picture_block.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ namespace {
 // 2048 x 1024 map's 6,291,456 bytes, which end inside a huge page.
 constexpr std::size_t kSizes[] = {1, 4095, (std::size_t(1) << 20) - 1, std::size_t(1) << 20, 2048 * 1024 * 3};
 
-bool AllZero(const PictureBytes& bytes)
+bool AllZero(const PictureBlock& bytes)
 {
     return std::all_of(bytes.data(), bytes.data() + bytes.size(), [](std::uint8_t b) { return b == 0; });
 }
 
 // Byte i holds i mod 251, so that a shifted or shortened copy differs.
-void Number(PictureBytes& bytes)
+void Number(PictureBlock& bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes.data()[i] = std::uint8_t(i % 251);
@@ -29,26 +29,26 @@ void Number(PictureBytes& bytes)
 
 // A block is zero-filled however its memory was used before: each one here
 // takes the place of one written all over and freed.
-TEST(PictureBytes, EveryNewBlockIsZeroFilled)
+TEST(PictureBlock, EveryNewBlockIsZeroFilled)
 {
     for (const std::size_t size : kSizes)
         for (int round = 0; round < 2; ++round) {
-            PictureBytes bytes(size);
+            PictureBlock bytes(size);
             ASSERT_EQ(bytes.size(), size);
             EXPECT_TRUE(AllZero(bytes)) << size << " bytes, round " << round;
             std::fill_n(bytes.data(), size, std::uint8_t(0xff));
         }
 }
 
-TEST(PictureBytes, ACopyHoldsTheSameBytesInItsOwnBlock)
+TEST(PictureBlock, ACopyHoldsTheSameBytesInItsOwnBlock)
 {
     for (const std::size_t size : kSizes) {
-        PictureBytes original(size);
+        PictureBlock original(size);
         Number(original);
-        PictureBytes copy(original);
-        PictureBytes assigned;
+        PictureBlock copy(original);
+        PictureBlock assigned;
         assigned = original;
-        for (const PictureBytes* made : {&copy, &assigned}) {
+        for (const PictureBlock* made : {&copy, &assigned}) {
             ASSERT_EQ(made->size(), size);
             EXPECT_TRUE(std::equal(original.data(), original.data() + size, made->data())) << size << " bytes";
             EXPECT_NE(made->data(), original.data());
@@ -58,11 +58,11 @@ TEST(PictureBytes, ACopyHoldsTheSameBytesInItsOwnBlock)
     }
 }
 
-TEST(PictureBytes, AMoveHandsTheBlockOverAndLeavesNone)
+TEST(PictureBlock, AMoveHandsTheBlockOverAndLeavesNone)
 {
-    PictureBytes original(std::size_t(1) << 20);
+    PictureBlock original(std::size_t(1) << 20);
     std::uint8_t* const block = original.data();
-    PictureBytes moved(std::move(original));
+    PictureBlock moved(std::move(original));
     EXPECT_EQ(moved.data(), block);
     EXPECT_EQ(moved.size(), std::size_t(1) << 20);
     EXPECT_EQ(original.data(), nullptr);

@@ -1,4 +1,4 @@
-#include "picture_bytes.h"
+#include "picture_block.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -69,28 +69,28 @@ void Release(std::uint8_t* data, std::size_t size) noexcept
 
 } // namespace
 
-PictureBytes::PictureBytes(std::size_t size) : data_(Allocate(size)), size_(size) {}
+PictureBlock::PictureBlock(std::size_t size) : data_(Allocate(size)), size_(size) {}
 
-PictureBytes::PictureBytes(const PictureBytes& other) : PictureBytes(other.size_)
+PictureBlock::PictureBlock(const PictureBlock& other) : PictureBlock(other.size_)
 {
     if (size_ > 0)
         std::memcpy(data_, other.data_, size_);
 }
 
-PictureBytes::PictureBytes(PictureBytes&& other) noexcept
+PictureBlock::PictureBlock(PictureBlock&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0))
 {
 }
 
-PictureBytes& PictureBytes::operator=(PictureBytes other) noexcept
+PictureBlock& PictureBlock::operator=(PictureBlock other) noexcept
 {
     swap(other);
     return *this;
 }
 
-PictureBytes::~PictureBytes() { Release(data_, size_); }
+PictureBlock::~PictureBlock() { Release(data_, size_); }
 
-void PictureBytes::swap(PictureBytes& other) noexcept
+void PictureBlock::swap(PictureBlock& other) noexcept
 {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);

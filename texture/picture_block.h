@@ -16,21 +16,21 @@
 // it hands it back at once. Smaller blocks, and every block in a build with
 // the address sanitizer (which watches only the ordinary allocator's blocks),
 // come from the ordinary allocator.
-class PictureBytes {
+class PictureBlock {
 public:
-    PictureBytes() noexcept = default;
+    PictureBlock() noexcept = default;
     // Throws std::bad_alloc when the memory cannot be had.
-    explicit PictureBytes(std::size_t size);
-    PictureBytes(const PictureBytes& other);
-    PictureBytes(PictureBytes&& other) noexcept;
-    PictureBytes& operator=(PictureBytes other) noexcept;
-    ~PictureBytes();
+    explicit PictureBlock(std::size_t size);
+    PictureBlock(const PictureBlock& other);
+    PictureBlock(PictureBlock&& other) noexcept;
+    PictureBlock& operator=(PictureBlock other) noexcept;
+    ~PictureBlock();
 
     std::uint8_t* data() noexcept { return data_; }
     const std::uint8_t* data() const noexcept { return data_; }
     std::size_t size() const noexcept { return size_; }
 
-    void swap(PictureBytes& other) noexcept;
+    void swap(PictureBlock& other) noexcept;
 
 private:
     std::uint8_t* data_ = nullptr;
