@@ -18,6 +18,7 @@
 #endif
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -25,18 +26,18 @@ namespace {
 constexpr int kMinBackgroundWidth = kRegionRight + 1;
 constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 
-// A picture the command loads twice: the second load takes the first one's
-// picture when the file still holds the same bytes.
-void LoadPicture(const Globe& globe, const char* bareName, Image24& image, DecodedFile& last)
+// The day map into one of its images: decoded only when the file no longer
+// holds the bytes the kept picture was decoded from.
+void LoadDayMap(Globe& globe, Image24& image)
 {
-    LoadPngReusing(PicturePath(globe.ProgramDir, bareName), image, last);
+    LoadPngKeeping(PicturePath(globe.ProgramDir, "EarthMap.png"), image, globe.keptDayMap);
 }
 
 // The day map into both of its images, then the night lights; the lights are
 // decoded on a thread of their own meanwhile, so that both cores decode. They
 // replace ImageLights only after both day map loads worked, and a failure
 // shows as it would one load after the other: the day map's first.
-void LoadMaps(Globe& globe, DecodedFile& dayMap)
+void LoadMaps(Globe& globe)
 {
     TFormOfTexture& maps = globe.FormOfTexture;
     Image24 lights;
@@ -49,30 +50,43 @@ void LoadMaps(Globe& globe, DecodedFile& dayMap)
                 lightsFailure = std::current_exception();
             }
         });
-        LoadPicture(globe, "EarthMap.png", maps.ImageTextura, dayMap);
-        LoadPicture(globe, "EarthMap.png", maps.ImageHelp, dayMap);
+        LoadDayMap(globe, maps.ImageTextura);
+        LoadDayMap(globe, maps.ImageHelp);
     }
     if (lightsFailure)
         std::rethrow_exception(lightsFailure);
     maps.ImageLights.swap(lights);
 }
 
-// Loads the background into the view image and shows it. A picture of a size
-// the frame region and the buffers cannot take is refused before it replaces
-// the view image.
-void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, DecodedFile& last)
+// The background as the view image takes it. A picture of a size the frame
+// region and the buffers cannot take is refused.
+Image32 BackgroundView(const std::string& path, const FileBytes& bytes)
 {
-    const std::string path = PicturePath(globe.ProgramDir, bareName);
     Image24 picture;
-    LoadPngReusing(path, picture, last);
+    LoadPngFromMemory(bytes.bytes(), path, picture);
     const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
                       picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
     if (!fits)
         throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
                          " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
                          " and " + SizeText(kMaxColumns, kMaxRows));
-    Image32 view = WithPaddingByte(picture);
-    globe.viewImage.swap(view);
+    return WithPaddingByte(picture);
+}
+
+// Loads the background into the view image, unless refused, and shows it.
+// `shown` holds the file's bytes as this Start last put them into the view
+// image: a file that still holds them is not decoded again, since nothing but
+// a frame writes the view image and no frame runs between a Start's two
+// loads (a Start clicked in its early event step waits for this one).
+void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, FileBytes& shown)
+{
+    const std::string path = PicturePath(globe.ProgramDir, bareName);
+    FileBytes bytes = ReadPictureFile(path);
+    if (shown.length == 0 || !(bytes == shown)) {
+        Image32 view = BackgroundView(path, bytes);
+        globe.viewImage.swap(view);
+        shown = std::move(bytes);
+    }
     host.showFrame();
 }
 
@@ -92,7 +106,7 @@ void ComputePixelBuffers(Globe& globe)
 
 enum class EarlyEvents { Run, Skip };
 
-// The loading's decoded copies and file bytes are freed by now, but the C
+// The loading's passing copies and file bytes are freed by now, but the C
 // library keeps such memory for later allocations (in the arena of the thread
 // that decoded the night lights, too), and a Start served again and again
 // would leave the program holding ever more of it while it turns. Hand it
@@ -105,16 +119,17 @@ void ReturnFreedMemory()
 }
 
 // Everything a Start does before its frames. What the loading needs only for
-// itself (the files kept for a second load) lives no longer than this.
+// itself (the background's bytes, for its second load) lives no longer than
+// this; the day map is kept in the globe for the next Start.
 void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
 {
     SceneState& scene = globe.scene;
-    DecodedFile background, dayMap;
+    FileBytes background;
     host.bringPanelToFront();
     LoadBackground(globe, host, "VESZEM1.png", background);
     if (early == EarlyEvents::Run)
         host.runPendingEvents(); // a Stop handled here is cleared below, a Start served by what follows
-    LoadMaps(globe, dayMap);
+    LoadMaps(globe);
     ReadParameters(scene, host.parameterTexts());
     globe.buffers.StopRequested = false;
     globe.startRequests.pending = false;

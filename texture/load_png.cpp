@@ -6,7 +6,6 @@
 #include <memory>
 #include <new>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -84,21 +83,55 @@ void LoadPngFromMemory(std::span<const std::uint8_t> bytes, const std::string& f
     LoadFrom(PngBytes{bytes}, fileName, Image);
 }
 
-void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last)
+FileBytes ReadPictureFile(const std::string& FileName)
 {
     try {
-        std::vector<std::uint8_t> bytes;
+        FileBytes bytes;
         Check(ReadPngFile(FileName, bytes), FileName);
-        if (last.picture.width() > 0 && bytes == last.bytes) {
-            Image.swap(last.picture);
-            last = DecodedFile();
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        throw LoadError(FileName, "not enough memory to read it");
+    }
+}
+
+namespace {
+
+// What a load does with a picture already decoded from the file's bytes.
+enum class KnownPicture { HandOver, Copy };
+
+// LoadPngReusing and LoadPngKeeping: `known` takes the bytes and a copy of the
+// picture of each file it decodes.
+void LoadPngKnowing(const std::string& FileName, Image24& Image, DecodedFile& known, KnownPicture use)
+{
+    FileBytes bytes = ReadPictureFile(FileName);
+    try {
+        if (known.picture.width() > 0 && bytes == known.bytes) {
+            if (use == KnownPicture::HandOver) {
+                Image.swap(known.picture);
+                known = DecodedFile();
+            } else {
+                Image24 copy = known.picture;
+                Image.swap(copy);
+            }
             return;
         }
-        Image24 picture = Decode(PngBytes{bytes}, FileName);
+        Image24 picture = Decode(PngBytes{bytes.bytes()}, FileName);
         DecodedFile decoded{std::move(bytes), picture};
-        last = std::move(decoded);
+        known = std::move(decoded);
         Image.swap(picture);
     } catch (const std::bad_alloc&) {
         throw LoadError(FileName, "not enough memory to decode it");
     }
+}
+
+} // namespace
+
+void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last)
+{
+    LoadPngKnowing(FileName, Image, last, KnownPicture::HandOver);
+}
+
+void LoadPngKeeping(const std::string& FileName, Image24& Image, DecodedFile& kept)
+{
+    LoadPngKnowing(FileName, Image, kept, KnownPicture::Copy);
 }

@@ -18,16 +18,26 @@ PixelImage<kBytesPerPixel>::PixelImage(int width, int height)
 }
 
 template <int kBytesPerPixel>
-void PixelImage<kBytesPerPixel>::resize(int width, int height)
+PixelImage<kBytesPerPixel>::PixelImage(int width, int height, Unfilled)
 {
     if (width < 0 || height < 0)
         throw GlobeError("Invalid picture size " + SizeText(width, height));
+    const int stride = PaddedStride(width, kBytesPerPixel);
+    bytes_ = PictureBlock(std::size_t(stride) * std::size_t(height));
     width_ = width;
     height_ = height;
-    stride_ = PaddedStride(width, kBytesPerPixel);
-    bytes_.assign(std::size_t(stride_) * std::size_t(height), 0);
+    stride_ = stride;
+}
+
+// New bytes come zero-filled, which is black for three bytes a pixel; four
+// need their padding byte.
+template <int kBytesPerPixel>
+void PixelImage<kBytesPerPixel>::resize(int width, int height)
+{
+    PixelImage resized(width, height, Unfilled{});
     if constexpr (kBytesPerPixel == 4)
-        fill(0, 0, 0);
+        resized.fill(0, 0, 0);
+    swap(resized);
 }
 
 template <int kBytesPerPixel>
@@ -68,14 +78,19 @@ bool PixelImage<kBytesPerPixel>::operator==(const PixelImage& other) const
 template class PixelImage<3>;
 template class PixelImage<4>;
 
+// One pass that writes each pixel whole, padding byte included.
 Image32 WithPaddingByte(const Image24& picture)
 {
-    Image32 wide(picture.width(), picture.height());
+    Image32 wide(picture.width(), picture.height(), Image32::Unfilled{});
     for (int r = 0; r < picture.height(); ++r) {
         const std::uint8_t* in = picture.row(r);
         std::uint8_t* out = wide.row(r);
-        for (int c = 0; c < picture.width(); ++c, in += 3, out += 4)
-            std::memcpy(out, in, 3);
+        for (int c = 0; c < picture.width(); ++c, in += 3, out += 4) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            out[3] = 0xff;
+        }
     }
     return wide;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "picture_block.h"
+
 #include <cstdint>
-#include <vector>
 
 // A picture whose pixels are kBytesPerPixel bytes each: blue, green, red, and
 // for four bytes a last byte that is always 0xff. Row 0 is the top row. Rows
@@ -40,7 +41,13 @@ private:
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    PictureBlock bytes_;
+
+    // The size and zero-filled bytes alone, for a caller that writes every
+    // byte of every pixel itself (for four bytes, the padding byte too).
+    struct Unfilled {};
+    PixelImage(int width, int height, Unfilled);
+    friend PixelImage<4> WithPaddingByte(const PixelImage<3>& picture);
 };
 
 // The pictures as they are read from files, and the maps.

@@ -3,6 +3,7 @@
 #include "size_text.h"
 #include "spng_handles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -118,7 +120,7 @@ std::string PictureSizeProblem(std::uint32_t width, std::uint32_t height)
     return std::string();
 }
 
-std::string ReadPngFile(const std::string& fileName, std::vector<std::uint8_t>& bytes)
+std::string ReadPngFile(const std::string& fileName, FileBytes& bytes)
 {
     OpenPng png;
     if (std::string problem = OpenFile(fileName, png); !problem.empty())
@@ -127,18 +129,18 @@ std::string ReadPngFile(const std::string& fileName, std::vector<std::uint8_t>& 
     constexpr std::size_t kFirstRead = std::size_t(64) << 10;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
-    std::vector<std::uint8_t> read(ec ? kFirstRead : std::size_t(size) + 1);
-    std::size_t length = 0;
+    FileBytes read{PictureBlock(ec ? kFirstRead : std::size_t(size) + 1), 0};
     for (;;) {
-        length += std::fread(read.data() + length, 1, read.size() - length, png.file.get());
-        if (length < read.size())
+        read.length += std::fread(read.block.data() + read.length, 1, read.block.size() - read.length, png.file.get());
+        if (read.length < read.block.size())
             break; // the end of the file, or an error
-        read.resize(2 * read.size());
+        PictureBlock larger(2 * read.block.size());
+        std::copy_n(read.block.data(), read.length, larger.data());
+        read.block.swap(larger);
     }
     if (std::ferror(png.file.get()))
         return Describe(SPNG_IO_ERROR);
-    read.resize(length);
-    bytes.swap(read);
+    bytes = std::move(read);
     return std::string();
 }
 

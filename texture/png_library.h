@@ -1,10 +1,11 @@
 #pragma once
 
+#include "file_bytes.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <variant>
-#include <vector>
 
 // The small PNG library the loader stands on: the size of a picture, and its
 // pixels as 8-bit red, green, blue rows from top to bottom without padding.
@@ -42,7 +43,7 @@ std::string PictureSizeProblem(std::uint32_t width, std::uint32_t height);
 
 // Reads the whole file into bytes, with the same checks as the two calls below
 // make when they open it.
-[[nodiscard]] std::string ReadPngFile(const std::string& fileName, std::vector<std::uint8_t>& bytes);
+[[nodiscard]] std::string ReadPngFile(const std::string& fileName, FileBytes& bytes);
 
 // Reads the header into info.
 [[nodiscard]] std::string ReadPngInfo(const PngSource& source, PngInfo& info);

@@ -9,19 +9,18 @@ namespace {
 
 constexpr std::int32_t kNoGlobe = -1;
 
-// The region's pixels row by row, each holding its place in the list or
+// The region's pixels row by row, each to hold its place in the list or
 // kNoGlobe. Filled column by column, the order in which the buffers lie.
-std::vector<std::int32_t> GlobeMarks(const PixelGrids& grids, RegionCut cut)
+void MarkGlobe(const PixelGrids& grids, RegionCut cut, std::vector<std::int32_t>& marks)
 {
     const int width = cut.right - cut.left + 1;
     const int height = cut.bottom - cut.top + 1;
-    std::vector<std::int32_t> marks(std::size_t(width) * std::size_t(height));
+    marks.resize(std::size_t(width) * std::size_t(height));
     for (int i = 0; i < width; ++i) {
         const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
         for (int r = 0; r < height; ++r)
             marks[std::size_t(r) * std::size_t(width) + std::size_t(i)] = points[r].x == 0.0 ? kNoGlobe : 0;
     }
-    return marks;
 }
 
 // Numbers the marked pixels in compose order and cuts each row into runs.
@@ -71,8 +70,8 @@ void ComposeList::build(const PixelGrids& grids, RegionCut regionCut, int textur
     if (cut.empty())
         return;
 
-    std::vector<std::int32_t> marks = GlobeMarks(grids, cut);
-    const std::uint32_t count = NumberPixels(marks, cut, runs);
+    MarkGlobe(grids, cut, marks_);
+    const std::uint32_t count = NumberPixels(marks_, cut, runs);
     u.resize(count);
     v.resize(count);
     land.resize(count);
@@ -85,7 +84,7 @@ void ComposeList::build(const PixelGrids& grids, RegionCut regionCut, int textur
         const float* lands = grids.LandLight.column(column) + cut.top;
         const float* seas = grids.SeaLight.column(column) + cut.top;
         for (int r = 0; r < height; ++r) {
-            const std::int32_t k = marks[std::size_t(r) * std::size_t(width) + std::size_t(i)];
+            const std::int32_t k = marks_[std::size_t(r) * std::size_t(width) + std::size_t(i)];
             if (k == kNoGlobe)
                 continue;
             u[std::size_t(k)] = std::uint32_t(coords[r].u);

@@ -90,6 +90,10 @@ private:
     // kTurnColumns off, so from a width of kTurnColumns + 1 on the columns stay
     // in that range for good.
     bool columnsInWrapRange_ = false;
+    // The cut's pixels as build numbers them; kept from build to build, so
+    // that a Start's first frame finds them in memory already in place (1.4 MB
+    // for the 601 x 591 pixels of the frame region).
+    std::vector<std::int32_t> marks_;
     std::int32_t lowestRow_ = 0;  // of all v
     std::int32_t highestRow_ = 0; // of all v
     // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting

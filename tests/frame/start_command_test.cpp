@@ -97,6 +97,23 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
     EXPECT_TRUE(maps.ImageTextura == maps.ImageHelp);
 }
 
+// A Start keeps the day map it decoded for the next one, never the images it
+// put it into: images changed since are loaded afresh from the unchanged file.
+TEST_F(StartCommandTest, AnotherStartPutsTheDayMapIntoBothImagesAfresh)
+{
+    host.script[1] = [&] { host.pressStop(); };
+    RunStartCommand(*globe, host);
+    TFormOfTexture& maps = globe->FormOfTexture;
+    const Image24 dayMap = maps.ImageTextura;
+    maps.ImageTextura.fill(1, 2, 3);
+    maps.ImageHelp.fill(4, 5, 6);
+    ScriptedHost again(*globe);
+    again.script[1] = [&] { again.pressStop(); };
+    RunStartCommand(*globe, again);
+    EXPECT_TRUE(maps.ImageTextura == dayMap);
+    EXPECT_TRUE(maps.ImageHelp == dayMap);
+}
+
 TEST_F(StartCommandTest, AStopClickedWhileTheBuffersAreComputedLetsOneFrameShow)
 {
     host.whileReadingParameters = [&] { host.queue([&] { host.pressStop(); }); };

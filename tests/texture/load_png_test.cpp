@@ -147,3 +147,32 @@ TEST(LoadPngReusing, ErrorsAsLoadPngLeavingBothAsTheyWere)
     std::filesystem::remove(path);
     EXPECT_THROW(LoadPngReusing(path, image, last), GlobeError);
 }
+
+// A kept picture serves every load of the unchanged file; a changed file is
+// decoded and kept instead, and a failing load leaves both as they were.
+TEST(LoadPngKeeping, ServesEveryLoadUntilTheFileChanges)
+{
+    TempFolder folder;
+    const std::string path = folder.file("map.png");
+    WritePng(path, AllDifferent(8, 3));
+    DecodedFile kept;
+    Image24 first, second, third;
+    LoadPngKeeping(path, first, kept);
+    LoadPngKeeping(path, second, kept);
+    LoadPngKeeping(path, third, kept);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(third, first);
+    EXPECT_EQ(kept.picture, first);
+
+    WritePng(path, PlainRgb(8, 3, 1, 2, 3));
+    LoadPngKeeping(path, second, kept);
+    Image24 changed;
+    LoadPng(path, changed);
+    EXPECT_EQ(second, changed);
+    EXPECT_EQ(kept.picture, changed);
+
+    WriteBytes(path, {'G', 'I', 'F'});
+    EXPECT_THROW(LoadPngKeeping(path, second, kept), GlobeError);
+    EXPECT_EQ(second, changed);
+    EXPECT_EQ(kept.picture, changed);
+}

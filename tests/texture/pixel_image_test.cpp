@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +58,24 @@ TYPED_TEST(PixelImageTest, RowsArePaddedToFourBytes)
     TypeParam image(3, 2);
     EXPECT_EQ(image.bytesPerLine(), 12);
     EXPECT_EQ(image.row(1) - image.row(0), 12);
+}
+
+// Resizing makes every pixel black, whatever the picture held: for a small
+// picture and for one of 700 x 760, whose bytes (1.6 MB or 2.1 MB) are mapped
+// on their own.
+TYPED_TEST(PixelImageTest, ResizeMakesEveryPixelBlack)
+{
+    for (const auto& [width, height] : {std::pair{3, 2}, std::pair{700, 760}}) {
+        TypeParam image(width, height);
+        image.fill(1, 2, 3);
+        image.resize(width, height);
+        TypeParam black(width, height);
+        black.fill(0, 0, 0);
+        EXPECT_TRUE(image == black) << width << " x " << height;
+        for (int r = 0; r < height && TypeParam::kPixelBytes == 4; ++r)
+            for (int c = 0; c < width; ++c)
+                ASSERT_EQ(image.row(r)[4 * c + 3], 0xff) << c << ", " << r;
+    }
 }
 
 // Qt reads a four-byte pixel as 0xffRRGGBB: the last byte must be 0xff from

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "picture_block.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// The bytes of a file as read: the first `length` bytes of `block`, which may
+// be longer.
+struct FileBytes {
+    PictureBlock block;
+    std::size_t length = 0;
+
+    std::span<const std::uint8_t> bytes() const noexcept { return {block.data(), length}; }
+
+    friend bool operator==(const FileBytes& a, const FileBytes& b) noexcept
+    {
+        return std::ranges::equal(a.bytes(), b.bytes());
+    }
+};
