@@ -1,22 +1,26 @@
 # Helpers for the measuring scripts that drive the program under Xvfb with
-# xdotool; sourced, not run. Needs xvfb, xdotool, imagemagick and python3.
+# xdotool; sourced, not run. Needs xvfb and xdotool, and imagemagick and python3
+# for the shots of the view and the column-coded day map.
 #
 # StartGlobe BUILD_DIR starts a virtual screen and the program on it and sets
 # GLOBE_PID, PANEL_WINDOW and VIEW_WINDOW; StopGlobe ends both.
 
-GLOBE_DISPLAY=${GLOBE_DISPLAY:-:95}
-
-# The buttons' centres in the panel's client area (left + width / 2, top + height / 2).
+# The buttons' and boxes' centres in the panel's client area (left + width / 2, top + height / 2).
 START_BUTTON_XY="240 150"
 STOP_BUTTON_XY="240 180"
+SUN_BOX_XY="44 120"
+NIGHT_LIGHT_BOX_XY="68 208"
 
+# Xvfb picks a free display itself and writes its number once it is ready.
 StartGlobe() {
-    local build=$1
-    Xvfb "$GLOBE_DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    local build=$1 display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=$GLOBE_DISPLAY
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-    kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb did not start on $GLOBE_DISPLAY" >&2; return 1; }
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; rm -f "$display_file"; return 1; }
+    export DISPLAY=":$(head -n1 "$display_file")"
+    rm -f "$display_file"
     "$build/globe" >/dev/null 2>&1 &
     GLOBE_PID=$!
     PANEL_WINDOW=$(WaitForWindow "Control Panel")

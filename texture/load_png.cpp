@@ -94,44 +94,20 @@ FileBytes ReadPictureFile(const std::string& FileName)
     }
 }
 
-namespace {
-
-// What a load does with a picture already decoded from the file's bytes.
-enum class KnownPicture { HandOver, Copy };
-
-// LoadPngReusing and LoadPngKeeping: `known` takes the bytes and a copy of the
-// picture of each file it decodes.
-void LoadPngKnowing(const std::string& FileName, Image24& Image, DecodedFile& known, KnownPicture use)
+void LoadPngKeeping(const std::string& FileName, Image24& Image, DecodedFile& kept)
 {
     FileBytes bytes = ReadPictureFile(FileName);
     try {
-        if (known.picture.width() > 0 && bytes == known.bytes) {
-            if (use == KnownPicture::HandOver) {
-                Image.swap(known.picture);
-                known = DecodedFile();
-            } else {
-                Image24 copy = known.picture;
-                Image.swap(copy);
-            }
+        if (kept.picture.width() > 0 && bytes == kept.bytes) {
+            Image24 copy = kept.picture;
+            Image.swap(copy);
             return;
         }
         Image24 picture = Decode(PngBytes{bytes.bytes()}, FileName);
         DecodedFile decoded{std::move(bytes), picture};
-        known = std::move(decoded);
+        kept = std::move(decoded);
         Image.swap(picture);
     } catch (const std::bad_alloc&) {
         throw LoadError(FileName, "not enough memory to decode it");
     }
-}
-
-} // namespace
-
-void LoadPngReusing(const std::string& FileName, Image24& Image, DecodedFile& last)
-{
-    LoadPngKnowing(FileName, Image, last, KnownPicture::HandOver);
-}
-
-void LoadPngKeeping(const std::string& FileName, Image24& Image, DecodedFile& kept)
-{
-    LoadPngKnowing(FileName, Image, kept, KnownPicture::Copy);
 }

@@ -63,7 +63,6 @@ public:
     bool built() const { return built_; }
     RegionCut cut() const { return cut_; }
     int wrapWidth() const { return wrapWidth_; }
-    bool columnsInWrapRange() const { return columnsInWrapRange_; }
     std::int32_t lowestRow() const { return lowestRow_; }
     std::int32_t highestRow() const { return highestRow_; }
     bool factorsOrdinary() const { return factorsOrdinary_; }

@@ -94,58 +94,35 @@ TEST(LoadPng, FromMemoryGivesWhatTheFileGives)
     EXPECT_EQ(fromMemory, fromFile);
 }
 
-// The second load of a file that still holds the same bytes takes the first
-// load's picture; a file that has changed in between is decoded again.
-TEST(LoadPngReusing, TheSameBytesAreDecodedOnce)
-{
-    TempFolder folder;
-    const std::string path = folder.file("map.png");
-    WritePng(path, AllDifferent(8, 3));
-    DecodedFile last;
-    Image24 first, second;
-    LoadPngReusing(path, first, last);
-    EXPECT_EQ(last.picture, first);
-    LoadPngReusing(path, second, last);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(last.picture.width(), 0) << "handed over";
-
-    LoadPngReusing(path, first, last);
-    WritePng(path, PlainRgb(8, 3, 1, 2, 3));
-    LoadPngReusing(path, second, last);
-    Image24 changed;
-    LoadPng(path, changed);
-    EXPECT_EQ(second, changed);
-}
-
-TEST(LoadPngReusing, ErrorsAsLoadPngLeavingBothAsTheyWere)
+TEST(LoadPngKeeping, ErrorsAsLoadPngLeavingBothAsTheyWere)
 {
     TempFolder folder;
     const std::string path = folder.file("map.png");
     WritePng(path, AllDifferent(3, 2));
     DecodedFile last;
     Image24 image;
-    LoadPngReusing(path, image, last);
+    LoadPngKeeping(path, image, last);
     const Image24 before = image;
     for (const auto& damage : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'G', 'I', 'F'}}) {
         WriteBytes(path, damage);
-        std::string reusing, plain;
+        std::string keeping, plain;
         try {
-            LoadPngReusing(path, image, last);
+            LoadPngKeeping(path, image, last);
         } catch (const GlobeError& error) {
-            reusing = error.what();
+            keeping = error.what();
         }
         try {
             LoadPng(path, image);
         } catch (const GlobeError& error) {
             plain = error.what();
         }
-        EXPECT_FALSE(reusing.empty());
-        EXPECT_EQ(reusing, plain);
+        EXPECT_FALSE(keeping.empty());
+        EXPECT_EQ(keeping, plain);
         EXPECT_EQ(image, before);
         EXPECT_EQ(last.picture, before);
     }
     std::filesystem::remove(path);
-    EXPECT_THROW(LoadPngReusing(path, image, last), GlobeError);
+    EXPECT_THROW(LoadPngKeeping(path, image, last), GlobeError);
 }
 
 // A kept picture serves every load of the unchanged file; a changed file is
