@@ -12,19 +12,39 @@ packages=(
   xplanet-images
   clang libclang-rt-14-dev
   help2man desktop-file-utils appstream dpkg-dev file
+  locales
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The locales the shell tests run the panel under: a one-byte decimal comma
+# and a two-byte decimal separator (U+066B).
+test_locales=(de_DE ps_AF)
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+as_root() {
+  if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
+}
+
+install_packages() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -q
+  as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+generate_locales() {
+  local name
+  for name in "${test_locales[@]}"; do
+    locale -a | grep -qx "$name.utf8" && continue
+    echo "Generating the locale $name.UTF-8"
+    as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
+}
+
+install_packages
+generate_locales

@@ -43,6 +43,8 @@ TControl_Panel::TControl_Panel(Globe& globe)
 
 TControl_Panel::~TControl_Panel() = default;
 
+void TControl_Panel::setPacerClock(std::unique_ptr<PacerClock> clock) { host_->pacer().setClock(std::move(clock)); }
+
 void TControl_Panel::SetDraw3D()
 {
     Draw3D_ = std::make_unique<TDraw3D>(globe_);

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class PacerClock;
 class QPushButton;
 class QtGlobeHost;
 
@@ -29,6 +30,8 @@ public:
     ErrorBox& errorBox() { return errorBox_; }
     // Ends the process; tests put a recorder in its place.
     void setProcessExit(std::function<void(int code)> exitProcess) { exitProcess_ = std::move(exitProcess); }
+    // The frame loop's pace follows the steady clock; tests put a clock of their own in its place.
+    void setPacerClock(std::unique_ptr<PacerClock> clock);
 
     ParameterTexts parameterTexts() const;
     void ReadParameters();

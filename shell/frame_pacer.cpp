@@ -7,8 +7,29 @@
 #include <QWidget>
 
 namespace {
+
 constexpr double kFallbackRefreshHz = 60.0;
-}
+
+class SteadyPacerClock : public PacerClock {
+public:
+    TimePoint now() const override { return std::chrono::steady_clock::now(); }
+
+    void runEventsUntil(TimePoint moment) override
+    {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(moment - now());
+        if (wait.count() <= 0)
+            return;
+        QEventLoop waiting;
+        QTimer::singleShot(wait, Qt::PreciseTimer, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
+};
+
+} // namespace
+
+FramePacer::FramePacer(const QWidget& window) : window_(window), clock_(std::make_unique<SteadyPacerClock>()) {}
+
+FramePacer::~FramePacer() = default;
 
 std::chrono::nanoseconds FramePacer::refreshPeriod() const
 {
@@ -21,17 +42,10 @@ void FramePacer::runEventsUntilNextRefresh()
 {
     QCoreApplication::processEvents();
 
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point now = Clock::now();
+    const PacerClock::TimePoint now = clock_->now();
     const std::chrono::nanoseconds period = refreshPeriod();
     // A frame that came late (a Start served between two frames, a slow machine) starts a new beat
     // instead of trying to catch up with frames that were never shown.
     nextRefresh_ = nextRefresh_ + period > now ? nextRefresh_ + period : now + period;
-
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextRefresh_ - Clock::now());
-    if (wait.count() <= 0)
-        return;
-    QEventLoop waiting;
-    QTimer::singleShot(wait, Qt::PreciseTimer, &waiting, &QEventLoop::quit);
-    waiting.exec();
+    clock_->runEventsUntil(nextRefresh_);
 }

@@ -21,6 +21,8 @@ public:
     bool viewExposed() override;
     void showStartError(const GlobeError& error) override;
 
+    FramePacer& pacer() { return pacer_; }
+
 private:
     TControl_Panel& panel_;
     TDraw3D& view_;

@@ -2,9 +2,8 @@
 
 #include "globe_error.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -19,15 +18,23 @@ struct Decimal {
     int exponent = 0;
 };
 
-// The 18 digits rounded to nearest from the exact binary value.
+// The 18 digits rounded to nearest from the exact binary value. to_chars
+// writes "d.ddd...e+XX" with a one-byte point whatever the locale, so the
+// digits and the exponent lie at fixed places: 0.125 is
+// "1.25000000000000000e-01".
 Decimal ToDecimal(long double value)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, std::fabs(value));
+    const char* end =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, kSignificantDigits - 1)
+            .ptr;
+    const char* exponent = text + kSignificantDigits + 2;
+    if (*exponent == '+')
+        ++exponent;
     Decimal decimal;
     decimal.negative = value < 0;
     decimal.digits = std::string(1, text[0]) + std::string(text + 2, kSignificantDigits - 1);
-    decimal.exponent = std::atoi(text + kSignificantDigits + 2);
+    std::from_chars(exponent, end, decimal.exponent);
     return decimal;
 }
 

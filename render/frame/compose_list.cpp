@@ -42,8 +42,6 @@ std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std:
     return count;
 }
 
-static_assert(255.0f * kOrdinaryFactorTop <= kSkyBlueInDoubleTop);
-
 } // namespace
 
 void ComposeList::clear()

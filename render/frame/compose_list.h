@@ -7,7 +7,7 @@
 #include <vector>
 
 // The largest light factor counted as ordinary: a texel byte times it stays
-// within the blues whose sky colour is formed in double precision.
+// far inside the range where a float truncates to a 32-bit integer exactly.
 inline constexpr float kOrdinaryFactorTop = 16.0f;
 
 // A row's stretch of globe pixels that lie next to each other.

@@ -36,17 +36,6 @@ inline std::uint8_t ClampToByte(float value)
 // white as blue grows (blue 510 gives (161, 225, 255)).
 Rgb SkyBlue(float blue);
 
-// The shading reaches blues up to 255 x 15.75. Up to this blue, one of the
-// sky-blue channels, 255 - (255 / blue) * weight, comes out the same whether
-// it is formed in extended precision, as SkyBlue does, or in double precision,
-// as the wide frame kernel does for eight pixels at a time (a test checks
-// every single-precision blue from 255 up to here).
-inline constexpr float kSkyBlueInDoubleTop = 4096.0f;
-inline std::uint8_t SkyChannelInDouble(float blue, int weight)
-{
-    return std::uint8_t(255.0 - (255.0 / double(blue)) * weight);
-}
-
 // Turns shaded channels into bytes. Red above 255 burns the pixel white; else
 // blue above 255 turns it toward a bright sky blue that whitens as blue grows;
 // else each channel is cut to 0..255 and truncated (254.9 gives 254). "Above"

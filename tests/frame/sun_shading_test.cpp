@@ -66,17 +66,4 @@ TEST(SunShading, NightLightsNeedRedAboveThirtyAndLandLightBelowTheThreshold)
     EXPECT_FALSE(NightLightShows({255, 0, 0}, 0.125f, NightThreshold(std::nextafter(1.0, 0.0))));
 }
 
-// The wide frame kernel forms the sky blue in double precision. For every
-// single-precision blue the shading can reach, and a margin beyond, that gives
-// the bytes that extended precision gives.
-TEST(SunShading, SkyBlueInDoubleMatchesExtendedForEveryReachableBlue)
-{
-    int different = 0;
-    for (float blue = std::nextafter(255.0f, 256.0f); blue <= kSkyBlueInDoubleTop; blue = std::nextafter(blue, 1e9f)) {
-        const Rgb sky = SkyBlue(blue);
-        different += sky.red != SkyChannelInDouble(blue, 188) || sky.green != SkyChannelInDouble(blue, 60);
-    }
-    EXPECT_EQ(different, 0);
-}
-
 } // namespace

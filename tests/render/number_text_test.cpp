@@ -2,6 +2,8 @@
 #include "top_edge.h"
 
 #include "expect_globe_error.h"
+#include "fixed_text.h"
+#include "support/c_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +65,9 @@ struct FormatCase {
 };
 
 // Two decimals after taking the value to 18 significant digits, rounding half
-// away from zero; "-" for every negative value.
-TEST(FormatFixed2Test, TextsOfValues)
+// away from zero; "-" for every negative value. The same texts whatever the
+// C library's locale says the decimal separator is.
+TEST(FormatFixed2Test, TextsOfValuesInEveryLocale)
 {
     const FormatCase cases[] = {
         {1.575, "1.57"},       {1.575L, "1.58"},    {0.75, "0.75"},       {0.125, "0.13"},
@@ -74,8 +77,14 @@ TEST(FormatFixed2Test, TextsOfValues)
         {1e35, "99999999999999996900000000000000000.00"},
         {1e36L, "1.00E+36"},   {1e36, "1.00E+36"},  {-4.567e200L, "-4.57E+200"}, {9.996e40L, "1.00E+41"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(FormatFixed2(c.value), c.text) << c.text;
+    for (const char* locale : kDecimalSeparatorLocales) {
+        const CLocale inLocale(locale);
+        ASSERT_TRUE(inLocale.set()) << locale << " is not installed (scripts/install-deps.sh generates it)";
+        for (const FormatCase& c : cases)
+            EXPECT_EQ(FormatFixed2(c.value), c.text) << c.text << " in " << locale;
+        EXPECT_EQ(FixedText(2.0 / 3, 3, 7), "  0.667") << locale;
+        EXPECT_EQ(FixedText(-0.25, 1), "-0.2") << locale;
+    }
 }
 
 struct TopEdgeCase {

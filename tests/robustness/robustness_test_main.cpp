@@ -1,6 +1,7 @@
 #include "bad_numbers_test.h"
 #include "bad_pictures_test.h"
 #include "exit_child.h"
+#include "locale_numbers_test.h"
 #include "run_commands_test.h"
 
 #include <QApplication>
@@ -19,6 +20,10 @@ int main(int argc, char* argv[])
     }
     {
         BadNumbersTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        LocaleNumbersTest test;
         failures += QTest::qExec(&test, argc, argv);
     }
     {

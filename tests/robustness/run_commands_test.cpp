@@ -1,6 +1,7 @@
 #include "run_commands_test.h"
 
 #include "exit_child.h"
+#include "frame_pacer.h"
 #include "globe_run.h"
 #include "process_memory.h"
 
@@ -14,8 +15,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,33 @@ constexpr int kShowsToFirstFrame = 3; // a Start shows its background twice, the
 
 // Less than the stack that a few Start commands nested inside one another take.
 constexpr std::uintptr_t kStackOfOneRun = 16 * 1024;
+
+// A clock that stands still while frames are composed and jumps to each
+// refresh the pacer waits for, noting how long each wait was and how many
+// frames the view had shown by then.
+class SteppedClock : public PacerClock {
+public:
+    struct Wait {
+        std::chrono::nanoseconds length;
+        int framesShown;
+    };
+
+    explicit SteppedClock(std::function<int()> framesShown) : framesShown_(std::move(framesShown)) {}
+
+    TimePoint now() const override { return now_; }
+    void runEventsUntil(TimePoint moment) override
+    {
+        waits_.push_back({moment - now_, framesShown_()});
+        now_ = moment;
+    }
+    void advance(std::chrono::nanoseconds time) { now_ += time; }
+    const std::vector<Wait>& waits() const { return waits_; }
+
+private:
+    std::function<int()> framesShown_;
+    TimePoint now_{};
+    std::vector<Wait> waits_;
+};
 
 } // namespace
 
@@ -212,4 +242,33 @@ void RunCommandsTest::exitDuringThePassesEndsTheProcessAfterTheFirstFrame()
     QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()),
              QStringLiteral("Exit clicked\nframe shown\nexit 0, view hidden\n"));
     QVERIFY2(child.exitCode() == 0, qPrintable(errors));
+}
+
+// Frames composed faster than the screen refreshes wait for the next refresh:
+// one frame, one turn, one refresh. A frame that comes late by two and a half
+// refreshes waits a whole refresh after it, instead of hurrying through the
+// refreshes it missed with frames nobody would see.
+void RunCommandsTest::theGlobeTurnsOncePerRefresh()
+{
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    StartRun run(f);
+    auto ownedClock = std::make_unique<SteppedClock>([&run] { return run.frames(); });
+    SteppedClock& clock = *ownedClock;
+    f.panel->setPacerClock(std::move(ownedClock));
+    std::chrono::nanoseconds period{};
+    run.atFrame(2, [&] { period = clock.waits().back().length; });
+    run.atFrame(3, [&] { clock.advance(period * 5 / 2); });
+    run.click(5);
+    QCOMPARE(f.errors, QStringList());
+
+    std::vector<int> framesAtWaits;
+    for (const SteppedClock::Wait& wait : clock.waits())
+        if (wait.framesShown > 0) {
+            framesAtWaits.push_back(wait.framesShown);
+            QCOMPARE(wait.length.count(), period.count());
+        }
+    QVERIFY(period > std::chrono::nanoseconds::zero());
+    QCOMPARE(framesAtWaits, (std::vector<int>{1, 2, 3, 4, 5}));
 }

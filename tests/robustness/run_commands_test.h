@@ -8,5 +8,6 @@ private slots:
     void fiftyStartsDuringARunEndWithOneStop();
     void twoThousandStartsDuringARunLeaveOneRun();
     void aHiddenViewIsNotDrawnWhileTheGlobeTurns();
+    void theGlobeTurnsOncePerRefresh();
     void exitDuringThePassesEndsTheProcessAfterTheFirstFrame();
 };

@@ -89,7 +89,9 @@ void WindowsTest::closingTheViewWindowEndsTheProgramAndStopsTheGlobe()
 {
     ShellFixture f;
     QTimer::singleShot(0, &f.panel->Draw3D(), &QWidget::close);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // A guard against a close that never ends the loop; it dies with the test.
+    const QObject watchdogContext;
+    QTimer::singleShot(5000, &watchdogContext, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(f.globe->buffers.StopRequested);
 }

@@ -2,14 +2,15 @@
 // See --help.
 
 #include "executable_folder.h"
+#include "fixed_text.h"
 #include "headless_host.h"
 #include "render_options.h"
 #include "start_command.h"
 #include "sun_at.h"
 
 #include <chrono>
-#include <cstdio>
 #include <exception>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,17 +20,20 @@ namespace {
 void PrintMemory(const std::optional<ProcessMemory>& memory, const char* when)
 {
     if (memory)
-        std::printf("memory: peak %8ld kB, resident %8ld kB after the %s frame\n", memory->peakKb,
-                    memory->residentKb, when);
+        std::cout << "memory: peak " << std::setw(8) << memory->peakKb << " kB, resident " << std::setw(8)
+                  << memory->residentKb << " kB after the " << when << " frame\n";
     else
-        std::printf("memory: not known after the %s frame\n", when);
+        std::cout << "memory: not known after the " << when << " frame\n";
 }
+
+// "  12.345 ms": milliseconds with three decimals in ten places.
+std::string Milliseconds(std::chrono::duration<double, std::milli> time) { return FixedText(time.count(), 3, 10) + " ms"; }
 
 void PrintTimings(const StartTimings& timings)
 {
-    std::printf("loads:  %10.3f ms\n", timings.loads.count());
-    std::printf("passes: %10.3f ms\n", timings.passes.count());
-    std::printf("frame:  %10.3f ms (median of %zu)\n", MedianFrame(timings).count(), timings.frames.size());
+    std::cout << "loads:  " << Milliseconds(timings.loads) << '\n';
+    std::cout << "passes: " << Milliseconds(timings.passes) << '\n';
+    std::cout << "frame:  " << Milliseconds(MedianFrame(timings)) << " (median of " << timings.frames.size() << ")\n";
     PrintMemory(timings.afterFirstFrame, "first");
     PrintMemory(timings.afterLastFrame, "last");
 }
@@ -46,7 +50,7 @@ void PlaceSun(RenderOptions& options)
     if (options.sunAt.empty())
         return;
     const SunAtPlacement sun = PlaceSunAt(options.sunAt, Now());
-    std::printf("%s\n", sun.line.c_str());
+    std::cout << sun.line << '\n';
     options.texts.SunLatit = sun.latitudeText;
     options.texts.SunLongit = sun.longitudeText;
 }

@@ -1,5 +1,7 @@
 #include "progress_line.h"
 
+#include "fixed_text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -31,9 +33,7 @@ std::string FormatProgress(int done, int total, double elapsedSeconds)
         return line;
     const double framesPerSecond = done / elapsedSeconds;
     const auto secondsLeft = static_cast<long long>(std::ceil((total - done) / framesPerSecond));
-    char rate[32];
-    std::snprintf(rate, sizeof rate, ", %.1f frames/s, ", framesPerSecond);
-    return line + rate + Duration(secondsLeft) + " left";
+    return line + ", " + FixedText(framesPerSecond, 1) + " frames/s, " + Duration(secondsLeft) + " left";
 }
 
 ProgressLine::ProgressLine(int total, bool writesFrames)

@@ -2,7 +2,7 @@
 
 #include "sun_position.h"
 
-#include <charconv>
+#include "fixed_text.h"
 
 namespace {
 
@@ -10,12 +10,10 @@ namespace {
 // west of 0 is typed as 0, and so it is given to the box.
 std::string DegreesText(double degrees)
 {
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 4).ptr;
-    std::string_view written(text, std::size_t(end - text));
-    if (written == "-0.0000")
-        written.remove_prefix(1);
-    return std::string(written);
+    std::string text = FixedText(degrees, 4);
+    if (text == "-0.0000")
+        text.erase(0, 1);
+    return text;
 }
 
 } // namespace
