@@ -49,26 +49,27 @@ void TControl_Panel::createControls()
 {
     setWindowTitle(QStringLiteral("Control Panel"));
     setFont(panelFont(kPanelFontPixels));
+    const ParameterTexts initial;
 
     Start_Button = place<QPushButton>(this, "Start", {184, 138, 113, 25});
     LabelScale = label(this, "2-D scale", {192, 10, 61, 20}, 15);
     LabelX = label(this, "x =", {140, 36, 20, 20}, 15);
     LabelY = label(this, "y =", {140, 62, 21, 20}, 15);
-    EditX1 = place<QLineEdit>(this, "-1.2", {173, 32, 39, 21});
-    EditX2 = place<QLineEdit>(this, "2.5", {225, 32, 39, 21});
-    EditY1 = place<QLineEdit>(this, "-1.2", {173, 62, 39, 21});
-    EditY2 = place<QLineEdit>(this, "1.57", {225, 62, 39, 21});
+    EditX1 = place<QLineEdit>(this, initial.X1.c_str(), {173, 32, 39, 21});
+    EditX2 = place<QLineEdit>(this, initial.X2.c_str(), {225, 32, 39, 21});
+    EditY1 = place<QLineEdit>(this, initial.Y1.c_str(), {173, 62, 39, 21});
+    EditY2 = place<QLineEdit>(this, initial.Y2.c_str(), {225, 62, 39, 21});
     EditY2->setEnabled(false);
     Exit_Button = place<QPushButton>(this, "Exit", {184, 198, 113, 25});
     LabelObsLatit = label(this, "latitude", {13, 30, 47, 20}, 15);
-    EditSunLongit = place<QLineEdit>(this, "49", {80, 170, 40, 21});
-    EditSunLatit = place<QLineEdit>(this, "13", {80, 140, 40, 21});
+    EditSunLongit = place<QLineEdit>(this, initial.SunLongit.c_str(), {80, 170, 40, 21});
+    EditSunLatit = place<QLineEdit>(this, initial.SunLatit.c_str(), {80, 140, 40, 21});
     LabelObsDist = label(this, "distance", {13, 56, 55, 20}, 15);
-    EditObsDist = place<QLineEdit>(this, "100", {80, 56, 40, 21});
+    EditObsDist = place<QLineEdit>(this, initial.ObsDist.c_str(), {80, 56, 40, 21});
     Stop_Button = place<QPushButton>(this, "Stop", {184, 168, 113, 25});
     CheckBoxSun = place<QCheckBox>(this, "Sun", {8, 112, 73, 17}, 13);
     CheckBoxLights = place<QCheckBox>(this, "night light", {8, 200, 121, 17}, 13);
-    EditObsLatit = place<QLineEdit>(this, "15", {80, 24, 41, 21});
+    EditObsLatit = place<QLineEdit>(this, initial.ObsLatit.c_str(), {80, 24, 41, 21});
     LabelObserver = label(this, "Observer point", {40, 0, 92, 20}, 13);
     LabelSunLatit = label(this, "latitude", {8, 144, 47, 20}, 13);
     LabelSunLongit = label(this, "longitude", {8, 168, 59, 20}, 13);

@@ -23,5 +23,12 @@ std::string ProgramDirOf(const std::string& executablePath)
     const std::string::size_type lastSlash = executablePath.rfind('/');
     if (lastSlash == std::string::npos)
         return "./";
-    return SqueezeSlashes(executablePath.substr(0, lastSlash + 1));
+    return FolderPath(executablePath.substr(0, lastSlash + 1));
+}
+
+std::string FolderPath(const std::string& folder)
+{
+    if (folder.empty())
+        return "./";
+    return SqueezeSlashes(folder.back() == '/' ? folder : folder + '/');
 }

@@ -21,3 +21,13 @@ TEST(ProgramDirOf, TheFolderEndsInExactlyOneSlash)
 }
 
 TEST(ProgramDirOf, AnEmptyPathIsAnError) { EXPECT_THROW(ProgramDirOf(""), GlobeError); }
+
+// Every folder the program is given (globe-render's --dir) is written alike.
+TEST(FolderPath, EndsInExactlyOneSlash)
+{
+    const std::pair<const char*, const char*> kCases[] = {
+        {"pics", "pics/"}, {"pics/", "pics/"}, {"/x//y//", "/x/y/"}, {"/", "/"}, {"", "./"},
+    };
+    for (auto [given, folder] : kCases)
+        EXPECT_EQ(FolderPath(given), folder) << given;
+}

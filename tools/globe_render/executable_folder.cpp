@@ -1,6 +1,7 @@
 #include "executable_folder.h"
 
 #include "globe_error.h"
+#include "program_dir.h"
 
 #include <filesystem>
 #include <system_error>
@@ -11,8 +12,5 @@ std::string ExecutableFolder()
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         throw GlobeError("Cannot find the program's own folder: " + error.message());
-    std::string folder = executable.parent_path().string();
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
+    return ProgramDirOf(executable.string());
 }

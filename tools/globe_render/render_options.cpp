@@ -1,6 +1,7 @@
 #include "render_options.h"
 
 #include "globe_error.h"
+#include "program_dir.h"
 #include "texel_column.h"
 
 #include <algorithm>
@@ -45,13 +46,6 @@ int FrameCount(const std::string& text)
     if (error != std::errc() || stop != end || count < 1)
         throw GlobeError("--frames needs a whole number of at least 1, not \"" + text + "\"");
     return count;
-}
-
-std::string WithSlash(std::string dir)
-{
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
-    return dir;
 }
 
 // Takes an option's value, written as the next argument or after '='.
@@ -101,7 +95,7 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv)
         else if (std::string* text = ParameterText(options, name))
             *text = arguments.value(name);
         else if (name == "--dir")
-            options.dir = WithSlash(arguments.value(name));
+            options.dir = FolderPath(arguments.value(name));
         else if (name == "--frames")
             options.frames = FrameCount(arguments.value(name));
         else if (name == "--out")
