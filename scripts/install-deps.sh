@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-wayland
   libspng-dev zlib1g-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libswscale-dev
   libgtest-dev libbenchmark-dev

@@ -1,9 +1,11 @@
 #include "windows_test.h"
 
+#include "program_options.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -102,4 +104,36 @@ void WindowsTest::exitHidesTheViewAndEndsWithCodeZero()
     QTest::mouseClick(f.panel->Exit_Button, Qt::LeftButton);
     QVERIFY(!f.panel->Draw3D().isVisible());
     QCOMPARE(f.exitCode, std::optional<int>(0));
+}
+
+// The fixture's folder holds no pictures, so the click shows the background's
+// error: the sign that Start ran, and ran only once the event loop did.
+void WindowsTest::theStartOptionClicksStartOnceTheWindowsAreUp()
+{
+    ShellFixture f;
+    ClickStartWhenUp(*f.panel);
+    QVERIFY(f.errors.isEmpty());
+    QTRY_COMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains(QStringLiteral("VESZEM1.png")), qPrintable(f.errors[0]));
+}
+
+void WindowsTest::theCommandLineNamesItsOptions()
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString says;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, QStringLiteral("--start")},
+        {{QStringLiteral("--bogus")}, 1, QStringLiteral("bogus")},
+    };
+    for (const Case& c : cases) {
+        QProcess program;
+        program.start(QStringLiteral(GLOBE_PATH), c.arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), c.exitCode);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+        QVERIFY2(said.contains(c.says), qPrintable(said));
+    }
 }

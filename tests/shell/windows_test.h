@@ -12,4 +12,6 @@ private slots:
     void closingThePanelOnlyHidesIt();
     void closingTheViewWindowEndsTheProgramAndStopsTheGlobe();
     void exitHidesTheViewAndEndsWithCodeZero();
+    void theStartOptionClicksStartOnceTheWindowsAreUp();
+    void theCommandLineNamesItsOptions();
 };
