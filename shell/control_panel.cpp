@@ -7,6 +7,7 @@
 #include "qt_globe_host.h"
 #include "read_parameters.h"
 #include "start_command.h"
+#include "sun_of_now.h"
 #include "top_edge.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ void TControl_Panel::connectHandlers()
     connect(Exit_Button, &QPushButton::clicked, this, &TControl_Panel::exitClicked);
     connect(Stop_Button, &QPushButton::clicked, this, &TControl_Panel::stopClicked);
     connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
+    sunOfNow_ = std::make_unique<SunOfNow>(*CheckSunNow, *EditSunLatit, *EditSunLongit);
     for (QLineEdit* box : {EditX1, EditX2, EditY1})
         box->installEventFilter(this);
     // Closing the view window ends the program; a globe that turns stops first,

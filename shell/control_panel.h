@@ -16,6 +16,7 @@ class QLineEdit;
 class PacerClock;
 class QPushButton;
 class QtGlobeHost;
+class SunOfNow;
 
 // The control panel: the boxes with the observer, the sun and the 2-D window, the
 // switches, and the commands Start, Stop and Exit. Its creation also creates the
@@ -65,6 +66,8 @@ public:
     QCheckBox* CheckBoxSun = nullptr;
     QCheckBox* CheckBoxLights = nullptr;
     QCheckBox* CheckClouds = nullptr;
+    QCheckBox* CheckSunNow = nullptr; // "now": the sun's boxes follow the clock
+    SunOfNow& sunOfNow() { return *sunOfNow_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,5 +82,6 @@ private:
     ErrorBox errorBox_;
     std::unique_ptr<TDraw3D> Draw3D_;
     std::unique_ptr<QtGlobeHost> host_;
+    std::unique_ptr<SunOfNow> sunOfNow_;
     std::function<void(int)> exitProcess_;
 };

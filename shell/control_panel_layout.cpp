@@ -74,6 +74,9 @@ void TControl_Panel::createControls()
     LabelSunLatit = label(this, "latitude", {8, 144, 47, 20}, 13);
     LabelSunLongit = label(this, "longitude", {8, 168, 59, 20}, 13);
     CheckClouds = place<QCheckBox>(this, "Clouds", {8, 88, 97, 17});
+    // In the free space right of the sun's boxes, outside the Tab order (Alt+N reaches it).
+    CheckSunNow = place<QCheckBox>(this, "&now", {126, 157, 52, 17});
+    CheckSunNow->setFocusPolicy(Qt::NoFocus);
 }
 
 void TControl_Panel::setFocusOrder()

@@ -1,6 +1,7 @@
 #include "control_panel_test.h"
 
 #include "shell_fixture.h"
+#include "sun_of_now.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,6 +71,7 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
         {p.CheckBoxLights, {8, 200, 121, 17}, "night light", 13}, {p.EditObsLatit, {80, 24, 41, 21}, "15", 10},
         {p.LabelObserver, {40, 0, 92, 20}, "Observer point", 13}, {p.LabelSunLatit, {8, 144, 47, 20}, "latitude", 13},
         {p.LabelSunLongit, {8, 168, 59, 20}, "longitude", 13},  {p.CheckClouds, {8, 88, 97, 17}, "Clouds", 10},
+        {p.CheckSunNow, {126, 157, 52, 17}, "&now", 10},
     };
     for (const Row& row : table) {
         const bool isLabel = qobject_cast<QLabel*>(row.control) != nullptr;
@@ -94,7 +96,7 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
                                 captionOf(other.control)));
     }
     QVERIFY(!p.EditY2->isEnabled());
-    for (QCheckBox* box : {p.CheckBoxSun, p.CheckBoxLights, p.CheckClouds})
+    for (QCheckBox* box : {p.CheckBoxSun, p.CheckBoxLights, p.CheckClouds, p.CheckSunNow})
         QVERIFY(!box->isChecked());
 }
 
@@ -249,4 +251,35 @@ void ControlPanelTest::aMissingCloudsPictureShowsTheErrorAndKeepsTheMap()
     QVERIFY2(f.errors[0].contains(QStringLiteral("Earthclouds.png")), qPrintable(f.errors[0]));
     QVERIFY(f.errors[0].endsWith(QLatin1Char('.')));
     QVERIFY(help == before);
+}
+
+// Alt+N ticks "now": the sun's boxes take the point under the sun at the
+// current minute, and follow the clock while the box stays ticked; typing
+// into a sun box unticks it and the boxes keep what they show.
+void ControlPanelTest::theNowBoxPutsTheSunOverheadAndFollowsTheClock()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    UtcSeconds now = ParseUtcMoment("2026-06-21T12:00:59Z");
+    p.sunOfNow().setClock([&now] { return now; });
+    const auto sunBoxes = [&p] { return QStringList{p.EditSunLatit->text(), p.EditSunLongit->text()}; };
+
+    // Through the window, as a key press comes from the desktop, so that the accelerator applies.
+    QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(p.CheckSunNow->isChecked()); // an accelerator clicks after the button has shown itself pressed
+    QCOMPARE(sunBoxes(), (QStringList{"23.4381", "0.4561"}));
+
+    now = ParseUtcMoment("2026-12-21T20:50:10Z");
+    p.sunOfNow().followTheClock();
+    QCOMPARE(sunBoxes(), (QStringList{"-23.4378", "-132.9351"}));
+
+    p.EditSunLongit->setFocus();
+    p.EditSunLongit->end(false);
+    QTest::keyClick(p.EditSunLongit, Qt::Key_Backspace);
+    QVERIFY(!p.CheckSunNow->isChecked());
+    now = ParseUtcMoment("2026-06-21T12:00Z");
+    p.sunOfNow().followTheClock();
+    QCOMPARE(sunBoxes(), (QStringList{"-23.4378", "-132.935"}));
+    QVERIFY(f.errors.isEmpty());
 }

@@ -16,4 +16,5 @@ private slots:
     void stopSetsTheFlag();
     void cloudsLoadsItsTwoNames();
     void aMissingCloudsPictureShowsTheErrorAndKeepsTheMap();
+    void theNowBoxPutsTheSunOverheadAndFollowsTheClock();
 };

@@ -1,0 +1,58 @@
+#include "sun_of_now.h"
+
+#include "sun_box_texts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <chrono>
+
+namespace {
+
+constexpr UtcSeconds kMinute = 60;
+
+UtcSeconds SystemUtcSeconds()
+{
+    using namespace std::chrono;
+    return floor<seconds>(system_clock::now()).time_since_epoch().count();
+}
+
+// 0 .. 59 seconds into the minute, before 1970 too.
+UtcSeconds SecondsIntoMinute(UtcSeconds moment) { return (moment % kMinute + kMinute) % kMinute; }
+
+} // namespace
+
+SunOfNow::SunOfNow(QCheckBox& nowBox, QLineEdit& latitudeBox, QLineEdit& longitudeBox)
+    : nowBox_(nowBox), latitudeBox_(latitudeBox), longitudeBox_(longitudeBox), clock_(SystemUtcSeconds)
+{
+    nextMinute_.setSingleShot(true);
+    connect(&nextMinute_, &QTimer::timeout, this, &SunOfNow::followTheClock);
+    connect(&nowBox_, &QCheckBox::toggled, this, &SunOfNow::ticked);
+    // textEdited comes from typing only, not from the texts written here.
+    for (QLineEdit* box : {&latitudeBox_, &longitudeBox_})
+        connect(box, &QLineEdit::textEdited, this, [this] { nowBox_.setChecked(false); });
+}
+
+void SunOfNow::ticked(bool on)
+{
+    if (on)
+        followTheClock();
+    else
+        nextMinute_.stop();
+}
+
+void SunOfNow::followTheClock()
+{
+    if (!nowBox_.isChecked())
+        return;
+    const UtcSeconds now = clock_();
+    const UtcSeconds intoMinute = SecondsIntoMinute(now);
+    const SunBoxTexts sun = SunBoxTextsAt(now - intoMinute);
+    for (auto [box, text] : {std::pair{&latitudeBox_, &sun.latitude}, std::pair{&longitudeBox_, &sun.longitude}}) {
+        box->setText(QString::fromStdString(*text));
+        box->setCursorPosition(0); // a narrow box then shows the sign and the whole degrees
+    }
+    nextMinute_.start(std::chrono::seconds(kMinute - intoMinute));
+    if (sunMoved_)
+        sunMoved_();
+}
