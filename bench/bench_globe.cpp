@@ -11,12 +11,18 @@ void FirstFrameHost::runPendingEvents()
         globe_.buffers.StopRequested = true;
 }
 
-std::unique_ptr<Globe> StartedGlobe()
+std::unique_ptr<Globe> UnstartedGlobe()
 {
     auto globe = std::make_unique<Globe>();
     globe->viewImage.resize(1024, 768);
     globe->viewImage.fill(255, 255, 255);
     globe->ProgramDir = PictureDir();
+    return globe;
+}
+
+std::unique_ptr<Globe> StartedGlobe()
+{
+    auto globe = UnstartedGlobe();
     FirstFrameHost host(*globe, {});
     RunStartCommand(*globe, host);
     return globe;

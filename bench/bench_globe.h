@@ -32,6 +32,10 @@ private:
     int eventSteps_ = 0;
 };
 
+// A globe as the program has it when its windows are up and no Start has run:
+// the white 1024 x 768 view, the program's pictures' folder, nothing decoded.
+std::unique_ptr<Globe> UnstartedGlobe();
+
 // A globe as a Start with the panel's default boxes leaves it on the program's
 // pictures, after its first frame.
 std::unique_ptr<Globe> StartedGlobe();

@@ -1,5 +1,7 @@
 #include "ratio_report.h"
 
+#include "goal_checks.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,18 +9,6 @@ namespace {
 
 constexpr const char* kLiteralPrefix = "LiteralFrameStep/";
 constexpr const char* kSunOn = "sun_on";
-constexpr const char* kSettings[] = {"sun_off", "sun_on", "sun_and_night_light"};
-constexpr const char* kPasses[] = {"ComputeSurfacePoints", "ComputeLighting", "ComputeTexCoords"};
-
-// The goals the program is held to. A frame step may cost this many times the
-// least a frame can cost (one read of every texel it shows), by setting in
-// kSettings' order; the portable kernel, for processors without AVX2, a little
-// more. Times in milliseconds, medians of the run.
-constexpr double kFloorRatioGoals[] = {3.0, 5.0, 5.0};
-constexpr double kPortableRatioGoal = 8.0;
-constexpr double kShowGoal = 0.15;
-constexpr double kPassesGoal = 20.0;
-constexpr double kStartGoal = 80.0;
 
 double ToMilliseconds(const benchmark::BenchmarkReporter::Run& run)
 {
@@ -28,7 +18,7 @@ double ToMilliseconds(const benchmark::BenchmarkReporter::Run& run)
 // The switches setting a frame-step name ends in, or "" for a figure of another kind.
 std::string FrameSetting(const std::string& name)
 {
-    for (const char* setting : kSettings)
+    for (const char* setting : kFrameSettings)
         if (name.find("FrameStep") != std::string::npos && name.ends_with(std::string("/") + setting))
             return setting;
     return "";
@@ -43,7 +33,8 @@ std::string ReferenceOf(const std::string& name)
 // The table's order: the frame steps first, then what a frame is shown and
 // started with; figures of other names come last.
 constexpr const char* kTableOrder[] = {"LiteralFrameStep/", "FrameStep/", "FrameStepPortable/", "TexelGatherFloor",
-                                       "ShowFrame",         "Compute",    "LoadPng",            "StartToFirstFrame"};
+                                       "ShowFrame",         "Compute",    "LoadPng",            kFirstStart,
+                                       kRepeatStart};
 
 // The place of a name in the table's order: its kind, then its switches.
 std::pair<int, int> TablePlace(const std::string& name)
@@ -51,12 +42,10 @@ std::pair<int, int> TablePlace(const std::string& name)
     const auto kind = std::find_if(std::begin(kTableOrder), std::end(kTableOrder),
                                    [&](const char* prefix) { return name.starts_with(prefix); });
     const std::string setting = FrameSetting(name);
-    const auto switches = std::find_if(std::begin(kSettings), std::end(kSettings),
+    const auto switches = std::find_if(std::begin(kFrameSettings), std::end(kFrameSettings),
                                        [&](const char* each) { return setting == each; });
-    return {int(kind - std::begin(kTableOrder)), int(switches - std::begin(kSettings))};
+    return {int(kind - std::begin(kTableOrder)), int(switches - std::begin(kFrameSettings))};
 }
-
-const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
 
 } // namespace
 
@@ -114,35 +103,8 @@ void RatioReport::printTable() const
 void RatioReport::printChecks() const
 {
     std::printf("\nChecks against the goals:\n");
-    const double floor = milliseconds("TexelGatherFloor");
-    for (std::size_t i = 0; i < std::size(kSettings); ++i) {
-        const std::string setting = kSettings[i];
-        const double fast = milliseconds("FrameStep/" + setting);
-        const double portable = milliseconds("FrameStepPortable/" + setting);
-        const double literal = milliseconds(kLiteralPrefix + setting);
-        if (fast > 0.0 && floor > 0.0)
-            std::printf("  frame step, %-20s %5.1fx the texel gather floor (at most %.0fx: %s), %5.1fx faster than the "
-                        "literal step\n",
-                        setting.c_str(), fast / floor, kFloorRatioGoals[i], Verdict(fast / floor <= kFloorRatioGoals[i]),
-                        literal > 0.0 ? literal / fast : 0.0);
-        if (portable > 0.0 && floor > 0.0)
-            std::printf("  portable kernel, %-15s %5.1fx the texel gather floor (at most %.0fx: %s)\n", setting.c_str(),
-                        portable / floor, kPortableRatioGoal, Verdict(portable / floor <= kPortableRatioGoal));
-    }
-    const double show = milliseconds("ShowFrame");
-    if (show > 0.0)
-        std::printf("  showing a frame %.3f ms (at most %.2f ms: %s)\n", show, kShowGoal, Verdict(show <= kShowGoal));
-    double passes = 0.0;
-    bool allPasses = true;
-    for (const char* pass : kPasses) {
-        allPasses = allPasses && milliseconds(pass) > 0.0;
-        passes += milliseconds(pass);
-    }
-    if (allPasses)
-        std::printf("  the three passes together %.1f ms (at most %.0f ms: %s)\n", passes, kPassesGoal,
-                    Verdict(passes <= kPassesGoal));
-    const double start = milliseconds("StartToFirstFrame");
-    if (start > 0.0)
-        std::printf("  a Start to its first frame %.1f ms (at most %.0f ms: %s)\n", start, kStartGoal,
-                    Verdict(start <= kStartGoal));
+    const std::vector<CheckLine> lines = CheckGoals(medians_);
+    for (const CheckLine& line : lines)
+        std::printf("%s\n", line.text.c_str());
+    std::printf("%s\n", TallyLine(Tally(lines)).c_str());
 }

@@ -1,13 +1,17 @@
-// Loading the day map, and a whole Start up to its first frame, on the
-// program's pictures.
+// Loading the day map, and a whole Start up to its first frame on the
+// program's pictures: the first Start of a program just started, and a Start
+// on a globe that has started before.
 
 #include "bench_globe.h"
+#include "goal_checks.h"
 #include "load_png.h"
 #include "start_command.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -19,9 +23,45 @@ void LoadPngDayMap(benchmark::State& state)
         LoadPng(path, map);
 }
 
-// From the click to the first frame on screen: the pictures, the parameters,
-// the passes and the first frame with the sun on.
-void StartToFirstFrame(benchmark::State& state)
+// The C library keeps freed memory for later allocations; handed back, the
+// next Start faults its pages in afresh, as a new program's does.
+void HandBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// From the click to the first frame on screen (the pictures, the parameters,
+// the passes and the first frame with the sun on) for the first Start of a
+// program just started: each iteration clicks on a globe of its own, made
+// before the click as the program makes its globe when it starts, and the
+// last iteration's globe is gone with its memory handed back first. So the
+// day map is decoded (no decode is kept from an earlier Start), and the
+// pictures, the kept day map and the frame cache are memory never touched,
+// whose pages the Start faults in.
+// Not cold: the picture files are in the page cache (dropping it needs root
+// and would time the disk rather than the program), and the processor's
+// caches, the decoders' code and the C library's arenas are warm from the
+// last iteration.
+void FirstStartToFirstFrame(benchmark::State& state)
+{
+    std::unique_ptr<Globe> globe;
+    for (auto _ : state) {
+        state.PauseTiming();
+        globe.reset();
+        HandBackFreedMemory();
+        globe = UnstartedGlobe();
+        state.ResumeTiming();
+        FirstFrameHost host(*globe, {true, false});
+        RunStartCommand(*globe, host);
+    }
+}
+
+// The same on a globe that has started before, as every Start after the
+// first meets it: the day map is copied from the decode the last Start kept,
+// and every page the Start writes is already in memory.
+void RepeatStartToFirstFrame(benchmark::State& state)
 {
     auto globe = StartedGlobe();
     for (auto _ : state) {
@@ -33,4 +73,5 @@ void StartToFirstFrame(benchmark::State& state)
 } // namespace
 
 BENCHMARK(LoadPngDayMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstStartToFirstFrame)->Name(kFirstStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(RepeatStartToFirstFrame)->Name(kRepeatStart)->Unit(benchmark::kMillisecond);

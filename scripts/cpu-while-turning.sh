@@ -9,27 +9,18 @@
 #   scripts/cpu-while-turning.sh              5 seconds a setting, build folder "build"
 #   SECONDS_EACH=10 BUILD=build-x scripts/cpu-while-turning.sh
 #
-# Installs xvfb and xdotool where they are missing (apt-get, as root or through
-# sudo) and builds the program when the build folder does not hold it yet.
+# Installs xvfb, xdotool and imagemagick where they are missing (apt-get, as
+# root or through sudo) and builds the program when the build folder does not
+# hold it yet. It counts only what it sees: the globe turning after Start, the
+# night side going dark once Sun is ticked, city lights on it once night light
+# is, and the globe still turning after each measurement; otherwise it ends
+# with one line on stderr and status 1 (see xvfb_globe.sh).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 build=${BUILD:-build}
 seconds=${SECONDS_EACH:-5}
 settle=${SETTLE_SECONDS:-2}
-
-install_missing() {
-  local missing=()
-  command -v Xvfb >/dev/null || missing+=(xvfb)
-  command -v xdotool >/dev/null || missing+=(xdotool)
-  [ ${#missing[@]} -eq 0 ] && return
-  echo "Installing: ${missing[*]}"
-  local sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
 
 build_if_missing() {
   [ -x "$build/globe" ] && [ -f "$build/EarthMap.png" ] && return
@@ -38,25 +29,29 @@ build_if_missing() {
   cmake --build "$build" -j "${JOBS:-2}" --target globe pictures
 }
 
-install_missing
 build_if_missing
 
 # shellcheck source=xvfb_globe.sh
 . scripts/xvfb_globe.sh
-StartGlobe "$build"
 trap StopGlobe EXIT
+StartGlobe "$build"
 
-# Each setting turns for a while before its share is taken.
+# Each setting turns for a while before its share is taken, and its share is
+# printed only when the globe still turns after it.
 share_after_settling() {
+  local share
   sleep "$settle"
-  printf '%-20s %5s %% of one core\n' "$1" "$(CpuShare "$seconds")"
+  share=$(CpuShare "$seconds")
+  WaitUntil 5 "the globe still turning after the share of \"$1\"" Turning
+  printf '%-20s %5s %% of one core\n' "$1" "$share"
 }
 
+StartTurning
 echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; ${seconds} s a setting, on $DISPLAY"
-ClickPanel $START_BUTTON_XY
 share_after_settling "Sun off:"
 ClickPanel $SUN_BOX_XY
+WaitUntil 10 "the night side dark after ticking Sun" NightSideDark
 share_after_settling "Sun:"
 ClickPanel $NIGHT_LIGHT_BOX_XY
+WaitUntil 12 "city lights on the night side after ticking night light" CityLightsShown
 share_after_settling "Sun + night light:"
-Alive || { echo "the program ended early" >&2; exit 1; }

@@ -9,7 +9,10 @@
 #
 # Runs the program built in BUILD_DIR on a virtual screen (Xvfb), from a
 # folder whose day map is column-coded (see xvfb_globe.sh), with the panel's
-# default boxes.
+# default boxes. It counts only what it sees: the globe turning after Start,
+# the view unmapped while its share is taken, and the view painted anew after
+# the mapping before the look after it; otherwise it ends with one line on
+# stderr and status 1.
 set -uo pipefail
 here=$(dirname "$0")
 # shellcheck source=xvfb_globe.sh
@@ -26,25 +29,27 @@ inverseOfFour=512
 probe="333 436"
 
 folder=$(mktemp -d)
+trap 'StopGlobe; rm -rf "$folder"' EXIT
 ColumnCodedFolder "$build" "$folder"
 StartGlobe "$folder"
-trap 'StopGlobe; rm -rf "$folder"' EXIT
+StartTurning
 grep -m1 'model name' /proc/cpuinfo
 
-ClickPanel $START_BUTTON_XY
 sleep 3
 echo "view shown: CPU $(CpuShare "$seconds") %"
 
+ViewShot "$SHOTS/before.png"
 # shellcheck disable=SC2086
-before=$(ViewColumn $probe)
+before=$(ShotColumn "$SHOTS/before.png" $probe) || Fail "view pixel $probe shows no texel of the coded day map before the unmapping"
 t0=$(date +%s.%N)
-xdotool windowunmap "$VIEW_WINDOW"
+timeout 10 xdotool windowunmap --sync "$VIEW_WINDOW" || Fail "the 3-D View Window did not unmap"
 sleep 0.5
 echo "view unmapped: CPU $(CpuShare "$seconds") %"
-xdotool windowmap "$VIEW_WINDOW"
-# shellcheck disable=SC2086
-after=$(ViewColumn $probe)
+timeout 10 xdotool windowmap --sync "$VIEW_WINDOW" || Fail "the 3-D View Window did not map again"
+WaitForPaint "the 3-D View Window painted anew after mapping" "$VIEW_WINDOW" "$SHOTS/after.png" "$SHOTS/before.png"
 t1=$(date +%s.%N)
+# shellcheck disable=SC2086
+after=$(ShotColumn "$SHOTS/after.png" $probe) || Fail "view pixel $probe shows no texel of the coded day map after the mapping"
 
 awk -v a="$before" -v b="$after" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v wrap="$wrap" -v inv="$inverseOfFour" 'BEGIN {
     beats = ((a - b) % wrap + wrap) % wrap * inv % wrap

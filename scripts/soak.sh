@@ -33,11 +33,22 @@ start=$(date +%s)
 seconds=$(( $(date +%s) - start ))
 echo "$frames frames in $seconds s"
 
-# The two memory lines: "memory: peak N kB, resident M kB after the first|last frame".
-awk '/after the first frame/ { firstPeak = $3; firstResident = $6 }
-     /after the last frame/  { lastPeak = $3;  lastResident = $6 }
-     END {
-       if (firstPeak == "" || lastPeak == "") { print "memory: not reported"; exit 1 }
-       printf "memory growth from the first frame to the last: peak %+d kB, resident %+d kB\n",
-              lastPeak - firstPeak, lastResident - firstResident
-     }' "$log"
+# The two memory lines: "memory: peak N kB, resident M kB after the first|last
+# frame", or "memory: not known after the ... frame" where globe-render could
+# not read its memory; then the growth is unknown, never a made-up +0 kB.
+memory_growth() {
+  awk '/after the first frame/ { first = 1 }
+       /after the last frame/  { last = 1 }
+       /^memory: peak .* after the first frame/ { firstPeak = $3; firstResident = $6; firstKnown = 1 }
+       /^memory: peak .* after the last frame/  { lastPeak = $3;  lastResident = $6; lastKnown = 1 }
+       END {
+         if (!first || !last) { print "memory: not reported"; exit 1 }
+         if (!firstKnown || !lastKnown) {
+           print "memory growth from the first frame to the last: unknown (globe-render could not read it)"
+           exit 0
+         }
+         printf "memory growth from the first frame to the last: peak %+d kB, resident %+d kB\n",
+                lastPeak - firstPeak, lastResident - firstResident
+       }' "$1"
+}
+memory_growth "$log"

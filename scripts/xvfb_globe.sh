@@ -1,9 +1,18 @@
+# shellcheck shell=bash
 # Helpers for the measuring scripts that drive the program under Xvfb with
-# xdotool; sourced, not run. Needs xvfb and xdotool, and imagemagick and python3
-# for the shots of the view and the column-coded day map.
+# xdotool; sourced, not run. Needs xvfb, xdotool and imagemagick (StartGlobe
+# installs what is missing), and python3 for the column-coded day map.
 #
-# StartGlobe BUILD_DIR starts a virtual screen and the program on it and sets
-# GLOBE_PID, PANEL_WINDOW and VIEW_WINDOW; StopGlobe ends both.
+# StartGlobe BUILD_DIR starts a virtual screen and the program on it, waits
+# until both windows are painted and sets GLOBE_PID, PANEL_WINDOW and
+# VIEW_WINDOW; StopGlobe ends both. Set `trap StopGlobe EXIT` before StartGlobe.
+#
+# A script counts only what it has seen happen. A check that fails (the
+# program ended or shows an error box, a window that never appears or is never
+# painted, a globe that does not turn after Start, a box whose effect the view
+# never shows) prints one line on stderr and ends the script with status 1.
+# So call the checks in the script's own shell: in $(...) the exit would end
+# only the subshell.
 
 # The buttons' and boxes' centres in the panel's client area (left + width / 2, top + height / 2).
 START_BUTTON_XY="240 150"
@@ -11,44 +20,129 @@ STOP_BUTTON_XY="240 180"
 SUN_BOX_XY="44 120"
 NIGHT_LIGHT_BOX_XY="68 208"
 
+# The title of the program's error boxes.
+ERROR_BOX_TITLE="Globe"
+
+# A part of the view that the sun leaves dark with the panel's default boxes,
+# where the city lights show when night light is ticked: W x H + left + top.
+NIGHT_SIDE="120x260+80+300"
+
+# Fail MESSAGE: the one line of a failed check; the script ends.
+Fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+InstallMissingTools() {
+    local missing=()
+    command -v Xvfb >/dev/null || missing+=(xvfb)
+    command -v xdotool >/dev/null || missing+=(xdotool)
+    command -v import >/dev/null && command -v compare >/dev/null || missing+=(imagemagick)
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    local sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -q || Fail "apt-get update failed"
+    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+        Fail "could not install ${missing[*]}"
+}
+
 # Xvfb picks a free display itself and writes its number once it is ready.
+# The program's own messages go to $SHOTS/globe.log, for the line that tells
+# why it ended.
 StartGlobe() {
-    local build=$1 display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    local build=$1
+    InstallMissingTools
+    [ -x "$build/globe" ] || Fail "no program at $build/globe"
+    SHOTS=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SHOTS/display" >/dev/null 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; rm -f "$display_file"; return 1; }
-    export DISPLAY=":$(head -n1 "$display_file")"
-    rm -f "$display_file"
-    "$build/globe" >/dev/null 2>&1 &
+    for _ in $(seq 100); do [ -s "$SHOTS/display" ] && break; sleep 0.1; done
+    [ -s "$SHOTS/display" ] || Fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$SHOTS/display")"
+    "$build/globe" >/dev/null 2>"$SHOTS/globe.log" &
     GLOBE_PID=$!
-    PANEL_WINDOW=$(WaitForWindow "Control Panel")
-    VIEW_WINDOW=$(WaitForWindow "3-D View Window")
+    WaitUntil 10 "the Control Panel window" FindWindow PANEL_WINDOW "Control Panel"
+    WaitUntil 10 "the 3-D View Window" FindWindow VIEW_WINDOW "3-D View Window"
+    WaitForPaint "the Control Panel painted" "$PANEL_WINDOW" "$SHOTS/panel.png"
+    WaitForPaint "the 3-D View Window painted" "$VIEW_WINDOW" "$SHOTS/view.png"
+    CheckProgram "the program's windows"
 }
 
+# Safe however far StartGlobe came, and under `set -e`.
 StopGlobe() {
-    kill "$GLOBE_PID" 2>/dev/null || true
-    wait "$GLOBE_PID" 2>/dev/null || true
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+    local pid
+    for pid in "${GLOBE_PID:-}" "${XVFB_PID:-}"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "${SHOTS:-}" ]; then rm -rf "$SHOTS"; fi
 }
 
-WaitForWindow() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --name "^$1" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return; }
+# WaitUntil SECONDS WHAT CHECK [ARGUMENTS]: runs CHECK until it succeeds; the
+# script ends when SECONDS pass first, or the program ends or shows an error
+# box meanwhile. WHAT names what CHECK looks for, in the failure's line.
+WaitUntil() {
+    local seconds=$1 what=$2
+    local deadline=$((SECONDS + seconds))
+    shift 2
+    until "$@"; do
+        CheckProgram "$what"
+        ((SECONDS < deadline)) || Fail "not seen within $seconds s: $what"
         sleep 0.1
     done
-    echo "no window named $1" >&2
-    return 1
+}
+
+# CheckProgram WAITING_FOR: ends the script when the program has ended or
+# shows an error box (whose picture it keeps, as its text cannot be read).
+CheckProgram() {
+    if ! Alive; then
+        local status=0 said
+        wait "$GLOBE_PID" 2>/dev/null || status=$?
+        GLOBE_PID=""
+        said=$(tail -n1 "$SHOTS/globe.log")
+        Fail "the program ended (exit status $status${said:+; its last message: $said}) while waiting for: $1"
+    fi
+    local box picture
+    box=$(ErrorBox)
+    [ -z "$box" ] && return 0
+    picture=$(mktemp --tmpdir globe-error-box.XXXXXX.png)
+    Shot "$box" "$picture" || { rm -f "$picture"; picture="none taken"; }
+    Fail "the program shows an error box (its picture: $picture) while waiting for: $1"
+}
+
+# ErrorBox: the id of an error box on the screen, if there is one. xdotool
+# matches titles without regard to case, and the program keeps a hidden
+# window named "globe".
+ErrorBox() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$ERROR_BOX_TITLE\$" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" = "$ERROR_BOX_TITLE" ] && { echo "$id"; return; }
+    done
+    return 0
+}
+
+# FindWindow VAR NAME: sets VAR to the id of the mapped window whose title
+# starts with NAME, if there is one.
+FindWindow() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^$2" 2>/dev/null | head -n1) || true
+    [ -n "$id" ] && printf -v "$1" '%s' "$id"
 }
 
 # ClickPanel X Y [REPEAT DELAY_MS]: clicks at (X, Y) of the panel's client area.
 ClickPanel() {
     # shellcheck disable=SC2086
-    xdotool mousemove --window "$PANEL_WINDOW" $1 $2 click --repeat "${3:-1}" --delay "${4:-0}" 1
+    xdotool mousemove --window "$PANEL_WINDOW" $1 $2 click --repeat "${3:-1}" --delay "${4:-0}" 1 ||
+        Fail "xdotool could not click the Control Panel at $1 $2"
+}
+
+# StartTurning: clicks Start and waits until the globe turns.
+StartTurning() {
+    ClickPanel $START_BUTTON_XY
+    WaitUntil 10 "the globe turning after Start" Turning
 }
 
 Alive() { kill -0 "$GLOBE_PID" 2>/dev/null; }
@@ -71,20 +165,83 @@ CpuShare() {
     awk -v t=$((after - before)) -v hz="$hz" -v s="$1" 'BEGIN { printf "%.1f\n", 100 * t / hz / s }'
 }
 
-# ViewShot FILE: the view window's pixels.
-ViewShot() { import -window "$VIEW_WINDOW" "$1"; }
+# Shot WINDOW FILE: the window's pixels; fails while the window is not mapped.
+Shot() { import -window "$1" "$2" 2>/dev/null; }
 
-# Turning: whether two shots of the view half a second apart differ.
+# ViewShot FILE: the view window's pixels; the script ends when there are none.
+ViewShot() { Shot "$VIEW_WINDOW" "$1" || Fail "no shot of the 3-D View Window could be taken"; }
+
+# Differ A B: whether two shots differ in a pixel; the script ends when they
+# cannot be compared.
+Differ() {
+    local pixels status=0
+    pixels=$(compare -metric AE "$1" "$2" null: 2>&1) || status=$?
+    case $status in
+        0) return 1 ;;
+        1) return 0 ;;
+        *) Fail "shots not compared: $pixels" ;;
+    esac
+}
+
+# Painted WINDOW SHOT [BEFORE]: takes a shot of the window; true when the
+# program has painted it: not all black, as Xvfb shows a window nothing has
+# painted yet, and other than the shot BEFORE where one is given, as a window
+# mapped again may show its old picture until the program paints anew.
+Painted() {
+    Shot "$1" "$2" || return 1
+    [ "$(convert "$2" -format '%[fx:maxima]' info:)" != 0 ] || return 1
+    [ -z "${3:-}" ] || Differ "$3" "$2"
+}
+
+# WaitForPaint WHAT WINDOW SHOT [BEFORE]: waits up to 10 s until Painted,
+# and leaves the painted shot in SHOT.
+WaitForPaint() {
+    local what=$1
+    shift
+    WaitUntil 10 "$what" Painted "$@"
+}
+
+# Turning: whether the view keeps changing: three shots a quarter of a second
+# apart, each other than the one before, with no error box over the view. (A
+# view that changes once, as when the background first shows or an error box
+# pops up over it, is not a turning globe.)
 Turning() {
-    local dir
-    dir=$(mktemp -d)
-    ViewShot "$dir/a.png"
-    sleep 0.5
-    ViewShot "$dir/b.png"
-    local differing
-    differing=$(compare -metric AE "$dir/a.png" "$dir/b.png" /dev/null 2>&1 || true)
-    rm -rf "$dir"
-    [ "${differing%% *}" != "0" ]
+    local shot
+    ViewShot "$SHOTS/turning-0.png"
+    for shot in 1 2; do
+        sleep 0.25
+        ViewShot "$SHOTS/turning-$shot.png"
+        Differ "$SHOTS/turning-$((shot - 1)).png" "$SHOTS/turning-$shot.png" || return 1
+    done
+    [ -z "$(ErrorBox)" ]
+}
+
+# NightSideBelow SHOT MEAN: whether the night side of a view shot is darker than MEAN (0 to 1).
+NightSideBelow() {
+    local mean
+    mean=$(convert "$1" -crop "$NIGHT_SIDE" +repage -format '%[fx:mean]' info:) || return 1
+    awk -v mean="$mean" -v limit="$2" 'BEGIN { exit !(mean < limit) }'
+}
+
+# NightSideDark: whether the view shows the night side dark, as the sun
+# shades it. Unshaded, the day map there has a mean of 0.066 or more as the
+# globe turns; shaded, 0.018 or less.
+NightSideDark() {
+    ViewShot "$SHOTS/night.png"
+    NightSideBelow "$SHOTS/night.png" 0.035
+}
+
+# CityLightsShown: whether the view shows the night side dark with city
+# lights on it: 20 pixels or more brighter than half white, where the shaded
+# ground alone has at most 2. Over an ocean there are none, so up to a turn
+# of the globe (8.5 s) may pass before a shot shows them.
+CityLightsShown() {
+    ViewShot "$SHOTS/night.png"
+    NightSideBelow "$SHOTS/night.png" 0.035 || return 1
+    local lights
+    lights=$(convert "$SHOTS/night.png" -crop "$NIGHT_SIDE" +repage -colorspace gray -threshold 50% \
+        -format '%[fx:round(mean * w * h)]' info:) || return 1
+    ((lights >= 20))
 }
 
 # ColumnCodedFolder BUILD_DIR DIR: a program folder in DIR with the program and
@@ -95,8 +252,8 @@ Turning() {
 ColumnCodedFolder() {
     local build=$1 dir=$2
     mkdir -p "$dir"
-    cp "$build/globe" "$build"/*.png "$dir/"
-    python3 - "$dir/EarthMap.png" 2048 1024 <<'PY'
+    cp "$build/globe" "$build"/*.png "$dir/" || Fail "could not copy the program from $build"
+    python3 - "$dir/EarthMap.png" 2048 1024 <<'PY' || Fail "could not write the column-coded day map"
 import struct, sys, zlib
 path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 row = b"\0" + b"".join(bytes((u % 256, u // 256, 0)) for u in range(width))
@@ -108,12 +265,10 @@ with open(path, "wb") as f:
 PY
 }
 
-# ViewColumn X Y: the texel column that view pixel (X, Y) shows on a
-# column-coded day map.
-ViewColumn() {
-    local shot
-    shot=$(mktemp --suffix=.png)
-    ViewShot "$shot"
-    convert "$shot" -crop "1x1+$1+$2" -depth 8 rgb:- | od -An -tu1 | awk '{ print $1 + 256 * $2 }'
-    rm -f "$shot"
+# ShotColumn SHOT X Y: the texel column that pixel (X, Y) of a view shot shows
+# on a column-coded day map; fails on a pixel that no coded texel gave (its
+# blue is not 0), such as the white of a view not yet started.
+ShotColumn() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 |
+        awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'
 }

@@ -1,0 +1,152 @@
+#include "goal_checks.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A frame step may cost this many times the least a frame can cost (one read
+// of every texel it shows), by setting in kFrameSettings' order; the portable
+// kernel, for processors without AVX2, a little more. Times in milliseconds.
+constexpr double kFloorRatioGoals[] = {3.0, 5.0, 5.0};
+constexpr double kPortableRatioGoal = 8.0;
+constexpr double kShowGoal = 0.15;
+constexpr double kPassesGoal = 20.0;
+constexpr double kStartGoal = 80.0;
+
+constexpr char kFloor[] = "TexelGatherFloor";
+constexpr const char* kPasses[] = {"ComputeSurfacePoints", "ComputeLighting", "ComputeTexCoords"};
+
+__attribute__((format(printf, 1, 2))) std::string Printed(const char* format, ...)
+{
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+// A benchmark that was filtered out, renamed or failed has no figure.
+std::optional<double> Figure(const Figures& figures, const std::string& name)
+{
+    const auto found = figures.find(name);
+    if (found == figures.end())
+        return std::nullopt;
+    return found->second;
+}
+
+CheckLine NotMeasured(const std::string& goal) { return {"  " + goal + ": not measured", Verdict::NotMeasured}; }
+
+const char* VerdictText(bool met) { return met ? "met" : "NOT MET"; }
+
+CheckLine Checked(std::string text, bool met) { return {std::move(text), met ? Verdict::Met : Verdict::NotMet}; }
+
+CheckLine FrameStepLine(const Figures& figures, const std::string& setting, double goal)
+{
+    const auto fast = Figure(figures, "FrameStep/" + setting);
+    const auto floor = Figure(figures, kFloor);
+    if (!fast || !floor)
+        return NotMeasured("frame step, " + setting);
+    const double ratio = *fast / *floor;
+    const auto literal = Figure(figures, "LiteralFrameStep/" + setting);
+    const std::string speedUp =
+        literal ? Printed("%5.1fx faster than the literal step", *literal / *fast) : "the literal step not measured";
+    return Checked(Printed("  frame step, %-20s %5.1fx the texel gather floor (at most %.0fx: %s), %s",
+                           setting.c_str(), ratio, goal, VerdictText(ratio <= goal), speedUp.c_str()),
+                   ratio <= goal);
+}
+
+CheckLine PortableLine(const Figures& figures, const std::string& setting)
+{
+    const auto portable = Figure(figures, "FrameStepPortable/" + setting);
+    const auto floor = Figure(figures, kFloor);
+    if (!portable || !floor)
+        return NotMeasured("portable kernel, " + setting);
+    const double ratio = *portable / *floor;
+    return Checked(Printed("  portable kernel, %-15s %5.1fx the texel gather floor (at most %.0fx: %s)",
+                           setting.c_str(), ratio, kPortableRatioGoal, VerdictText(ratio <= kPortableRatioGoal)),
+                   ratio <= kPortableRatioGoal);
+}
+
+CheckLine ShowLine(const Figures& figures)
+{
+    const auto show = Figure(figures, "ShowFrame");
+    if (!show)
+        return NotMeasured("showing a frame");
+    return Checked(Printed("  showing a frame %.3f ms (at most %.2f ms: %s)", *show, kShowGoal,
+                           VerdictText(*show <= kShowGoal)),
+                   *show <= kShowGoal);
+}
+
+// The passes are held to their sum, so each of them must have run.
+CheckLine PassesLine(const Figures& figures)
+{
+    double passes = 0.0;
+    for (const char* pass : kPasses) {
+        const auto time = Figure(figures, pass);
+        if (!time)
+            return NotMeasured("the three passes together");
+        passes += *time;
+    }
+    return Checked(Printed("  the three passes together %.1f ms (at most %.0f ms: %s)", passes, kPassesGoal,
+                           VerdictText(passes <= kPassesGoal)),
+                   passes <= kPassesGoal);
+}
+
+CheckLine FirstStartLine(const Figures& figures)
+{
+    const auto start = Figure(figures, kFirstStart);
+    if (!start)
+        return NotMeasured("a first Start to its first frame");
+    return Checked(Printed("  a first Start to its first frame %.1f ms (at most %.0f ms: %s)", *start, kStartGoal,
+                           VerdictText(*start <= kStartGoal)),
+                   *start <= kStartGoal);
+}
+
+CheckLine RepeatStartLine(const Figures& figures)
+{
+    const auto start = Figure(figures, kRepeatStart);
+    if (!start)
+        return {"  a repeated Start to its first frame: not measured", Verdict::Shown};
+    return {Printed("  a repeated Start to its first frame %.1f ms (day map kept, memory warm)", *start),
+            Verdict::Shown};
+}
+
+} // namespace
+
+std::vector<CheckLine> CheckGoals(const Figures& figures)
+{
+    std::vector<CheckLine> lines;
+    for (std::size_t i = 0; i < std::size(kFrameSettings); ++i) {
+        lines.push_back(FrameStepLine(figures, kFrameSettings[i], kFloorRatioGoals[i]));
+        lines.push_back(PortableLine(figures, kFrameSettings[i]));
+    }
+    lines.push_back(ShowLine(figures));
+    lines.push_back(PassesLine(figures));
+    lines.push_back(FirstStartLine(figures));
+    lines.push_back(RepeatStartLine(figures));
+    return lines;
+}
+
+GoalTally Tally(const std::vector<CheckLine>& lines)
+{
+    GoalTally tally;
+    for (const CheckLine& line : lines) {
+        tally.goals += line.verdict != Verdict::Shown;
+        tally.met += line.verdict == Verdict::Met;
+        tally.notMeasured += line.verdict == Verdict::NotMeasured;
+    }
+    return tally;
+}
+
+std::string TallyLine(const GoalTally& tally)
+{
+    std::string line = Printed("goals met: %d of %d", tally.met, tally.goals);
+    if (tally.notMeasured > 0)
+        line += Printed(" (%d not measured, so not met)", tally.notMeasured);
+    return line;
+}

@@ -1,0 +1,119 @@
+#include "goal_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A run in which every benchmark ran and every goal is met.
+Figures FullRun()
+{
+    return {
+        {"TexelGatherFloor", 1.0},
+        {"FrameStep/sun_off", 2.0},
+        {"FrameStep/sun_on", 3.0},
+        {"FrameStep/sun_and_night_light", 4.0},
+        {"FrameStepPortable/sun_off", 6.0},
+        {"FrameStepPortable/sun_on", 6.0},
+        {"FrameStepPortable/sun_and_night_light", 7.0},
+        {"LiteralFrameStep/sun_off", 20.0},
+        {"LiteralFrameStep/sun_on", 30.0},
+        {"LiteralFrameStep/sun_and_night_light", 40.0},
+        {"ShowFrame", 0.1},
+        {"ComputeSurfacePoints", 5.0},
+        {"ComputeLighting", 5.0},
+        {"ComputeTexCoords", 5.0},
+        {kFirstStart, 70.0},
+        {kRepeatStart, 30.0},
+    };
+}
+
+// The line of a goal: its text starts with the goal's name.
+CheckLine LineOf(const std::vector<CheckLine>& lines, const std::string& goal)
+{
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const CheckLine& line) { return line.text.starts_with("  " + goal); });
+    EXPECT_NE(found, lines.end()) << "no line for " << goal;
+    return found == lines.end() ? CheckLine{"", Verdict::Shown} : *found;
+}
+
+TEST(GoalChecks, AFullRunMeetsEveryGoalAndShowsTheRepeatedStartBesideThem)
+{
+    const std::vector<CheckLine> lines = CheckGoals(FullRun());
+    const GoalTally tally = Tally(lines);
+    EXPECT_EQ(tally.goals, 9);
+    EXPECT_TRUE(tally.allMet());
+    EXPECT_EQ(TallyLine(tally), "goals met: 9 of 9");
+    const CheckLine repeat = LineOf(lines, "a repeated Start");
+    EXPECT_EQ(repeat.verdict, Verdict::Shown);
+    EXPECT_NE(repeat.text.find("30.0 ms"), std::string::npos) << repeat.text;
+}
+
+TEST(GoalChecks, TheStartGoalIsHeldToTheFirstStartNotToARepeatedOne)
+{
+    struct Case {
+        double first, repeat;
+        Verdict verdict;
+    };
+    for (const Case c : {Case{120.0, 30.0, Verdict::NotMet}, Case{70.0, 200.0, Verdict::Met}}) {
+        Figures figures = FullRun();
+        figures[kFirstStart] = c.first;
+        figures[kRepeatStart] = c.repeat;
+        const CheckLine first = LineOf(CheckGoals(figures), "a first Start");
+        EXPECT_EQ(first.verdict, c.verdict) << first.text;
+    }
+}
+
+TEST(GoalChecks, AGoalWhoseFigureOrReferenceIsMissingIsNotMeasuredAndNotMet)
+{
+    struct Case {
+        std::string missing;
+        std::vector<std::string> goals;
+    };
+    const std::vector<std::string> everyFrameGoal = {
+        "frame step, sun_off",      "frame step, sun_on",      "frame step, sun_and_night_light",
+        "portable kernel, sun_off", "portable kernel, sun_on", "portable kernel, sun_and_night_light"};
+    const Case cases[] = {
+        {"FrameStep/sun_on", {"frame step, sun_on"}},
+        {"FrameStepPortable/sun_and_night_light", {"portable kernel, sun_and_night_light"}},
+        {"TexelGatherFloor", everyFrameGoal}, // the reference of every frame goal
+        {"ShowFrame", {"showing a frame"}},
+        {"ComputeLighting", {"the three passes together"}},
+        {kFirstStart, {"a first Start to its first frame"}}, // never the repeated Start's figure instead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        Figures figures = FullRun();
+        figures.erase(c.missing);
+        const std::vector<CheckLine> lines = CheckGoals(figures);
+        for (const std::string& goal : c.goals) {
+            const CheckLine line = LineOf(lines, goal);
+            EXPECT_EQ(line.text, "  " + goal + ": not measured");
+            EXPECT_EQ(line.verdict, Verdict::NotMeasured);
+        }
+        const GoalTally tally = Tally(lines);
+        EXPECT_EQ(tally.goals, 9);
+        EXPECT_EQ(tally.notMeasured, int(c.goals.size()));
+        EXPECT_EQ(tally.met, 9 - int(c.goals.size()));
+        EXPECT_FALSE(tally.allMet());
+        EXPECT_NE(TallyLine(tally).find(std::to_string(c.goals.size()) + " not measured"), std::string::npos);
+    }
+}
+
+TEST(GoalChecks, AMissingFigureShownBesideTheGoalsIsNamedAndHoldsNoGoalBack)
+{
+    Figures figures = FullRun();
+    figures.erase("LiteralFrameStep/sun_off");
+    figures.erase(kRepeatStart);
+    const std::vector<CheckLine> lines = CheckGoals(figures);
+    const CheckLine step = LineOf(lines, "frame step, sun_off");
+    EXPECT_EQ(step.verdict, Verdict::Met);
+    EXPECT_TRUE(step.text.ends_with("the literal step not measured")) << step.text;
+    EXPECT_EQ(LineOf(lines, "a repeated Start").text, "  a repeated Start to its first frame: not measured");
+    EXPECT_TRUE(Tally(lines).allMet());
+}
+
+} // namespace
