@@ -1,5 +1,7 @@
 #include "goal_checks.h"
 
+#include "fixed_text.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
@@ -20,6 +22,8 @@ constexpr double kStartGoal = 80.0;
 constexpr char kFloor[] = "TexelGatherFloor";
 constexpr const char* kPasses[] = {"ComputeSurfacePoints", "ComputeLighting", "ComputeTexCoords"};
 
+// Texts and whole numbers only: a number with a point goes through FixedText,
+// whose point does not follow the C library's locale.
 __attribute__((format(printf, 1, 2))) std::string Printed(const char* format, ...)
 {
     char text[256];
@@ -54,9 +58,10 @@ CheckLine FrameStepLine(const Figures& figures, const std::string& setting, doub
     const double ratio = *fast / *floor;
     const auto literal = Figure(figures, "LiteralFrameStep/" + setting);
     const std::string speedUp =
-        literal ? Printed("%5.1fx faster than the literal step", *literal / *fast) : "the literal step not measured";
-    return Checked(Printed("  frame step, %-20s %5.1fx the texel gather floor (at most %.0fx: %s), %s",
-                           setting.c_str(), ratio, goal, VerdictText(ratio <= goal), speedUp.c_str()),
+        literal ? FixedText(*literal / *fast, 1, 5) + "x faster than the literal step" : "the literal step not measured";
+    return Checked(Printed("  frame step, %-20s %sx the texel gather floor (at most %sx: %s), %s", setting.c_str(),
+                           FixedText(ratio, 1, 5).c_str(), FixedText(goal, 0).c_str(), VerdictText(ratio <= goal),
+                           speedUp.c_str()),
                    ratio <= goal);
 }
 
@@ -67,8 +72,9 @@ CheckLine PortableLine(const Figures& figures, const std::string& setting)
     if (!portable || !floor)
         return NotMeasured("portable kernel, " + setting);
     const double ratio = *portable / *floor;
-    return Checked(Printed("  portable kernel, %-15s %5.1fx the texel gather floor (at most %.0fx: %s)",
-                           setting.c_str(), ratio, kPortableRatioGoal, VerdictText(ratio <= kPortableRatioGoal)),
+    return Checked(Printed("  portable kernel, %-15s %sx the texel gather floor (at most %sx: %s)", setting.c_str(),
+                           FixedText(ratio, 1, 5).c_str(), FixedText(kPortableRatioGoal, 0).c_str(),
+                           VerdictText(ratio <= kPortableRatioGoal)),
                    ratio <= kPortableRatioGoal);
 }
 
@@ -77,8 +83,8 @@ CheckLine ShowLine(const Figures& figures)
     const auto show = Figure(figures, "ShowFrame");
     if (!show)
         return NotMeasured("showing a frame");
-    return Checked(Printed("  showing a frame %.3f ms (at most %.2f ms: %s)", *show, kShowGoal,
-                           VerdictText(*show <= kShowGoal)),
+    return Checked(Printed("  showing a frame %s ms (at most %s ms: %s)", FixedText(*show, 3).c_str(),
+                           FixedText(kShowGoal, 2).c_str(), VerdictText(*show <= kShowGoal)),
                    *show <= kShowGoal);
 }
 
@@ -92,8 +98,8 @@ CheckLine PassesLine(const Figures& figures)
             return NotMeasured("the three passes together");
         passes += *time;
     }
-    return Checked(Printed("  the three passes together %.1f ms (at most %.0f ms: %s)", passes, kPassesGoal,
-                           VerdictText(passes <= kPassesGoal)),
+    return Checked(Printed("  the three passes together %s ms (at most %s ms: %s)", FixedText(passes, 1).c_str(),
+                           FixedText(kPassesGoal, 0).c_str(), VerdictText(passes <= kPassesGoal)),
                    passes <= kPassesGoal);
 }
 
@@ -102,8 +108,8 @@ CheckLine FirstStartLine(const Figures& figures)
     const auto start = Figure(figures, kFirstStart);
     if (!start)
         return NotMeasured("a first Start to its first frame");
-    return Checked(Printed("  a first Start to its first frame %.1f ms (at most %.0f ms: %s)", *start, kStartGoal,
-                           VerdictText(*start <= kStartGoal)),
+    return Checked(Printed("  a first Start to its first frame %s ms (at most %s ms: %s)", FixedText(*start, 1).c_str(),
+                           FixedText(kStartGoal, 0).c_str(), VerdictText(*start <= kStartGoal)),
                    *start <= kStartGoal);
 }
 
@@ -112,7 +118,7 @@ CheckLine RepeatStartLine(const Figures& figures)
     const auto start = Figure(figures, kRepeatStart);
     if (!start)
         return {"  a repeated Start to its first frame: not measured", Verdict::Shown};
-    return {Printed("  a repeated Start to its first frame %.1f ms (day map kept, memory warm)", *start),
+    return {Printed("  a repeated Start to its first frame %s ms (day map kept, memory warm)", FixedText(*start, 1).c_str()),
             Verdict::Shown};
 }
 

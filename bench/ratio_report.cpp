@@ -1,5 +1,6 @@
 #include "ratio_report.h"
 
+#include "fixed_text.h"
 #include "goal_checks.h"
 
 #include <algorithm>
@@ -92,11 +93,12 @@ void RatioReport::printTable() const
         const double time = milliseconds(name);
         const double reference = milliseconds(ReferenceOf(name));
         if (reference <= 0.0) {
-            std::printf("%-44s %10.3f\n", name.c_str(), time);
+            std::printf("%-44s %s\n", name.c_str(), FixedText(time, 3, 10).c_str());
             continue;
         }
-        std::printf("%-44s %10.3f %10.3f %9.3f %8.1fx\n", name.c_str(), time, reference, time / reference,
-                    reference / time);
+        std::printf("%-44s %s %s %s %sx\n", name.c_str(), FixedText(time, 3, 10).c_str(),
+                    FixedText(reference, 3, 10).c_str(), FixedText(time / reference, 3, 9).c_str(),
+                    FixedText(reference / time, 1, 8).c_str());
     }
 }
 

@@ -16,6 +16,8 @@
 # before it levels off; ASAN_OPTIONS=quarantine_size_mb=8 shows the growth
 # without the quarantine.
 set -euo pipefail
+# awk prints its figures with the locale's decimal separator: the C locale's point.
+export LC_ALL=C
 
 cd "$(dirname "$0")/.."
 build=${BUILD_SOAK:-build-soak}

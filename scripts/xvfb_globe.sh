@@ -13,6 +13,11 @@
 # never shows) prints one line on stderr and ends the script with status 1.
 # So call the checks in the script's own shell: in $(...) the exit would end
 # only the subshell.
+#
+# awk reads and prints numbers with the locale's decimal separator, so the
+# scripts and the program they start run in the C locale: a figure reads
+# 10.4, not 10,4, on a German desktop.
+export LC_ALL=C
 
 # The buttons' and boxes' centres in the panel's client area (left + width / 2, top + height / 2).
 START_BUTTON_XY="240 150"

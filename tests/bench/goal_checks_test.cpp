@@ -1,4 +1,5 @@
 #include "goal_checks.h"
+#include "support/c_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +41,21 @@ CheckLine LineOf(const std::vector<CheckLine>& lines, const std::string& goal)
     return found == lines.end() ? CheckLine{"", Verdict::Shown} : *found;
 }
 
+// The figures are written with a point under every locale the program may meet.
 TEST(GoalChecks, AFullRunMeetsEveryGoalAndShowsTheRepeatedStartBesideThem)
 {
-    const std::vector<CheckLine> lines = CheckGoals(FullRun());
-    const GoalTally tally = Tally(lines);
-    EXPECT_EQ(tally.goals, 9);
-    EXPECT_TRUE(tally.allMet());
-    EXPECT_EQ(TallyLine(tally), "goals met: 9 of 9");
-    const CheckLine repeat = LineOf(lines, "a repeated Start");
-    EXPECT_EQ(repeat.verdict, Verdict::Shown);
-    EXPECT_NE(repeat.text.find("30.0 ms"), std::string::npos) << repeat.text;
+    for (const char* locale : kDecimalSeparatorLocales) {
+        const CLocale inLocale(locale);
+        ASSERT_TRUE(inLocale.set()) << locale << " is not installed (scripts/install-deps.sh generates it)";
+        const std::vector<CheckLine> lines = CheckGoals(FullRun());
+        const GoalTally tally = Tally(lines);
+        EXPECT_EQ(tally.goals, 9);
+        EXPECT_TRUE(tally.allMet());
+        EXPECT_EQ(TallyLine(tally), "goals met: 9 of 9");
+        const CheckLine repeat = LineOf(lines, "a repeated Start");
+        EXPECT_EQ(repeat.verdict, Verdict::Shown);
+        EXPECT_NE(repeat.text.find("30.0 ms"), std::string::npos) << repeat.text << " in " << locale;
+    }
 }
 
 TEST(GoalChecks, TheStartGoalIsHeldToTheFirstStartNotToARepeatedOne)
