@@ -8,7 +8,7 @@ void FirstFrameHost::runPendingEvents()
 {
     // Step 0 comes before the pictures are loaded; step 1 ends the first frame.
     if (eventSteps_++ == 1)
-        globe_.buffers.StopRequested = true;
+        globe_.runControl.requestStop();
 }
 
 std::unique_ptr<Globe> StartedGlobe()
