@@ -25,8 +25,9 @@ struct Globe {
     RunControl runControl;
     std::string ProgramDir; // ends in exactly one '/'
     FrameRandom random;     // the night lights' draws, one sequence for the whole process
-    // A Start copies the day map and the background from here when their files
-    // are unchanged instead of decoding them again, which took half of its
-    // time; this costs the memory of one more map and background.
+    // The pictures as their files were last decoded: a Start copies the day
+    // map and the background from here while their files are unchanged instead
+    // of decoding them again (decoding the day map is half of a Start's time);
+    // this costs the memory of one more map and background.
     PictureStore pictures;
 };

@@ -106,7 +106,7 @@ void LoadAndCompute(Globe& globe, GlobeHost& host)
     ReadParameters(scene, host.parameterTexts());
     globe.runControl.beginRun();
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
-    LoadBackground(globe, host, "VesZem1.png"); // the same file, read again: the background as it is now
+    LoadBackground(globe, host, "VesZem1.png"); // the same file read again: the view image becomes the background
     host.picturesLoaded();
     scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
     scene.SetSunDirection();
