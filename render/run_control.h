@@ -34,7 +34,7 @@ public:
     void beginRun();
     // Whether a Start is pending; it is not any more.
     bool takePendingStart();
-    // The program's stop flag: whether the frame loop ends after this frame.
+    // StopRequested, the program's stop flag: the frame loop ends after this frame.
     bool stopRequested() const { return stopRequested_; }
 
 private:
