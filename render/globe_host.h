@@ -41,8 +41,8 @@ public:
     // without composing or showing frames.
     virtual bool viewExposed() { return true; }
 
-    // The moments of a run, for a host that measures or records them; none
-    // asks anything of the host.
+    // The moments of a run, told to a host that measures or acts on them;
+    // by default nothing happens.
     // The Start has loaded its pictures and read the boxes; the per-pixel
     // passes come next.
     virtual void picturesLoaded() {}

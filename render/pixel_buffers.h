@@ -3,9 +3,9 @@
 #include "pixel_grids.h"
 
 // The per-pixel data computed once per Start and read by every frame. The
-// program has one; tests make their own. The buffers only hold
-// the data: what frames keep between frames lives in the FrameCache, and
-// reading the buffers never changes them.
+// program has one; tests make their own. The buffers only hold the data: what
+// frames keep between frames lives in the FrameCache, and reading the buffers
+// never changes them.
 class PixelBuffers {
 public:
     TPoint3D& SurfacePoints(int column, int row) { return grids_.SurfacePoints(column, row); }
