@@ -4,13 +4,6 @@
 
 std::string PictureDir() { return GLOBE_PICTURE_DIR; }
 
-void FirstFrameHost::runPendingEvents()
-{
-    // Step 0 comes before the pictures are loaded; step 1 ends the first frame.
-    if (eventSteps_++ == 1)
-        globe_.buffers.StopRequested = true;
-}
-
 std::unique_ptr<Globe> UnstartedGlobe()
 {
     auto globe = std::make_unique<Globe>();

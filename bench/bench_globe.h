@@ -21,15 +21,13 @@ public:
     ParameterTexts parameterTexts() override { return {}; }
     bool sunTicked() override { return switches_.sun; }
     bool nightLightTicked() override { return switches_.nightLight; }
-    void showFrame() override { ++shows; }
-    void runPendingEvents() override;
-
-    int shows = 0;
+    void showFrame() override {}
+    void runPendingEvents() override {}
+    void frameShown() override { globe_.runControl.requestStop(); }
 
 private:
     Globe& globe_;
     FrameSwitches switches_;
-    int eventSteps_ = 0;
 };
 
 // A globe as the program has it when its windows are up and no Start has run:

@@ -5,13 +5,11 @@
 #include "bench_globe.h"
 #include "goal_checks.h"
 #include "load_png.h"
+#include "loading_round.h"
 #include "start_command.h"
 
 #include <benchmark/benchmark.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -21,15 +19,6 @@ void LoadPngDayMap(benchmark::State& state)
     Image24 map;
     for (auto _ : state)
         LoadPng(path, map);
-}
-
-// The C library keeps freed memory for later allocations; handed back, the
-// next Start faults its pages in afresh, as a new program's does.
-void HandBackFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 // From the click to the first frame on screen (the pictures, the parameters,
@@ -50,7 +39,7 @@ void FirstStartToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         globe.reset();
-        HandBackFreedMemory();
+        { const LoadingRound handsTheFreedMemoryBack; } // so the next Start faults its pages in afresh
         globe = UnstartedGlobe();
         state.ResumeTiming();
         FirstFrameHost host(*globe, {true, false});

@@ -2,31 +2,32 @@
 
 #include "frame_cache.h"
 #include "frame_random.h"
-#include "load_png.h"
+#include "picture_store.h"
 #include "pixel_buffers.h"
+#include "run_control.h"
 #include "scene_state.h"
-#include "start_requests.h"
 #include "texture_holder.h"
 #include "pixel_image.h"
 
 #include <string>
 
 // Everything a run of the globe works on: the view image, the scene state, the
-// pictures, the per-pixel buffers with the stop flag, what frames keep between
-// frames, the Starts clicked while one runs, the program folder, the random
-// source of the night lights and the day map as the last Start decoded it.
-// The program has one; tests and benchmarks make their own.
+// pictures, the per-pixel buffers, what frames keep between frames, the Start
+// and Stop clicks, the program folder, the random source of the night lights
+// and the pictures as the last loads decoded them. The program has one; tests
+// and benchmarks make their own.
 struct Globe {
     Image32 viewImage;
     SceneState scene;
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;
     FrameCache frames;      // while a frame loop runs, TexCoords in buffers are behind it
-    StartRequests startRequests;
+    RunControl runControl;
     std::string ProgramDir; // ends in exactly one '/'
     FrameRandom random;     // the night lights' draws, one sequence for the whole process
-    // A Start that finds the day map's file unchanged copies the picture from
-    // here into both of its images instead of decoding the file again, which
-    // takes half of a Start's time; this costs the memory of one more map.
-    DecodedFile keptDayMap;
+    // The pictures as their files were last decoded: a Start copies the day
+    // map and the background from here while their files are unchanged instead
+    // of decoding them again (decoding the day map is half of a Start's time);
+    // this costs the memory of one more map and background.
+    PictureStore pictures;
 };

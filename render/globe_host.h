@@ -41,6 +41,19 @@ public:
     // another workspace. While it cannot, the frame loop turns the globe
     // without composing or showing frames.
     virtual bool viewExposed() { return true; }
+
+    // The moments of a run, told to a host that measures or acts on them;
+    // by default nothing happens.
+    // The Start has loaded its pictures and read the boxes; the per-pixel
+    // passes come next.
+    virtual void picturesLoaded() {}
+    // The run is prepared: the per-pixel buffers are computed and its first
+    // frame comes next. Also after a Start served by the frame loop.
+    virtual void runPrepared() {}
+    // A frame was composed and shown (a frame skipped while the view cannot
+    // be seen is neither); its event step comes next.
+    virtual void frameShown() {}
+
     // Shows the error of a Start clicked during a run and served by its frame
     // loop; the run goes on. A host without a window never has such a click,
     // and there the error ends the run like any other.

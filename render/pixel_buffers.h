@@ -2,10 +2,10 @@
 
 #include "pixel_grids.h"
 
-// The per-pixel data computed once per Start and read by every frame, and the
-// stop flag. The program has one; tests make their own. The buffers only hold
-// the data: what frames keep between frames lives in the FrameCache, and
-// reading the buffers never changes them.
+// The per-pixel data computed once per Start and read by every frame. The
+// program has one; tests make their own. The buffers only hold the data: what
+// frames keep between frames lives in the FrameCache, and reading the buffers
+// never changes them.
 class PixelBuffers {
 public:
     TPoint3D& SurfacePoints(int column, int row) { return grids_.SurfacePoints(column, row); }
@@ -20,8 +20,6 @@ public:
     // The plain buffers, for a pass over many elements.
     PixelGrids& grids() { return grids_; }
     const PixelGrids& grids() const { return grids_; }
-
-    bool StopRequested = false;
 
 private:
     PixelGrids grids_;

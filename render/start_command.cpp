@@ -4,6 +4,7 @@
 #include "frame_loop.h"
 #include "lighting.h"
 #include "load_png.h"
+#include "loading_round.h"
 #include "picture_path.h"
 #include "read_parameters.h"
 #include "surface_points.h"
@@ -13,12 +14,8 @@
 #include "size_text.h"
 
 #include <exception>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <string>
 #include <thread>
-#include <utility>
 
 namespace {
 
@@ -26,11 +23,9 @@ namespace {
 constexpr int kMinBackgroundWidth = kRegionRight + 1;
 constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 
-// The day map into one of its images: decoded only when the file no longer
-// holds the bytes the kept picture was decoded from.
 void LoadDayMap(Globe& globe, Image24& image)
 {
-    LoadPngKeeping(PicturePath(globe.ProgramDir, "EarthMap.png"), image, globe.keptDayMap);
+    globe.pictures.load(PicturePath(globe.ProgramDir, "EarthMap.png"), image);
 }
 
 // The day map into both of its images, then the night lights; the lights are
@@ -60,10 +55,8 @@ void LoadMaps(Globe& globe)
 
 // The background as the view image takes it. A picture of a size the frame
 // region and the buffers cannot take is refused.
-Image32 BackgroundView(const std::string& path, const FileBytes& bytes)
+Image32 BackgroundView(const std::string& path, const Image24& picture)
 {
-    Image24 picture;
-    LoadPngFromMemory(bytes.bytes(), path, picture);
     const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
                       picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
     if (!fits)
@@ -74,19 +67,13 @@ Image32 BackgroundView(const std::string& path, const FileBytes& bytes)
 }
 
 // Loads the background into the view image, unless refused, and shows it.
-// `shown` holds the file's bytes as this Start last put them into the view
-// image: a file that still holds them is not decoded again, since nothing but
-// a frame writes the view image and no frame runs between a Start's two
-// loads (a Start clicked in its early event step waits for this one).
-void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName, FileBytes& shown)
+void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
 {
     const std::string path = PicturePath(globe.ProgramDir, bareName);
-    FileBytes bytes = ReadPictureFile(path);
-    if (shown.length == 0 || !(bytes == shown)) {
-        Image32 view = BackgroundView(path, bytes);
-        globe.viewImage.swap(view);
-        shown = std::move(bytes);
-    }
+    Image24 picture;
+    globe.pictures.load(path, picture);
+    Image32 view = BackgroundView(path, picture);
+    globe.viewImage.swap(view);
     host.showFrame();
 }
 
@@ -104,37 +91,23 @@ void ComputePixelBuffers(Globe& globe)
     ComputeTexCoords(globe.buffers, width, height, map.width(), map.height());
 }
 
-enum class EarlyEvents { Run, Skip };
-
-// The loading's passing copies and file bytes are freed by now, but the C
-// library keeps such memory for later allocations (in the arena of the thread
-// that decoded the night lights, too), and a Start served again and again
-// would leave the program holding ever more of it while it turns. Hand it
-// back to the system before the frames.
-void ReturnFreedMemory()
+// The panel to the front and the background on screen: a Start's first sight.
+void ShowBackground(Globe& globe, GlobeHost& host)
 {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    host.bringPanelToFront();
+    LoadBackground(globe, host, "VESZEM1.png");
 }
 
-// Everything a Start does before its frames. What the loading needs only for
-// itself (the background's bytes, for its second load) lives no longer than
-// this; the day map is kept in the globe for the next Start.
-void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
+// The rest of what a Start does before its frames.
+void LoadAndCompute(Globe& globe, GlobeHost& host)
 {
     SceneState& scene = globe.scene;
-    FileBytes background;
-    host.bringPanelToFront();
-    LoadBackground(globe, host, "VESZEM1.png", background);
-    if (early == EarlyEvents::Run)
-        host.runPendingEvents(); // a Stop handled here is cleared below, a Start served by what follows
     LoadMaps(globe);
     ReadParameters(scene, host.parameterTexts());
-    globe.buffers.StopRequested = false;
-    globe.startRequests.pending = false;
+    globe.runControl.beginRun();
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
-    LoadBackground(globe, host, "VesZem1.png", background); // the same file; it wipes the last run's globe
+    LoadBackground(globe, host, "VesZem1.png"); // the same file read again: the view image becomes the background
+    host.picturesLoaded();
     scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
     scene.SetSunDirection();
     ComputePixelBuffers(globe);
@@ -146,43 +119,30 @@ void PrepareRun(Globe& globe, GlobeHost& host, EarlyEvents early)
 bool ServeStart(Globe& globe, GlobeHost& host)
 {
     try {
-        PrepareRun(globe, host, EarlyEvents::Skip);
-        ReturnFreedMemory();
-        return true;
+        const LoadingRound loads;
+        ShowBackground(globe, host);
+        LoadAndCompute(globe, host);
     } catch (const GlobeError& error) {
         host.showStartError(error);
         return false;
     }
+    host.runPrepared();
+    return true;
 }
-
-// Marks the command in progress until it returns, by an error as well.
-class CommandInProgress {
-public:
-    explicit CommandInProgress(StartRequests& requests) : requests_(requests) { requests_.commandInProgress = true; }
-    ~CommandInProgress() { requests_ = {}; }
-    CommandInProgress(const CommandInProgress&) = delete;
-    CommandInProgress& operator=(const CommandInProgress&) = delete;
-
-private:
-    StartRequests& requests_;
-};
 
 } // namespace
 
 void RunStartCommand(Globe& globe, GlobeHost& host)
 {
-    if (globe.startRequests.commandInProgress) {
-        globe.startRequests.pending = true;
+    const auto command = globe.runControl.requestStart();
+    if (!command)
         return;
+    {
+        const LoadingRound loads;
+        ShowBackground(globe, host);
+        host.runPendingEvents(); // a Stop handled here is dropped when the run begins, a Start served by what follows
+        LoadAndCompute(globe, host);
     }
-    const CommandInProgress inProgress(globe.startRequests);
-    PrepareRun(globe, host, EarlyEvents::Run);
-    ReturnFreedMemory();
+    host.runPrepared();
     RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); });
-}
-
-void RequestStop(Globe& globe)
-{
-    globe.buffers.StopRequested = true;
-    globe.startRequests.pending = false;
 }

@@ -20,9 +20,7 @@
 // 651 x 721 (the frame region) to 1025 x 1001 (the buffers) pixels; another
 // size, or a picture that cannot be loaded, ends the command with GlobeError
 // before the picture replaces anything. Errors are not caught here.
+//
+// Start and Stop clicks reach it through Globe::runControl.
 void RunStartCommand(Globe& globe, GlobeHost& host);
 
-// Stop: the frame loop ends after the frame in progress, and a Start clicked
-// before the Stop and not yet served is dropped, so one Stop ends the run
-// however many Starts were clicked.
-void RequestStop(Globe& globe);

@@ -31,7 +31,7 @@ cmake --build "$build" -j "$jobs" --target globe-render pictures
 log="$build/soak.log"
 echo "Soak: $frames frames with --sun --lights; output in $log"
 start=$(date +%s)
-"$build/globe-render" --frames "$frames" --sun --lights | tee "$log"
+"$build/globe-render" --frames "$frames" --sun --lights --stats | tee "$log"
 seconds=$(( $(date +%s) - start ))
 echo "$frames frames in $seconds s"
 

@@ -37,7 +37,10 @@ TControl_Panel::TControl_Panel(Globe& globe)
     setFocusOrder();
     move(kPanelPlace);
     resize(kPanelClientSize);
-    runCommand(errorBox_, [this] { SetDraw3D(); });
+    runCommand(errorBox_, [this] {
+        SetDraw3D();
+        setProgramDir();
+    });
     host_ = std::make_unique<QtGlobeHost>(*this, *Draw3D_);
     connectHandlers();
 }
@@ -56,8 +59,12 @@ void TControl_Panel::SetDraw3D()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Draw3D_->move(screen->geometry().center() - Draw3D_->rect().center());
     Draw3D_->show();
-    // The folder of the file a link in <prefix>/bin points to, where the pictures
-    // are installed: whether Qt resolves links here differs between versions.
+}
+
+// The folder of the file a link in <prefix>/bin points to, where the pictures
+// are installed: whether Qt resolves links here differs between versions.
+void TControl_Panel::setProgramDir()
+{
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     globe_.ProgramDir = ProgramDirOf(executable.toStdString());
 }
@@ -74,7 +81,7 @@ void TControl_Panel::connectHandlers()
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
-        RequestStop(globe_);
+        globe_.runControl.requestStop();
         QCoreApplication::quit();
     });
 }
@@ -132,7 +139,7 @@ void TControl_Panel::SetY2()
     });
 }
 
-void TControl_Panel::stopClicked() { RequestStop(globe_); }
+void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 
 // Ticking Clouds samples the clouds picture; unticking brings back the plain day
 // map under its own name, "MapEarth.png".

@@ -35,7 +35,7 @@ public:
     void setPacerClock(std::unique_ptr<PacerClock> clock);
 
     ParameterTexts parameterTexts() const;
-    void ReadParameters();
+    void ReadParameters(); // kept as the program's defined panel has it; a Start reads the boxes through its host
 
     // The handlers.
     void startClicked();
@@ -76,7 +76,8 @@ private:
     void createControls();
     void setFocusOrder();
     void connectHandlers();
-    void SetDraw3D();
+    void SetDraw3D(); // creates the view window
+    void setProgramDir();
 
     Globe& globe_;
     ErrorBox errorBox_;

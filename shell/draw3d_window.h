@@ -28,6 +28,9 @@ public:
 signals:
     // The user asked to close the view window, which ends the program.
     void closeRequested();
+    // A frame of the turning globe is on screen (a background is not one); the
+    // Start command's host tells it.
+    void frameShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

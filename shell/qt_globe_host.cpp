@@ -27,6 +27,8 @@ void QtGlobeHost::showFrameRegion(RegionCut changed)
     view_.showImageNow(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
 }
 
+void QtGlobeHost::frameShown() { emit view_.frameShown(); }
+
 void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }
 
 bool QtGlobeHost::viewExposed()

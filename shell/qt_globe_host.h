@@ -18,6 +18,7 @@ public:
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;
     void runPendingEvents() override;
+    void frameShown() override;
     bool viewExposed() override;
     void showStartError(const GlobeError& error) override;
 

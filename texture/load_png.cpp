@@ -1,6 +1,5 @@
 #include "load_png.h"
 
-#include "globe_error.h"
 #include "png_library.h"
 
 #include <memory>
@@ -9,15 +8,10 @@
 
 namespace {
 
-GlobeError LoadError(const std::string& fileName, const std::string& problem)
-{
-    return GlobeError("Cannot load picture \"" + fileName + "\": " + problem);
-}
-
 void Check(const std::string& problem, const std::string& fileName)
 {
     if (!problem.empty())
-        throw LoadError(fileName, problem);
+        throw PictureLoadError(fileName, problem);
 }
 
 // Red, green, blue rows without padding become the picture's blue, green, red rows;
@@ -69,12 +63,17 @@ void LoadFrom(const PngSource& source, const std::string& fileName, Image24& Ima
     try {
         picture = Decode(source, fileName);
     } catch (const std::bad_alloc&) {
-        throw LoadError(fileName, "not enough memory to decode it");
+        throw PictureLoadError(fileName, "not enough memory to decode it");
     }
     Image.swap(picture);
 }
 
 } // namespace
+
+GlobeError PictureLoadError(const std::string& fileName, const std::string& problem)
+{
+    return GlobeError("Cannot load picture \"" + fileName + "\": " + problem);
+}
 
 void LoadPng(const std::string& FileName, Image24& Image) { LoadFrom(PngFile{FileName}, FileName, Image); }
 
@@ -90,24 +89,6 @@ FileBytes ReadPictureFile(const std::string& FileName)
         Check(ReadPngFile(FileName, bytes), FileName);
         return bytes;
     } catch (const std::bad_alloc&) {
-        throw LoadError(FileName, "not enough memory to read it");
-    }
-}
-
-void LoadPngKeeping(const std::string& FileName, Image24& Image, DecodedFile& kept)
-{
-    FileBytes bytes = ReadPictureFile(FileName);
-    try {
-        if (kept.picture.width() > 0 && bytes == kept.bytes) {
-            Image24 copy = kept.picture;
-            Image.swap(copy);
-            return;
-        }
-        Image24 picture = Decode(PngBytes{bytes.bytes()}, FileName);
-        DecodedFile decoded{std::move(bytes), picture};
-        kept = std::move(decoded);
-        Image.swap(picture);
-    } catch (const std::bad_alloc&) {
-        throw LoadError(FileName, "not enough memory to decode it");
+        throw PictureLoadError(FileName, "not enough memory to read it");
     }
 }

@@ -5,16 +5,16 @@
 
 // The bytes of one picture, zero-filled when they are made.
 //
-// A Start reads its picture files and makes its pictures afresh, megabytes
-// each, and the memory it freed is handed back to the system before the
-// frames, so every Start meets new pages. Taken 4 kB at a time a 2048 x 1024
-// map (6,291,456 bytes) costs 1536 page faults, and on a virtual machine a
-// fault can cost 15 microseconds: 23 ms. So a block of 1 MB or more is mapped
-// from the system on its own, in whole huge pages of 2 MB, aligned to them and
-// marked for them: the same map costs 4 faults (and takes 8 MB). Such memory
-// comes zero-filled from the system, so nothing clears it again, and freeing
-// it hands it back at once. Smaller blocks, and every block in a build with
-// the address sanitizer (which watches only the ordinary allocator's blocks),
+// A program that makes its pictures afresh, megabytes each, and hands the
+// memory back to the system between rounds of loads (LoadingRound) meets new
+// pages every time. Taken 4 kB at a time a 2048 x 1024 map (6,291,456 bytes)
+// costs 1536 page faults, and on a virtual machine a fault can cost 15
+// microseconds: 23 ms. So a block of 1 MB or more is mapped from the system
+// on its own, in whole huge pages of 2 MB, aligned to them and marked for
+// them: the same map costs 4 faults (and takes 8 MB). Such memory comes
+// zero-filled from the system, so nothing clears it again, and freeing it
+// hands it back at once. Smaller blocks, and every block in a build with the
+// address sanitizer (which watches only the ordinary allocator's blocks),
 // come from the ordinary allocator.
 class PictureBlock {
 public:

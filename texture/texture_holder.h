@@ -28,7 +28,7 @@ private:
     static const std::uint8_t* TexelOutside(const Image24& picture, const char* pictureName, int u, int v);
 };
 
-// The frame loop reads about 250,000 texels a frame, nearly all inside the
+// Texels are read a quarter of a million at a time, nearly all inside the
 // picture, so that path is inline: one row access and three byte reads.
 inline void TFormOfTexture::ReadTexel(const Image24& picture, const char* pictureName, int u, int v,
                                       std::uint8_t& R, std::uint8_t& G, std::uint8_t& B)

@@ -25,6 +25,7 @@ void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host)
     }
     ComposeFrame(globe, host);
     host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
+    host.frameShown();
 }
 
 } // namespace
@@ -35,10 +36,10 @@ void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& se
     for (;;) {
         ComposeAndShowIfSeen(globe, host);
         host.runPendingEvents();
-        if (globe.startRequests.take() && serveStart())
+        if (globe.runControl.takePendingStart() && serveStart())
             continue;
         RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
-        if (globe.buffers.StopRequested)
+        if (globe.runControl.stopRequested())
             return;
     }
 }

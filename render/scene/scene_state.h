@@ -8,20 +8,22 @@
 // from them. Every field is zero at creation. The view window holds one.
 class SceneState {
 public:
-    std::uint8_t PixR = 0, PixG = 0, PixB = 0; // colour of the pixel being composed
+    // The last composed pixel's colour: kept only because the program's defined state has it.
+    std::uint8_t PixR = 0, PixG = 0, PixB = 0;
     double ObsLongit = 0.0;                   // degrees; always 1.0 once read
     double ObsLatit = 0.0;                    // degrees
-    double SunLongit = 0.0;                   // degrees, radians once the sun direction is set
-    double SunLatit = 0.0;                    // degrees, radians once the sun direction is set
+    // Both read in degrees; SetSunDirection turns them into radians in place.
+    double SunLongit = 0.0;
+    double SunLatit = 0.0;
     TPoint3D SunDir;                          // unit vector toward the sun
-    double ObsDist = 0.0;                     // globe radii; enters no result (parallel projection)
+    double ObsDist = 0.0;                     // globe radii; in the defined state, but enters no result (parallel projection)
     TPoint3D ViewDir;                         // unit vector from the globe centre toward the observer
     double ScaleX = 0.0, ScaleY = 0.0;        // pixels per view-plane unit
     double ShiftX = 0.0, ShiftY = 0.0;        // column of x = 0, row of y = 0
     double ProjXy = 0.0;                      // screen-up component of the image of the unit x axis
     double ProjZy = 0.0;                      // screen-up component of the image of the unit z axis
     double X1 = 0.0, X2 = 0.0, Y1 = 0.0, Y2 = 0.0; // 2-D window: left, right, bottom, top
-    double RayT = 0.0;                        // ray parameter of the last hit found
+    double RayT = 0.0;                        // ray parameter of the last hit: kept only for the defined state
 
     // Relates the 2-D window to an image of imageWidth x imageHeight pixels.
     // A window of zero width or height raises GlobeError(kDivisionByZero), one

@@ -42,8 +42,7 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
 
     RunFrameLoop(*globe, host, ServeNoStart);
 
-    EXPECT_EQ(host.log, (std::vector<std::string>{"frame", "show", "events", "frame", "show", "events", "frame",
-                                                  "show", "events"}));
+    EXPECT_EQ(host.log, FramesLog(3));
     // The turn comes after the event step; 15 - 8 = 7 is not wrapped, and the
     // last frame's turn is made although Stop ends the loop.
     EXPECT_EQ(columnsSeenByEvents, (std::vector<int>{15, 11, 7}));
@@ -53,7 +52,7 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
 TEST(RunFrameLoop, AStopAlreadySetStillLetsOneFrameRun)
 {
     auto globe = SmallGlobe();
-    globe->buffers.StopRequested = true;
+    globe->runControl.requestStop();
     ScriptedHost host(*globe);
     RunFrameLoop(*globe, host, ServeNoStart);
     EXPECT_EQ(host.frames, 1);

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,9 +18,7 @@ TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
     const ToolRun run = RunTool(pictures, "--dir " + pictures.dir() + " --frames 3 --sun --lights --obs-lat 30" +
                                               " --sun-lon=120 --out " + pictures.path("frame"));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("loads:"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("passes:"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("frame:"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out, "") << "nothing was asked to be printed";
 
     auto globe = std::make_unique<Globe>();
     globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
@@ -57,6 +57,24 @@ TEST(GlobeRender, CloudsAreSampledFromTheFirstFrame)
             clouds += cloud;
         }
     EXPECT_GT(clouds, 100000);
+}
+
+// The figures come only with --stats: the times of the loads, the passes
+// and the median of every frame, and the memory after the first and the last.
+TEST(GlobeRender, StatsPrintTheTimesAndTheMemoryOfTheRun)
+{
+    PictureFolder pictures;
+    const ToolRun run = RunTool(pictures, "--dir " + pictures.dir() + " --frames 3 --clouds --stats");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(run.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("loads: ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("passes: ")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("frame: ") && lines[2].ends_with(" ms (median of 3)")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("memory: ") && lines[3].ends_with(" after the first frame")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("memory: ") && lines[4].ends_with(" after the last frame")) << lines[4];
 }
 
 TEST(GlobeRender, WhatTheProgramWouldShowInABoxEndsTheRunWithThatMessage)

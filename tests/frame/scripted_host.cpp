@@ -19,7 +19,7 @@ std::vector<std::string> WithFrames(std::vector<std::string> log, int frames)
 
 } // namespace
 
-void ScriptedHost::pressStop() { RequestStop(globe_); }
+void ScriptedHost::pressStop() { globe_.runControl.requestStop(); }
 
 void ScriptedHost::pressStart()
 {
@@ -74,10 +74,16 @@ std::vector<std::string> FramesLog(int frames)
 {
     std::vector<std::string> log;
     for (int frame = 0; frame < frames; ++frame)
-        log.insert(log.end(), {"frame", "show", "events"});
+        log.insert(log.end(), {"frame", "show", "frame shown", "events"});
     return log;
 }
 
-std::vector<std::string> StartLog(int frames) { return WithFrames({"front", "show", "events", "params", "show"}, frames); }
+std::vector<std::string> StartLog(int frames)
+{
+    return WithFrames({"front", "show", "events", "params", "show", "loaded", "prepared"}, frames);
+}
 
-std::vector<std::string> ServedStartLog(int frames) { return WithFrames({"front", "show", "params", "show"}, frames); }
+std::vector<std::string> ServedStartLog(int frames)
+{
+    return WithFrames({"front", "show", "params", "show", "loaded", "prepared"}, frames);
+}

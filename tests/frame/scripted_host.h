@@ -15,8 +15,9 @@
 // during the step with a given number (0 = the first call of runPendingEvents).
 // Clicks can also be queued while no events run; they are handled at the next
 // event step, as a real window's queue would. It logs every call it gets:
-// "front", "params", "show", "events", and "frame" for the reading of the Sun
-// box, which happens once at the start of every frame. The view can be hidden
+// "front", "params", "show", "events", "frame" for the reading of the Sun
+// box, which happens once at the start of every frame, and the moments of the
+// run: "loaded", "prepared", "frame shown". The view can be hidden
 // for some beats of the frame loop (0 = the loop's first asking).
 class ScriptedHost : public GlobeHost {
 public:
@@ -48,6 +49,9 @@ public:
     bool nightLightTicked() override { return nightLight; }
     void showFrame() override;
     void runPendingEvents() override;
+    void picturesLoaded() override { log.push_back("loaded"); }
+    void runPrepared() override { log.push_back("prepared"); }
+    void frameShown() override { log.push_back("frame shown"); }
     bool viewExposed() override { return !hiddenBeats.count(beats_++); }
     void showStartError(const GlobeError& error) override { errors.push_back(error.what()); }
 

@@ -131,7 +131,7 @@ TEST_F(StartCommandTest, AStopHandledBeforeThePicturesAreLoadedIsLost)
 
 TEST_F(StartCommandTest, AStopBeforeStartDoesNotStopTheNextStart)
 {
-    globe->buffers.StopRequested = true;
+    globe->runControl.requestStop();
     host.script[3] = [&] { host.pressStop(); };
     RunStartCommand(*globe, host);
     EXPECT_EQ(host.frames, 3);

@@ -112,7 +112,10 @@ void StackSpan::sample()
     highest_ = std::max(highest_, place);
 }
 
-StartRun::StartRun(ShellFixture& f) : f_(f), shows_(f.panel->Draw3D()) {}
+StartRun::StartRun(ShellFixture& f) : f_(f), shows_(f.panel->Draw3D())
+{
+    QObject::connect(&f.panel->Draw3D(), &TDraw3D::frameShown, &timerContext_, [this] { ++framesShown_; });
+}
 
 StartRun& StartRun::atEarlyStep(std::function<void()> action)
 {
@@ -132,6 +135,7 @@ void StartRun::click(int stopFrame)
     QCoreApplication::processEvents();
     stopFrame_ = stopFrame;
     showsAtClick_ = shows_.count();
+    framesShown_ = 0;
     framesHandled_ = 0;
     running_ = true;
     pollSoon();
@@ -139,11 +143,7 @@ void StartRun::click(int stopFrame)
     running_ = false;
 }
 
-int StartRun::frames() const
-{
-    constexpr int kBackgroundShows = 2;
-    return std::max(0, shows_.count() - showsAtClick_ - kBackgroundShows);
-}
+int StartRun::frames() const { return framesShown_; }
 
 // A zero timer fires in every event step, so an action is never late by a frame.
 void StartRun::pollSoon() { QTimer::singleShot(0, &timerContext_, [this] { poll(); }); }

@@ -109,6 +109,7 @@ private:
     std::map<int, std::function<void()>> actions_;
     int stopFrame_ = 1;
     int showsAtClick_ = 0;
+    int framesShown_ = 0;
     int framesHandled_ = 0;
     bool running_ = false;
 };

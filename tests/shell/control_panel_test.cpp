@@ -214,7 +214,7 @@ void ControlPanelTest::stopSetsTheFlag()
 {
     ShellFixture f;
     QTest::mouseClick(f.panel->Stop_Button, Qt::LeftButton);
-    QVERIFY(f.globe->buffers.StopRequested);
+    QVERIFY(f.globe->runControl.stopRequested());
 }
 
 void ControlPanelTest::cloudsLoadsItsTwoNames()

@@ -84,7 +84,7 @@ void WindowsTest::closingThePanelOnlyHidesIt()
     f.panel->close();
     QVERIFY(!f.panel->isVisible());
     QVERIFY(f.panel->Draw3D().isVisible());
-    QVERIFY(!f.globe->buffers.StopRequested);
+    QVERIFY(!f.globe->runControl.stopRequested());
 }
 
 void WindowsTest::closingTheViewWindowEndsTheProgramAndStopsTheGlobe()
@@ -95,7 +95,7 @@ void WindowsTest::closingTheViewWindowEndsTheProgramAndStopsTheGlobe()
     const QObject watchdogContext;
     QTimer::singleShot(5000, &watchdogContext, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(f.globe->buffers.StopRequested);
+    QVERIFY(f.globe->runControl.stopRequested());
 }
 
 void WindowsTest::exitHidesTheViewAndEndsWithCodeZero()

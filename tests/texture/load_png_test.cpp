@@ -1,4 +1,3 @@
-#include "globe_error.h"
 #include "load_png.h"
 #include "picture_bytes.h"
 #include "png_fixture.h"
@@ -6,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -92,64 +90,4 @@ TEST(LoadPng, FromMemoryGivesWhatTheFileGives)
     LoadPng(folder.file("3x2.png"), fromFile);
     LoadPngFromMemory(png, "3x2.png", fromMemory);
     EXPECT_EQ(fromMemory, fromFile);
-}
-
-TEST(LoadPngKeeping, ErrorsAsLoadPngLeavingBothAsTheyWere)
-{
-    TempFolder folder;
-    const std::string path = folder.file("map.png");
-    WritePng(path, AllDifferent(3, 2));
-    DecodedFile last;
-    Image24 image;
-    LoadPngKeeping(path, image, last);
-    const Image24 before = image;
-    for (const auto& damage : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'G', 'I', 'F'}}) {
-        WriteBytes(path, damage);
-        std::string keeping, plain;
-        try {
-            LoadPngKeeping(path, image, last);
-        } catch (const GlobeError& error) {
-            keeping = error.what();
-        }
-        try {
-            LoadPng(path, image);
-        } catch (const GlobeError& error) {
-            plain = error.what();
-        }
-        EXPECT_FALSE(keeping.empty());
-        EXPECT_EQ(keeping, plain);
-        EXPECT_EQ(image, before);
-        EXPECT_EQ(last.picture, before);
-    }
-    std::filesystem::remove(path);
-    EXPECT_THROW(LoadPngKeeping(path, image, last), GlobeError);
-}
-
-// A kept picture serves every load of the unchanged file; a changed file is
-// decoded and kept instead, and a failing load leaves both as they were.
-TEST(LoadPngKeeping, ServesEveryLoadUntilTheFileChanges)
-{
-    TempFolder folder;
-    const std::string path = folder.file("map.png");
-    WritePng(path, AllDifferent(8, 3));
-    DecodedFile kept;
-    Image24 first, second, third;
-    LoadPngKeeping(path, first, kept);
-    LoadPngKeeping(path, second, kept);
-    LoadPngKeeping(path, third, kept);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(third, first);
-    EXPECT_EQ(kept.picture, first);
-
-    WritePng(path, PlainRgb(8, 3, 1, 2, 3));
-    LoadPngKeeping(path, second, kept);
-    Image24 changed;
-    LoadPng(path, changed);
-    EXPECT_EQ(second, changed);
-    EXPECT_EQ(kept.picture, changed);
-
-    WriteBytes(path, {'G', 'I', 'F'});
-    EXPECT_THROW(LoadPngKeeping(path, second, kept), GlobeError);
-    EXPECT_EQ(second, changed);
-    EXPECT_EQ(kept.picture, changed);
 }

@@ -6,31 +6,50 @@
 
 #include <algorithm>
 #include <string>
-
-namespace {
-
-// The Start command shows its background twice before the first frame.
-constexpr int kBackgroundShows = 2;
-
-} // namespace
+#include <utility>
 
 HeadlessHost::HeadlessHost(Globe& globe, const RenderOptions& options)
-    : globe_(globe), options_(options), mark_(Clock::now())
+    : globe_(globe), options_(options), lapStart_(Clock::now())
 {
     if (!options.videoPath.empty())
         video_ = std::make_unique<VideoWriter>(options.videoPath);
 }
 
-bool HeadlessHost::sunTicked()
+HeadlessHost::Clock::duration HeadlessHost::lap()
 {
-    if (framesStarted_++ == 0) {
-        timings_.passes = Clock::now() - mark_;
-        startFrames();
-        if (options_.clouds)
-            loadClouds();
-        mark_ = Clock::now();
-    }
-    return options_.sun;
+    const Clock::time_point now = Clock::now();
+    return now - std::exchange(lapStart_, now);
+}
+
+void HeadlessHost::picturesLoaded()
+{
+    timings_.loads += lap();
+    loading_ = false;
+}
+
+void HeadlessHost::runPrepared()
+{
+    timings_.passes += lap();
+    startFrames();
+    if (options_.clouds)
+        loadClouds();
+    lap();
+}
+
+void HeadlessHost::frameShown()
+{
+    timings_.frames.push_back(lap());
+    frameToFinish_ = framesShown_++;
+}
+
+void HeadlessHost::runPendingEvents()
+{
+    const Clock::duration before = lap();
+    if (loading_)
+        timings_.loads += before;
+    if (frameToFinish_)
+        finishFrame(*std::exchange(frameToFinish_, std::nullopt));
+    lap();
 }
 
 void HeadlessHost::finishRun()
@@ -53,40 +72,27 @@ void HeadlessHost::startFrames()
     progress_.emplace(framesToRun_, video_ || !options_.outPrefix.empty());
 }
 
-void HeadlessHost::showFrame()
-{
-    const Clock::time_point now = Clock::now();
-    if (shows_++ < kBackgroundShows)
-        timings_.loads += now - mark_;
-    else
-        timings_.frames.push_back(now - mark_);
-    mark_ = now;
-}
-
-void HeadlessHost::runPendingEvents()
-{
-    const int step = eventSteps_++;
-    if (step > 0) {
-        const int frame = step - 1;
-        writeFrame(frame);
-        if (frame == 0)
-            timings_.afterFirstFrame = ReadProcessMemory();
-        if (progress_)
-            progress_->frameDone(frame + 1);
-        if (frame + 1 >= framesToRun_) {
-            timings_.afterLastFrame = ReadProcessMemory();
-            globe_.buffers.StopRequested = true;
-        }
-    }
-    mark_ = Clock::now();
-}
-
-// As a tick of the Clouds box during a run does; counted with the loads.
+// As a tick of the Clouds box does; counted with the loads.
 void HeadlessHost::loadClouds()
 {
     const Clock::time_point start = Clock::now();
     LoadPng(PicturePath(globe_.ProgramDir, "Earthclouds.png"), globe_.FormOfTexture.ImageHelp);
     timings_.loads += Clock::now() - start;
+}
+
+// The event step after a frame: the frame written out, the memory read after
+// the first and the last, and Stop pressed after the last.
+void HeadlessHost::finishFrame(int frame)
+{
+    writeFrame(frame);
+    if (frame == 0)
+        timings_.afterFirstFrame = ReadProcessMemory();
+    if (progress_)
+        progress_->frameDone(frame + 1);
+    if (frame + 1 >= framesToRun_) {
+        timings_.afterLastFrame = ReadProcessMemory();
+        globe_.runControl.requestStop();
+    }
 }
 
 void HeadlessHost::writeFrame(int frame)

@@ -16,7 +16,7 @@
 struct StartTimings {
     std::chrono::duration<double, std::milli> loads{};  // the five pictures (and the clouds picture)
     std::chrono::duration<double, std::milli> passes{}; // viewer set-up, sun and the three per-pixel passes
-    std::vector<std::chrono::duration<double, std::milli>> frames; // compose and turn, one per frame
+    std::vector<std::chrono::duration<double, std::milli>> frames; // turn and compose, one per frame
     std::optional<ProcessMemory> afterFirstFrame;       // read in the first frame's event step
     std::optional<ProcessMemory> afterLastFrame;        // read in the last frame's event step
 };
@@ -25,17 +25,18 @@ struct StartTimings {
 // the options' texts and ticks, frames follow each other with no pacing, each
 // shown frame is written out if asked (as a PNG, into the video, or both),
 // and Stop is pressed in the event step of the last frame to run
-// (FramesToRun, known once the Start has loaded the day map).
+// (FramesToRun, known once the run is prepared). The Clouds box is ticked
+// once the run is prepared, so its first frame samples the clouds.
 //
 // The video file is opened when the host is made, and its encoder set up
-// when the first frame starts, so that every error about it comes before a
+// when the run is prepared, so that every error about it comes before a
 // frame is composed. finishRun() completes it after the Start.
 //
-// The times come from the order in which the Start command calls its host:
-// show (background), events (the early step), params, show (background
-// again), then for every frame: sun box (frame start), show, events. The
-// passes lie between the second show and the first frame's start. The
-// memory is read in the event steps of the first and the last frame.
+// The times follow the moments the Start tells its host: the loads until the
+// pictures are loaded, the passes until the run is prepared, each frame from
+// the end of the last event step (or from the clouds) until it is shown. The
+// event steps count in no figure. The memory is read in the event steps of
+// the first and the last frame.
 class HeadlessHost : public GlobeHost {
 public:
     // Raises GlobeError where the video cannot be written.
@@ -43,10 +44,13 @@ public:
 
     void bringPanelToFront() override {}
     ParameterTexts parameterTexts() override { return options_.texts; }
-    bool sunTicked() override;
+    bool sunTicked() override { return options_.sun; }
     bool nightLightTicked() override { return options_.lights; }
-    void showFrame() override;
+    void showFrame() override {}
     void runPendingEvents() override;
+    void picturesLoaded() override;
+    void runPrepared() override;
+    void frameShown() override;
 
     // Completes the video and the progress line once the Start has ended.
     void finishRun();
@@ -56,17 +60,20 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // The time since the last lap ended; the next begins now.
+    Clock::duration lap();
     void startFrames();
     void loadClouds();
+    void finishFrame(int frame);
     void writeFrame(int frame);
 
     Globe& globe_;
     const RenderOptions& options_;
     StartTimings timings_;
-    Clock::time_point mark_;
-    int shows_ = 0;
-    int eventSteps_ = 0;
-    int framesStarted_ = 0;
+    Clock::time_point lapStart_;
+    bool loading_ = true;                 // the pictures are not all loaded yet
+    std::optional<int> frameToFinish_;    // shown, its event step still to come
+    int framesShown_ = 0;
     int framesToRun_ = 1;
     std::unique_ptr<VideoWriter> video_;
     std::optional<ProgressLine> progress_;

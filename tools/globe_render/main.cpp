@@ -72,7 +72,8 @@ int Run(int argc, char** argv)
     HeadlessHost host(*globe, options);
     RunStartCommand(*globe, host);
     host.finishRun();
-    PrintTimings(host.timings());
+    if (options.stats)
+        PrintTimings(host.timings());
     return 0;
 }
 

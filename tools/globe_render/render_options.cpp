@@ -33,6 +33,8 @@ bool* Switch(RenderOptions& options, std::string_view name)
         return &options.lights;
     if (name == "--clouds")
         return &options.clouds;
+    if (name == "--stats")
+        return &options.stats;
     if (name == "--help" || name == "-h")
         return &options.help;
     return nullptr;
@@ -129,10 +131,8 @@ std::string RenderUsage()
 
 Runs the globe's Start command and frame loop without a window: loads the
 pictures, reads the parameters, computes the per-pixel buffers and composes
-frames, turning the globe by four texel columns between frames, then prints
-how long the loads, the per-pixel passes and a frame (the median) took, and
-the memory the process held (its peak and its resident size so far) after
-the first frame and after the last.
+frames, turning the globe by four texel columns between frames. It prints
+nothing else unless asked (--sun-at, --stats).
 
 Pictures (VESZEM1.png, EarthMap.png, Lights.png, Earthclouds.png) are read
 from the program folder; letter case in their names does not matter.
@@ -164,6 +164,10 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
   --y1 TEXT         bottom edge (-1.2)
   --y2 TEXT         top edge (1.57)
 
+  --stats           when the run has ended, print how long the loads, the
+                    per-pixel passes and a frame (the median) took, and the
+                    memory the process held (its peak and its resident size
+                    so far) after the first frame and after the last
   --help            this text
 
 On a terminal, a run that writes more than a few frames shows its progress on

@@ -16,6 +16,7 @@ struct RenderOptions {
     std::string outPrefix;     // frames go to outPrefix-N.png; empty: none are written
     std::string videoPath;     // frames go into this video file; empty: none is written
     std::string sunAt;         // the moment whose sun to show; empty: the sun boxes as given
+    bool stats = false;        // print the times and the memory once the run has ended
     bool help = false;
 };
 
