@@ -6,6 +6,7 @@
 #include "goal_checks.h"
 #include "load_png.h"
 #include "loading_round.h"
+#include "picture_names.h"
 #include "start_command.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@ namespace {
 
 void LoadPngDayMap(benchmark::State& state)
 {
-    const std::string path = PictureDir() + "EarthMap.png";
+    const std::string path = PictureDir() + kDayMapName;
     Image24 map;
     for (auto _ : state)
         LoadPng(path, map);

@@ -6,6 +6,7 @@
 #include "load_png.h"
 #include "loading_round.h"
 #include "picture_path.h"
+#include "picture_names.h"
 #include "read_parameters.h"
 #include "surface_points.h"
 #include "tex_coords.h"
@@ -25,7 +26,7 @@ constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 
 void LoadDayMap(Globe& globe, Image24& image)
 {
-    globe.pictures.load(PicturePath(globe.ProgramDir, "EarthMap.png"), image);
+    globe.pictures.load(PicturePath(globe.ProgramDir, kDayMapName), image);
 }
 
 // The day map into both of its images, then the night lights; the lights are
@@ -40,7 +41,7 @@ void LoadMaps(Globe& globe)
     {
         const std::jthread lightsLoader([&] {
             try {
-                LoadPng(PicturePath(globe.ProgramDir, "Lights.png"), lights);
+                LoadPng(PicturePath(globe.ProgramDir, kLightsName), lights);
             } catch (...) {
                 lightsFailure = std::current_exception();
             }
@@ -95,7 +96,7 @@ void ComputePixelBuffers(Globe& globe)
 void ShowBackground(Globe& globe, GlobeHost& host)
 {
     host.bringPanelToFront();
-    LoadBackground(globe, host, "VESZEM1.png");
+    LoadBackground(globe, host, kBackgroundName);
 }
 
 // The rest of what a Start does before its frames.
@@ -106,7 +107,7 @@ void LoadAndCompute(Globe& globe, GlobeHost& host)
     ReadParameters(scene, host.parameterTexts());
     globe.runControl.beginRun();
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
-    LoadBackground(globe, host, "VesZem1.png"); // the same file read again: the view image becomes the background
+    LoadBackground(globe, host, kBackgroundOtherName); // the same file read again: the view image becomes the background
     host.picturesLoaded();
     scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
     scene.SetSunDirection();

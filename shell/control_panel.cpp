@@ -3,6 +3,7 @@
 #include "load_png.h"
 #include "number_text.h"
 #include "picture_path.h"
+#include "picture_names.h"
 #include "program_dir.h"
 #include "qt_globe_host.h"
 #include "read_parameters.h"
@@ -146,7 +147,7 @@ void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 void TControl_Panel::cloudsClicked()
 {
     runCommand(errorBox_, [this] {
-        const char* name = CheckClouds->isChecked() ? "Earthclouds.png" : "MapEarth.png";
+        const char* name = CheckClouds->isChecked() ? kCloudsMapName : kCloudlessMapName;
         LoadPng(PicturePath(globe_.ProgramDir, name), globe_.FormOfTexture.ImageHelp);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "load_png.h"
 #include "picture_path.h"
+#include "picture_names.h"
 #include "save_png.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void HeadlessHost::startFrames()
 void HeadlessHost::loadClouds()
 {
     const Clock::time_point start = Clock::now();
-    LoadPng(PicturePath(globe_.ProgramDir, "Earthclouds.png"), globe_.FormOfTexture.ImageHelp);
+    LoadPng(PicturePath(globe_.ProgramDir, kCloudsMapName), globe_.FormOfTexture.ImageHelp);
     timings_.loads += Clock::now() - start;
 }
 

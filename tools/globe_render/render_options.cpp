@@ -1,6 +1,7 @@
 #include "render_options.h"
 
 #include "globe_error.h"
+#include "picture_names.h"
 #include "program_dir.h"
 #include "texel_column.h"
 
@@ -127,14 +128,15 @@ int FramesToRun(const RenderOptions& options, int dayMapWidth)
 
 std::string RenderUsage()
 {
-    return R"(Usage: globe-render [options]
+    const ParameterTexts box; // the boxes' defaults
+    return std::string(R"(Usage: globe-render [options]
 
 Runs the globe's Start command and frame loop without a window: loads the
 pictures, reads the parameters, computes the per-pixel buffers and composes
 frames, turning the globe by four texel columns between frames. It prints
 nothing else unless asked (--sun-at, --stats).
 
-Pictures (VESZEM1.png, EarthMap.png, Lights.png, Earthclouds.png) are read
+Pictures ()") + kBackgroundName + ", " + kDayMapName + ", " + kLightsName + ", " + kCloudsMapName + R"() are read
 from the program folder; letter case in their names does not matter.
 
   --dir DIR         program folder with the pictures (default: this tool's folder)
@@ -148,21 +150,21 @@ from the program folder; letter case in their names does not matter.
                     existing FILE is replaced. May be given with --out.
   --sun             shade by the sun (the "Sun" box)
   --lights          night lights on the dark side, with --sun (the "night light" box)
-  --clouds          sample Earthclouds.png, as ticking the "Clouds" box does
+  --clouds          sample )" + kCloudsMapName + R"(, as ticking the "Clouds" box does
 
 The panel's boxes, as texts read like the panel reads them (defaults in brackets):
-  --obs-lat TEXT    observer latitude, degrees (15)
-  --obs-dist TEXT   observer distance, globe radii (100)
-  --sun-lat TEXT    sun latitude, degrees (13)
-  --sun-lon TEXT    sun longitude, degrees (49)
+  --obs-lat TEXT    observer latitude, degrees ()" + box.ObsLatit + R"()
+  --obs-dist TEXT   observer distance, globe radii ()" + box.ObsDist + R"()
+  --sun-lat TEXT    sun latitude, degrees ()" + box.SunLatit + R"()
+  --sun-lon TEXT    sun longitude, degrees ()" + box.SunLongit + R"()
   --sun-at MOMENT   put the sun over the point where it stands at MOMENT: now,
                     or a UTC time such as 2026-06-21T12:00:00Z (seconds may be
                     left out); prints that point first and fills the two sun
                     boxes with it, four decimals. Not with --sun-lat, --sun-lon.
-  --x1 TEXT         left edge of the 2-D window (-1.2)
-  --x2 TEXT         right edge (2.5)
-  --y1 TEXT         bottom edge (-1.2)
-  --y2 TEXT         top edge (1.57)
+  --x1 TEXT         left edge of the 2-D window ()" + box.X1 + R"()
+  --x2 TEXT         right edge ()" + box.X2 + R"()
+  --y1 TEXT         bottom edge ()" + box.Y1 + R"()
+  --y2 TEXT         top edge ()" + box.Y2 + R"()
 
   --stats           when the run has ended, print how long the loads, the
                     per-pixel passes and a frame (the median) took, and the

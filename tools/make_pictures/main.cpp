@@ -7,6 +7,7 @@
 #include "cloud_map.h"
 #include "globe_error.h"
 #include "map_orientation.h"
+#include "picture_names.h"
 #include "read_jpeg.h"
 #include "save_png.h"
 #include "star_field.h"
@@ -39,11 +40,12 @@ void makePictures(const std::string& dayFile, const std::string& nightFile, cons
     const Image24 night = StartAtGreenwich(ReadJpeg(nightFile));
     if (night.width() != day.width() || night.height() != day.height())
         throw GlobeError("The night map \"" + nightFile + "\" differs in size from the day map \"" + dayFile + "\"");
-    SavePng(folder + "/EarthMap.png", day);
-    copyFile(folder + "/EarthMap.png", folder + "/MapEarth.png");
-    SavePng(folder + "/Lights.png", night);
-    SavePng(folder + "/Earthclouds.png", AddClouds(day, CloudField(kCloudSeed)));
-    SavePng(folder + "/VESZEM1.png", MakeStarField(kSkyWidth, kSkyHeight, kStarCount, kStarSeed));
+    const std::string dayMap = folder + "/" + kDayMapName;
+    SavePng(dayMap, day);
+    copyFile(dayMap, folder + "/" + kCloudlessMapName);
+    SavePng(folder + "/" + kLightsName, night);
+    SavePng(folder + "/" + kCloudsMapName, AddClouds(day, CloudField(kCloudSeed)));
+    SavePng(folder + "/" + kBackgroundName, MakeStarField(kSkyWidth, kSkyHeight, kStarCount, kStarSeed));
 }
 
 } // namespace
