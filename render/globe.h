@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame_cache.h"
 #include "frame_random.h"
 #include "load_png.h"
 #include "pixel_buffers.h"
@@ -12,8 +11,8 @@
 #include <string>
 
 // Everything a run of the globe works on: the view image, the scene state, the
-// pictures, the per-pixel buffers with the stop flag, what frames keep between
-// frames, the Starts clicked while one runs, the program folder, the random
+// pictures, the per-pixel buffers with the texel columns and the stop flag,
+// the Starts clicked while one runs, the program folder, the random
 // source of the night lights and the day map as the last Start decoded it.
 // The program has one; tests and benchmarks make their own.
 struct Globe {
@@ -21,7 +20,6 @@ struct Globe {
     SceneState scene;
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;
-    FrameCache frames;      // while a frame loop runs, TexCoords in buffers are behind it
     StartRequests startRequests;
     std::string ProgramDir; // ends in exactly one '/'
     FrameRandom random;     // the night lights' draws, one sequence for the whole process
