@@ -69,7 +69,6 @@ void TexelColumns::settleForWriting(const PixelGrids& grids)
 {
     settle(grids);
     list_.clear();
-    texelsPacked_ = false;
 }
 
 // Every column as it stands, into texCoords_, with no turn counted.
@@ -96,7 +95,6 @@ void TexelColumns::dropRule(const PixelGrids& grids)
         u = std::int32_t(std::uint32_t(ruleColumn(u)) - offsetAt(column, row));
     });
     rule_.reset();
-    texelsPacked_ = false;
 }
 
 void TexelColumns::countTurn(const PixelGrids& grids, int viewWidth, int viewHeight)
@@ -163,6 +161,12 @@ bool TexelColumns::takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWi
 {
     if (!everyColumnReadInTheMap(grids, cut, wrapWidth, wraps))
         return false;
+    holdAsRule(grids, cut, wrapWidth);
+    return true;
+}
+
+void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+{
     const std::int32_t period = ColumnPeriod(wrapWidth);
     const std::uint32_t undoTurns = (std::uint32_t(period) - ShiftAfter(turns_.count, wrapWidth)) % std::uint32_t(period);
     ForEachComposed(grids, cut, [&](int column, int row) {
@@ -170,9 +174,7 @@ bool TexelColumns::takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWi
         const auto read = std::uint32_t(WrappedColumn(std::int32_t(std::uint32_t(u) + offsetAt(column, row)), period));
         u = std::int32_t(ShiftedColumn(read, undoTurns, std::uint32_t(period)));
     });
-    rule_ = FrameRule{cut, wrapWidth, turns_.count};
-    texelsPacked_ = false;
-    return true;
+    rule_ = FrameRule{cut, wrapWidth, turns_.count, false};
 }
 
 // A rule for another cut or width no longer holds; the list is built for the cut.
@@ -180,10 +182,8 @@ void TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapW
 {
     if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
         dropRule(grids);
-    if (!list_.built() || list_.cut() != cut) {
+    if (!list_.built() || list_.cut() != cut)
         list_.build(grids, texCoords_, cut);
-        texelsPacked_ = false;
-    }
 }
 
 // The shift a frame from the packed texels would read with, where the rule
@@ -197,13 +197,14 @@ std::optional<std::uint32_t> TexelColumns::packedShift(const PixelGrids& grids, 
     return ShiftAfter(turns_.count, wrapWidth);
 }
 
+// packedShift found every column in the map already.
 void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth)
 {
     if (!rule_)
-        takeUpRule(grids, cut, wrapWidth, FrameWraps::ToCome);
-    if (!texelsPacked_) {
+        holdAsRule(grids, cut, wrapWidth);
+    if (!rule_->packed) {
         list_.pack(texCoords_);
-        texelsPacked_ = true;
+        rule_->packed = true;
     }
     rule_->lastFrame = turns_.count;
 }

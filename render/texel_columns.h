@@ -64,11 +64,13 @@ private:
         std::uint64_t count = 0;
     };
     // The frame rule for the pixels the frames of `cut` compose, on a day map
-    // wrapWidth wide; the last frame, composed or skipped, came at turn lastFrame.
+    // wrapWidth wide; the last frame, composed or skipped, came at turn
+    // lastFrame. Once a frame reads the packed texels, the list holds c0 too.
     struct FrameRule {
         RegionCut cut;
         int wrapWidth = 0;
         std::uint64_t lastFrame = 0;
+        bool packed = false;
     };
 
     // -4 turns modulo W - 1: 3 turns with W = 5 give 0, with W = 2048 give 2035.
@@ -84,6 +86,7 @@ private:
     enum class FrameWraps { ToCome, Made };
     bool everyColumnReadInTheMap(const PixelGrids& grids, RegionCut cut, int wrapWidth, FrameWraps wraps) const;
     bool takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWidth, FrameWraps wraps);
+    void holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWidth);
     void dropRule(const PixelGrids& grids);
     void settle(const PixelGrids& grids);
     void wrapComposedColumns(const PixelGrids& grids, RegionCut cut, int wrapWidth);
@@ -97,7 +100,6 @@ private:
     Turns turns_;
     std::optional<FrameRule> rule_;
     ComposeList list_;
-    bool texelsPacked_ = false; // list_.texels hold the rule's c0
 };
 
 template <typename Composer>
