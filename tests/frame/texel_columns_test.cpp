@@ -79,8 +79,9 @@ TEST(ColumnsStayInRange, IsWhenFramesReadTheColumnLessFourPerTurnModuloThePeriod
     }
 }
 
-// Reading derives: it changes nothing, however often, between any two beats.
-TEST(TexelColumns, ReadingLeavesTheNextFrameAsItWas)
+// A column read between a frame and its turn, and after the turn, is the one
+// the frame step leaves there, though the frames wrote no column: W = 16.
+TEST(TexelColumns, AColumnReadBetweenFramesIsTheOneTheFrameStepLeaves)
 {
     auto globe = std::make_unique<Globe>();
     globe->viewImage.resize(700, 760);
