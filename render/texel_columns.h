@@ -20,8 +20,10 @@
 //   compose holds the column c0 (0 .. W - 2) that a frame at turn 0 would
 //   read: a frame at turn T reads (c0 - 4 T) mod (W - 1), whether it is
 //   composed or skipped because nobody could see it, and between frames the
-//   column stands 4 lower per turn since the last frame. The compose list
-//   then holds the same c0 packed, for the kernels.
+//   column stands 4 lower per turn since the last frame. With W = 16 and
+//   c0 = 2, frames at turns 0, 1, 2 read 2, 13, 9, and between the last two
+//   the column reads 9. The compose list then holds the same c0 packed, for
+//   the kernels.
 //
 // Reading derives the column as the frames so far define it and changes
 // nothing. Whatever writes the columns or the grids they were composed from
