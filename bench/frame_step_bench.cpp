@@ -6,7 +6,6 @@
 #include "bench_globe.h"
 #include "compose_frame.h"
 #include "literal_frame_step.h"
-#include "rotate_tex_coords.h"
 #include "texel_column.h"
 
 #include <benchmark/benchmark.h>
@@ -52,7 +51,7 @@ void FrameStepWith(benchmark::State& state, FrameSwitches switches, FrameKernel 
     Globe& globe = ProgramGlobe();
     for (auto _ : state) {
         ComposeFrame(globe, switches, globe.random, kernel);
-        RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
+        CountTurn(globe);
     }
 }
 
@@ -77,7 +76,7 @@ void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         state.ResumeTiming();
         ComposeFrame(globe, switches, globe.random);
-        RotateTexCoords(globe.frames, globe.buffers, globe.viewImage.width(), globe.viewImage.height());
+        CountTurn(globe);
     }
 }
 
@@ -86,14 +85,18 @@ void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
 void TexelGatherFloor(benchmark::State& state)
 {
     Globe& globe = ProgramGlobe();
-    const int wrapWidth = globe.FormOfTexture.ImageTextura.width();
-    const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), wrapWidth);
+    const int wrapWidth = globe.FormOfTexture.wrapWidth();
+    const FrameSwitches sunOff;
+    FrameComposer<FrameRandom> composer(globe, sunOff, globe.random, BestFrameKernel());
+    PixelBuffers& buffers = globe.buffers;
+    const ComposeList& list = buffers.columns().composeFrame(buffers.grids(), CutRegion(1024, 768), wrapWidth, composer);
     const Image24& map = globe.FormOfTexture.ImageHelp;
-    const std::uint32_t wrap = std::uint32_t(list.wrapWidth() - 1), shift = globe.frames.columnShift();
+    const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
+    const std::uint32_t shift = buffers.columns().frameShift(wrapWidth);
     std::vector<std::uint32_t> offsets(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) {
         // The column the pixel shows in the coming frame.
-        const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), shift, wrap);
+        const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), shift, period);
         offsets[k] = PackedRow(list.texels[k]) * std::uint32_t(map.bytesPerLine()) + 3 * column;
     }
     for (auto _ : state) {

@@ -4,7 +4,6 @@
 #include "bench_globe.h"
 #include "compose_frame.h"
 #include "draw3d_window.h"
-#include "rotate_tex_coords.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +24,7 @@ void ShowFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ComposeFrame(*globe, {true, false}, globe->random);
-        RotateTexCoords(globe->frames, globe->buffers, globe->viewImage.width(), globe->viewImage.height());
+        CountTurn(*globe);
         state.ResumeTiming();
         window.showImageNow(changed);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame_cache.h"
 #include "frame_random.h"
 #include "picture_store.h"
 #include "pixel_buffers.h"
@@ -12,16 +11,15 @@
 #include <string>
 
 // Everything a run of the globe works on: the view image, the scene state, the
-// pictures, the per-pixel buffers, what frames keep between frames, the Start
-// and Stop clicks, the program folder, the random source of the night lights
-// and the pictures as the last loads decoded them. The program has one; tests
-// and benchmarks make their own.
+// pictures, the per-pixel buffers with the texel columns, the Start and Stop
+// clicks, the program folder, the random source of the night lights and the
+// pictures as the last loads decoded them. The program has one; tests and
+// benchmarks make their own.
 struct Globe {
     Image32 viewImage;
     SceneState scene;
     TFormOfTexture FormOfTexture;
     PixelBuffers buffers;
-    FrameCache frames;      // while a frame loop runs, TexCoords in buffers are behind it
     RunControl runControl;
     std::string ProgramDir; // ends in exactly one '/'
     FrameRandom random;     // the night lights' draws, one sequence for the whole process

@@ -36,10 +36,10 @@ private:
     std::vector<T> cells_;
 };
 
-// The four per-pixel buffers as plain arrays.
+// The per-pixel buffers that stay as the passes wrote them, as plain arrays.
+// The fourth, the texel columns and rows, lives in TexelColumns.
 struct PixelGrids {
-    ColumnMajorGrid<TPoint3D> SurfacePoints; // the globe point a pixel shows; all-zero for none
+    ColumnMajorGrid<TPoint3D> SurfacePoints; // the globe point a pixel shows; all-zero for none (ShowsNoGlobe)
     ColumnMajorGrid<float> LandLight;        // light factor for land texels and the night test
     ColumnMajorGrid<float> SeaLight;         // light factor with sea glint for blue texels
-    ColumnMajorGrid<TTexCoord> TexCoords;    // texel column and row; -5000 for none
 };

@@ -78,18 +78,15 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
     host.showFrame();
 }
 
-// The three passes, in the order in which each needs the one before. A run
-// that this Start starts over has its turns still in the frame cache: they
-// reach the buffers first.
+// The three passes, in the order in which each needs the one before.
 void ComputePixelBuffers(Globe& globe)
 {
-    globe.frames.flush(globe.buffers);
     const int width = globe.viewImage.width();
     const int height = globe.viewImage.height();
-    const Image24& map = globe.FormOfTexture.ImageHelp;
+    const TFormOfTexture& maps = globe.FormOfTexture;
     ComputeSurfacePoints(globe.scene, globe.buffers, width, height);
     ComputeLighting(globe.scene, globe.buffers, width, height);
-    ComputeTexCoords(globe.buffers, width, height, map.width(), map.height());
+    ComputeTexCoords(globe.buffers, width, height, maps.wrapWidth(), maps.ImageHelp.height());
 }
 
 // The panel to the front and the background on screen: a Start's first sight.

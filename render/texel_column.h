@@ -1,26 +1,52 @@
 #pragma once
 
+#include "vector3d.h"
+
 #include <cstdint>
 
-// The two rules of a texel column that the passes, the frames and the literal
+// The rules of a texel column that the passes, the frames and the literal
 // frame step share. Columns are handled as 32-bit patterns, so that sums wrap
 // around as the program's register does.
 
 // Every frame turns the globe by this many texel columns: u -= 4 for every
-// entry of the view extent. From a day map kTurnColumns + 1 texels wide on,
-// a column wrapped as below stays within 0 .. W - 2 for good.
+// entry of the view extent.
 inline constexpr std::uint32_t kTurnColumns = 4;
 
-// What a texel column takes on when it is wrapped: `wrap` (the day map's width
-// W less one) for a negative column, 0 for any other. With W = 2048, -1 wraps
-// to 2046 and -4 to 2043; column W - 1 is never reached.
-inline std::uint32_t ColumnWrap(std::uint32_t column, std::uint32_t wrap)
+// A pixel whose surface point has x exactly 0.0 shows no globe: no light, no
+// texel, never composed. The surface-point pass gives (0, 0, 0) where the ray
+// misses; a hit with x = 0.0 is taken for a miss too.
+inline bool ShowsNoGlobe(const TPoint3D& surfacePoint) { return surfacePoint.x == 0.0; }
+
+// The period of a texel column in a day map W texels wide: W - 1. A wrapped
+// column lies within 0 .. W - 2; column W - 1 is never reached.
+inline std::int32_t ColumnPeriod(int wrapWidth) { return wrapWidth - 1; }
+
+// What a texel column takes on when it is wrapped: the period for a negative
+// column, 0 for any other. With W = 2048, -1 wraps to 2046 and -4 to 2043.
+inline std::uint32_t ColumnWrap(std::uint32_t column, std::uint32_t period)
 {
-    return std::int32_t(column) < 0 ? wrap : 0u;
+    return std::int32_t(column) < 0 ? period : 0u;
 }
 
 // The column wrapped: -1 gives W - 2, 5 stays 5.
-inline std::int32_t WrappedColumn(std::int32_t column, std::int32_t wrap)
+inline std::int32_t WrappedColumn(std::int32_t column, std::int32_t period)
 {
-    return std::int32_t(std::uint32_t(column) + ColumnWrap(std::uint32_t(column), std::uint32_t(wrap)));
+    return std::int32_t(std::uint32_t(column) + ColumnWrap(std::uint32_t(column), std::uint32_t(period)));
 }
+
+// Whether a column that a frame left within 0 .. W - 2 (wrapped), turned
+// `turns` times before the next frame, is brought back into that range by that
+// frame's one wrap: 4 turns take at most 4 x 4 = 16 columns off, which a
+// period of 16 (W = 17) undoes. While this holds from frame to frame, a
+// column the frames compose is, at every frame, the one it was once, less 4
+// per turn since, modulo W - 1: the frames need not write it. The frame loop
+// turns once between two frames, which any W from 5 on follows.
+inline bool ColumnsStayInRange(int wrapWidth, std::uint64_t turns)
+{
+    const std::int64_t period = ColumnPeriod(wrapWidth);
+    return period >= std::int64_t(kTurnColumns) && turns <= std::uint64_t(period) / kTurnColumns;
+}
+
+// Whether a column a frame meets lies where its one wrap brings it into
+// 0 .. W - 2: within -(W - 1) .. W - 2.
+inline bool WrapsIntoTheMap(std::int32_t column, std::int32_t period) { return column >= -period && column < period; }

@@ -13,6 +13,10 @@ public:
     Image24 ImageHelp;
     Image24 ImageLights;
 
+    // The day map's width W as the frames need it, set when the maps are
+    // loaded: a texel column's period is W - 1 (ColumnPeriod).
+    int wrapWidth() const { return ImageTextura.width(); }
+
     // The texel (u, v) of ImageHelp as red, green, blue. A column outside the
     // picture is wrapped into it, a row clamped, so no read leaves the picture.
     // An empty picture raises GlobeError.

@@ -11,10 +11,10 @@ namespace {
 // list's lowest row to its highest lies inside the picture, with the byte
 // after it in the same row (the kernels read four bytes a texel), and
 // every byte offset fits the kernel's 32-bit offsets.
-bool Covers(const Image24& picture, const ComposeList& list)
+bool Covers(const Image24& picture, const ComposeList& list, int wrapWidth)
 {
     const std::uint64_t bytes = std::uint64_t(picture.height()) * std::uint64_t(picture.bytesPerLine());
-    return list.wrapWidth() <= picture.width() && list.lowestRow() >= 0 && list.highestRow() < picture.height() &&
+    return wrapWidth <= picture.width() && list.lowestRow() >= 0 && list.highestRow() < picture.height() &&
            bytes <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
 }
 
@@ -23,14 +23,13 @@ bool Covers(const Image24& picture, const ComposeList& list)
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
                                           std::uint32_t shift)
 {
-    // From a width of kTurnColumns + 1 on, every frame reads a column within
-    // 0 .. wrapWidth - 2, the one the packed column shifted names.
-    if (!list.texelsPacked() || list.wrapWidth() < int(kTurnColumns) + 1)
-        return std::nullopt;
+    // Every column read lies within 0 .. wrapWidth - 2, the one the packed
+    // column shifted names (TexelColumns offers packed texels only then).
+    const int wrapWidth = maps.wrapWidth();
     if (switches.sun && !list.factorsOrdinary())
         return std::nullopt;
     const bool lightsRead = switches.sun && switches.nightLight;
-    if (!Covers(maps.ImageHelp, list) || (lightsRead && !Covers(maps.ImageLights, list)))
+    if (!Covers(maps.ImageHelp, list, wrapWidth) || (lightsRead && !Covers(maps.ImageLights, list, wrapWidth)))
         return std::nullopt;
     // The kernels read a texel of either map at the same byte offset.
     if (lightsRead && maps.ImageLights.bytesPerLine() != maps.ImageHelp.bytesPerLine())
@@ -41,7 +40,7 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     if (lightsRead)
         reads.lights = maps.ImageLights.bits();
     reads.shift = shift;
-    reads.wrap = std::uint32_t(list.wrapWidth() - 1);
+    reads.period = std::uint32_t(ColumnPeriod(wrapWidth));
     // The threshold never falls as the draw grows: these are its two ends.
     reads.nightLow = NightThreshold(0.0);
     reads.nightHigh = NightThreshold(std::nextafter(1.0, 0.0));
@@ -49,7 +48,7 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     return reads;
 }
 
-const std::vector<LeftPixel>& ComposeListDirect(ComposeList& list, const DirectReads& reads, Image32& view,
+const std::vector<LeftPixel>& ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image32& view,
                                                 FrameKernel kernel)
 {
     list.left.clear();
@@ -81,6 +80,13 @@ void ComposeFrame(Globe& globe, GlobeHost& host)
 void SkipFrame(Globe& globe)
 {
     const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
+    PixelBuffers& buffers = globe.buffers;
     if (!cut.empty())
-        globe.frames.skipFrame(globe.buffers, cut, globe.FormOfTexture.ImageTextura.width());
+        buffers.columns().skipFrame(buffers.grids(), cut, globe.FormOfTexture.wrapWidth());
+}
+
+void CountTurn(Globe& globe)
+{
+    PixelBuffers& buffers = globe.buffers;
+    buffers.columns().countTurn(buffers.grids(), globe.viewImage.width(), globe.viewImage.height());
 }

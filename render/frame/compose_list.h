@@ -18,19 +18,6 @@ struct ComposeRun {
     std::uint32_t count = 0;
 };
 
-// The globe pixels of the frame region in the order a frame composes them
-// (rows from the top, each left to right), with what a frame reads for each:
-// the texel column and row and both light factors. The buffers are laid out
-// [column][row], so a frame that walked them row by row would touch a new
-// cache line at every pixel; this list is read front to back instead.
-//
-// The columns are kept without the turns made since the list was built: the
-// same offset (-4 per turn) goes for every one of them, and only a wrap
-// changes a stored column. A frame that reads the pictures directly takes
-// its columns from `texels` instead and writes nothing: its wraps are made in
-// u later, all at once (FrameCache). The list is built, written back and
-// dropped by the FrameCache alone.
-
 // A pixel whose colour a kernel leaves to PixelColour: one with a bright
 // lights texel whose showing depends on the pixel's draw.
 struct LeftPixel {
@@ -38,57 +25,55 @@ struct LeftPixel {
     std::uint8_t* bytes = nullptr;
 };
 
+// The globe pixels of the frame region in the order a frame composes them
+// (rows from the top, each left to right), with what a frame reads for each
+// besides its column: the texel row and both light factors. The buffers are
+// laid out [column][row], so a frame that walked them row by row would touch
+// a new cache line at every pixel; this list is read front to back instead.
+// It holds no column of its own: TexelColumns builds it, packs the columns
+// into it while they follow the frame rule, and drops it when the buffers
+// are written.
 class ComposeList {
 public:
-    // The list's data, in compose order. The frame that reads through the
-    // texture holder adds a column's wrap to u (ColumnWrap); nothing else
-    // changes it.
     std::vector<ComposeRun> runs;
-    std::vector<std::uint32_t> u; // texel columns as 32-bit patterns, so sums wrap like the program's register
     std::vector<std::int32_t> v;
     std::vector<float> land;
     std::vector<float> sea;
-    // Each pixel's texel as the kernels read it, one word a pixel: the column
-    // the first frame after the build meets, wrapped (0 .. wrapWidth - 2), in
-    // the low 16 bits (PackedColumn), the row in the high 16 (PackedRow). A
-    // frame t turns later reads column (packed + shift) modulo wrapWidth - 1,
-    // shift being -4 t modulo wrapWidth - 1 (ShiftedColumn). Empty unless
-    // texelsPacked().
+    // Each pixel's texel as the kernels read it, one word a pixel: the
+    // column a frame at turn 0 would read (0 .. W - 2) in the low 16 bits
+    // (PackedColumn), the row in the high 16 (PackedRow). A frame T turns on
+    // reads column (packed + shift) modulo W - 1, shift being -4 T modulo
+    // W - 1 (ShiftedColumn). Meaningful only while TexelColumns says so.
     std::vector<std::uint32_t> texels;
-    // The pixels the last frame's kernel left to the exact per-pixel code; kept
-    // from frame to frame so that a frame allocates nothing.
-    std::vector<LeftPixel> left;
+    // The pixels the last frame's kernel left to the exact per-pixel code: a
+    // frame's scratch, not part of the list, kept from frame to frame so that
+    // a frame allocates nothing.
+    mutable std::vector<LeftPixel> left;
 
-    std::size_t size() const { return u.size(); }
+    std::size_t size() const { return v.size(); }
     bool built() const { return built_; }
     RegionCut cut() const { return cut_; }
-    int wrapWidth() const { return wrapWidth_; }
     std::int32_t lowestRow() const { return lowestRow_; }
     std::int32_t highestRow() const { return highestRow_; }
     bool factorsOrdinary() const { return factorsOrdinary_; }
-    // Every column lies in the wrap range, wrapWidth is 2 .. 65 536 and every
-    // row 0 .. 65 535, so `texels` holds them all.
-    bool texelsPacked() const { return !texels.empty(); }
+    // Every row fits the 16 bits of a packed texel.
+    bool rowsPack() const { return lowestRow_ >= 0 && highestRow_ <= 0xffff; }
+
+    // Takes the globe pixels of the cut (ShowsNoGlobe false) from the grids,
+    // their rows from texCoords.
+    void build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords, RegionCut regionCut);
+    // Fills `texels` from the columns in texCoords (each within 0 .. 65 535)
+    // and the rows; needs rowsPack().
+    void pack(const ColumnMajorGrid<TTexCoord>& texCoords);
+    void clear();
 
 private:
-    friend class FrameCache;
-
-    // Takes the globe pixels of the cut (those whose surface point has x other
-    // than 0.0) from the buffers.
-    void build(const PixelGrids& grids, RegionCut regionCut, int textureWidth);
-    void packTexels();
-    void clear();
-    // Writes every column, plus offset, back into TexCoords.
-    void writeBack(ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t offset) const;
+    // Calls use(k, column, row) for every pixel of the list, column by column.
+    template <typename Use>
+    void forEachInBufferOrder(Use use) const;
 
     bool built_ = false;
     RegionCut cut_;
-    int wrapWidth_ = 0; // the width of ImageTextura the list was built for
-    // Every column lay within -(wrapWidth - 1) .. wrapWidth - 2 when the list was
-    // built. A frame wraps a negative column by wrapWidth - 1 and the turn takes
-    // kTurnColumns off, so from a width of kTurnColumns + 1 on the columns stay
-    // in that range for good.
-    bool columnsInWrapRange_ = false;
     // The cut's pixels as build numbers them; kept from build to build, so
     // that a Start's first frame finds them in memory already in place (1.4 MB
     // for the 601 x 591 pixels of the frame region).
@@ -100,16 +85,19 @@ private:
     bool factorsOrdinary_ = false;
 };
 
+// Whether every column of a period fits the 16 bits of a packed texel.
+inline bool PeriodPacks(std::int32_t period) { return period <= 0x10000; }
+
 inline std::uint32_t PackedColumn(std::uint32_t texel) { return texel & 0xffffu; }
 inline std::uint32_t PackedRow(std::uint32_t texel) { return texel >> 16; }
 
 // The column a frame reads: a packed column moved on by the frame's shift,
-// both within 0 .. wrap - 1, brought back into that range. With wrap 2047,
-// 2000 shifted by 100 reads column 53.
-inline std::uint32_t ShiftedColumn(std::uint32_t column, std::uint32_t shift, std::uint32_t wrap)
+// both within 0 .. period - 1, brought back into that range. With period
+// 2047, 2000 shifted by 100 reads column 53.
+inline std::uint32_t ShiftedColumn(std::uint32_t column, std::uint32_t shift, std::uint32_t period)
 {
     // Both lie below 2^17, so a signed comparison, which any x86-64 vector
     // unit has, says the same as an unsigned one.
     const std::int32_t shifted = std::int32_t(column + shift);
-    return std::uint32_t(shifted >= std::int32_t(wrap) ? shifted - std::int32_t(wrap) : shifted);
+    return std::uint32_t(shifted >= std::int32_t(period) ? shifted - std::int32_t(period) : shifted);
 }

@@ -41,16 +41,16 @@ inline std::uint32_t LoadTexel(const std::uint8_t* bytes)
     return word;
 }
 
-// Every column read lies within 0 .. wrap - 1, so every offset lies inside
+// Every column read lies within 0 .. period - 1, so every offset lies inside
 // the picture (DirectReadsFor checked the rows).
 [[gnu::always_inline]] inline void ChunkOffsetsOf(const ComposeList& list, std::uint32_t first, std::uint32_t n,
                                                   const DirectReads& reads, ChunkOffsets& offsets)
 {
     const std::uint32_t* __restrict texels = list.texels.data() + first;
     std::uint32_t* __restrict out = offsets.day;
-    const std::uint32_t shift = reads.shift, wrap = reads.wrap, stride = std::uint32_t(reads.dayStride);
+    const std::uint32_t shift = reads.shift, period = reads.period, stride = std::uint32_t(reads.dayStride);
     for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint32_t column = ShiftedColumn(PackedColumn(texels[i]), shift, wrap);
+        const std::uint32_t column = ShiftedColumn(PackedColumn(texels[i]), shift, period);
         out[i] = PackedRow(texels[i]) * stride + 3u * column;
     }
 }

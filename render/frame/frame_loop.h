@@ -8,8 +8,7 @@
 // Animates the globe until Stop: compose a frame and show it, let pending
 // window events run, turn the texel columns by four; again while
 // StopRequested is false. A Stop given during a frame's event step ends the
-// loop after that frame's turn. When the loop ends the buffers hold what it
-// defines (the frame cache is flushed).
+// loop after that frame's turn.
 //
 // While the view cannot be seen the loop keeps its pace and its turn but
 // composes and shows nothing; the first frame it composes again is the one it

@@ -1,6 +1,7 @@
 #include "lighting.h"
 
 #include "row_bands.h"
+#include "texel_column.h"
 #include "view_area.h"
 
 #include <algorithm>
@@ -58,9 +59,7 @@ public:
     LightFactors at(const TPoint3D& point) const
     {
         constexpr double kSurelyBelowFloor = 0.1 - 1e-9;
-        // In extended precision no square of a double is 0 unless the
-        // double is: the length is above 0 exactly when a component is not 0.
-        if (point.x == 0.0 && point.y == 0.0 && point.z == 0.0)
+        if (ShowsNoGlobe(point))
             return {kNoGlobe, kNoGlobe};
         // Within 1e-15 of the cosine: well below the floor, the floor it is.
         const double rough = (point.x * sun_.x + point.y * sun_.y + point.z * sun_.z) /
@@ -96,10 +95,12 @@ void ComputeInColumnOrder(const OrdinaryLight& light, PixelGrids& grids, int vie
 
 } // namespace
 
-// The surface point of the unit sphere is its own normal.
+// The surface point of the unit sphere is its own normal. A point with x other
+// than 0.0 has a length above 0: in extended precision no square of a double
+// is 0 unless the double is.
 LightFactors LightFactorsAt(const TPoint3D& surfacePoint, const TPoint3D& sunDir)
 {
-    if (!(Norm(surfacePoint) > 0.0))
+    if (ShowsNoGlobe(surfacePoint))
         return {kNoGlobe, kNoGlobe};
     return LightFactorsForCosine(CosAngle(surfacePoint, sunDir));
 }
@@ -112,7 +113,7 @@ LightFactors LightFactorsAt(const TPoint3D& surfacePoint, const TPoint3D& sunDir
 void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
-    PixelGrids& grids = buffers.grids();
+    PixelGrids& grids = buffers.writeGrids();
     if (!IsOrdinary(scene.SunDir)) {
         ComputeInRowOrder(scene, grids, viewWidth, {0, viewHeight});
         return;

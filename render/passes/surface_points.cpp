@@ -76,7 +76,7 @@ SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b)
 void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
-    PixelGrids& grids = buffers.grids();
+    PixelGrids& grids = buffers.writeGrids();
     const std::optional<PixelPositions> positions = PositionsIfOrdinary(scene, viewWidth, viewHeight);
     if (!positions) {
         ForEachPixel(viewWidth, viewHeight, [&](int column, int row) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -87,16 +88,17 @@ void CheckMapSize(int mapWidth, int mapHeight)
 
 TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
-    if (s.x == 0.0)
+    if (ShowsNoGlobe(s))
         return {kNoTexel, kNoTexel};
-    return {WrappedColumn(UnwrappedColumn(s.x, s.y, mapWidth), mapWidth - 1), TexelRow(s.z, mapHeight)};
+    return {WrappedColumn(UnwrappedColumn(s.x, s.y, mapWidth), ColumnPeriod(mapWidth)), TexelRow(s.z, mapHeight)};
 }
 
 TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
-    if (s.x == 0.0)
+    if (ShowsNoGlobe(s))
         return {kNoTexel, kNoTexel};
-    return {WrappedColumn(QuickUnwrappedColumn(s.x, s.y, mapWidth), mapWidth - 1), QuickTexelRow(s.z, mapHeight)};
+    return {WrappedColumn(QuickUnwrappedColumn(s.x, s.y, mapWidth), ColumnPeriod(mapWidth)),
+            QuickTexelRow(s.z, mapHeight)};
 }
 
 // Nothing in the pass can fail once the sizes are checked, so it goes column
@@ -105,11 +107,12 @@ void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int 
 {
     CheckMapSize(mapWidth, mapHeight);
     CheckViewSize(viewWidth, viewHeight);
-    PixelGrids& grids = buffers.grids();
+    const PixelGrids& grids = std::as_const(buffers).grids();
+    ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     ForEachRowBand(viewHeight, [&](int, int top, int bottom) {
         for (int column = 0; column < viewWidth; ++column) {
             const TPoint3D* points = grids.SurfacePoints.column(column);
-            TTexCoord* texels = grids.TexCoords.column(column);
+            TTexCoord* texels = texCoords.column(column);
             for (int row = top; row < bottom; ++row)
                 texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
         }

@@ -4,8 +4,7 @@
 
 // The texel of a mapWidth x mapHeight equirectangular map (column 0 at
 // longitude 0, columns eastward, row 0 at the north pole) that covers the
-// globe point s; u = v = -5000 for a point with x = 0.0, the mark of a pixel
-// without globe.
+// globe point s; u = v = -5000 for a point that shows no globe (ShowsNoGlobe).
 TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight);
 // The same texel, computed in double precision wherever that is sure to give
 // the same column and row, else as above: several times faster.

@@ -1,6 +1,5 @@
 #include "compose_frame.h"
 #include "picture_folder.h"
-#include "rotate_tex_coords.h"
 #include "scripted_host.h"
 #include "scripted_random.h"
 
@@ -50,7 +49,7 @@ protected:
     {
         PixelBuffers& buffers = globe->buffers;
         buffers.SurfacePoints(column, row) = {0.5, 0.5, 0.5};
-        buffers.TexCoords(column, row) = texel;
+        buffers.writeTexCoords()(column, row) = texel;
         buffers.LandLight(column, row) = landLight;
         buffers.SeaLight(column, row) = seaLight;
     }
@@ -88,11 +87,10 @@ TEST_F(ComposeFrameTest, OnlyTheRegionIsWrittenAndPixelsWithoutGlobeKeepTheBackg
     // x exactly 0.0 marks a pixel without globe, whatever else it holds: even
     // its negative column is left as it is.
     globe->buffers.SurfacePoints(300, 400) = {0.0, 0.7, 0.7};
-    globe->buffers.TexCoords(300, 400).u = -3;
+    globe->buffers.writeTexCoords()(300, 400).u = -3;
 
     ScriptedRandom noDraws;
     ComposeFrame(*globe, {}, noDraws);
-    globe->frames.flush(globe->buffers);
 
     Image32 expected = WithPaddingByte(PlainPicture(1024, 768, kBackground.red, kBackground.green, kBackground.blue));
     for (int row = 130; row <= 720; ++row)
@@ -132,15 +130,13 @@ TEST_F(ComposeFrameTest, NegativeColumnsWrapByTheDayMapWidthLessOneAndAreKept)
     ScriptedRandom noDraws;
 
     ComposeFrame(*globe, {}, noDraws);
-    globe->frames.flush(globe->buffers);
     EXPECT_EQ(globe->buffers.TexCoords(100, 200).u, 2046);
     EXPECT_EQ(PixelOf(globe->viewImage, 100, 200).red, 46);
     EXPECT_EQ(globe->buffers.TexCoords(101, 200).u, 0) << "column 0 is not wrapped";
     EXPECT_EQ(PixelOf(globe->viewImage, 101, 200).red, 1);
 
-    RotateTexCoords(globe->frames, globe->buffers, 1024, 768);
+    CountTurn(*globe);
     ComposeFrame(*globe, {}, noDraws);
-    globe->frames.flush(globe->buffers);
     EXPECT_EQ(PixelOf(globe->viewImage, 100, 200).red, 42);
     EXPECT_EQ(globe->buffers.TexCoords(101, 200).u, 2043) << "-4 wraps to 2048 - 1 - 4";
     EXPECT_EQ(PixelOf(globe->viewImage, 101, 200).red, 43);

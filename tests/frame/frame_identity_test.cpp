@@ -49,18 +49,13 @@ protected:
 TEST_P(FrameIdentity, FrameAfterFrameWithTheSunOffOnAndWithNightLights)
 {
     FrameTwins twins(GetParam(), 2048, 1024);
-    // The kernels read the pictures directly here, not through the texture holder.
-    Globe& globe = *twins.program;
-    const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), 2048);
-    for (FrameSwitches switches : kSettings)
-        ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, switches, globe.frames.columnShift()));
-
     for (int round = 0; round < 2; ++round)
         stepAndCompare(twins, 6, Named("round", round));
     twins.expectSameTexCoords("after the loop");
     twins.step(kNightLight);
     twins.expectSameFrame("after TexCoords were read");
     twins.expectSameTexCoords("at the end");
+    EXPECT_EQ(twins.framesThroughHolder, 0) << "the kernels read the pictures directly here";
 }
 
 // Views from other places, with the sun in front of the observer (its glint
@@ -173,13 +168,13 @@ TEST_P(FrameIdentity, BuffersRewrittenBetweenFrames)
         [](PixelBuffers& buffers) { buffers.LandLight(301, 400) = std::numeric_limits<float>::quiet_NaN(); },
         [](PixelBuffers& buffers) { buffers.SeaLight(302, 400) = -3.0f; },
         [](PixelBuffers& buffers) { buffers.SeaLight(303, 400) = 1e30f; },
-        [](PixelBuffers& buffers) { buffers.TexCoords(304, 400).u = std::numeric_limits<std::int32_t>::min() + 2; },
-        [](PixelBuffers& buffers) { buffers.TexCoords(305, 400).v = 100000; },
-        [](PixelBuffers& buffers) { buffers.TexCoords(305, 401).v = 256; }, // one row past the map
-        [](PixelBuffers& buffers) { buffers.TexCoords(305, 402).v = -1; },
+        [](PixelBuffers& buffers) { buffers.writeTexCoords()(304, 400).u = std::numeric_limits<std::int32_t>::min() + 2; },
+        [](PixelBuffers& buffers) { buffers.writeTexCoords()(305, 400).v = 100000; },
+        [](PixelBuffers& buffers) { buffers.writeTexCoords()(305, 401).v = 256; }, // one row past the map
+        [](PixelBuffers& buffers) { buffers.writeTexCoords()(305, 402).v = -1; },
         // Just outside the columns the texture pass gives, -(W - 1) .. W - 2.
-        [](PixelBuffers& buffers) { buffers.TexCoords(306, 400).u = -512; },
-        [](PixelBuffers& buffers) { buffers.TexCoords(307, 400).u = 511; },
+        [](PixelBuffers& buffers) { buffers.writeTexCoords()(306, 400).u = -512; },
+        [](PixelBuffers& buffers) { buffers.writeTexCoords()(307, 400).u = 511; },
     };
     int write = 0;
     for (const auto& change : writes) {
@@ -228,12 +223,12 @@ TEST_P(FrameIdentity, ManyTurnsWithoutAFrame)
     twins.expectSameTexCoords("at the end");
 }
 
-// Frames that read the pictures directly leave their wraps to be made later,
-// all at once; the frame loop makes one frame between two turns, but others
-// must come out as if each frame had wrapped its columns at once: two frames
-// with no turn between, a turn with no frame, and frames through the texture
-// holder (a clouds map of another size) between direct ones. W = 16 wraps
-// every column within four frames.
+// Frames that read the pictures directly write no column; the frame loop
+// makes one frame between two turns, but others must come out as if each
+// frame had wrapped its columns at once: two frames with no turn between, a
+// turn with no frame, and frames through the texture holder (a clouds map of
+// another size) between direct ones. W = 16 wraps every column within four
+// frames.
 TEST_P(FrameIdentity, FramesAndTurnsInAnyOrder)
 {
     FrameTwins twins(GetParam(), 16, 8);
@@ -256,6 +251,37 @@ TEST_P(FrameIdentity, FramesAndTurnsInAnyOrder)
                 twins.expectSameFrame(Named("order", order) + ", " + Named("beat", beat));
             }
         twins.expectSameTexCoords(Named("order", order++));
+    }
+}
+
+// Frames that nobody could see read and draw nothing but leave the columns
+// as if composed, in any order with composed frames and turns: right after
+// the buffers were written, more than a wrap's worth of them in a row (W = 16
+// wraps within four frames), and after more turns without a frame than one
+// wrap undoes. Each width is a map where the frame loop's pace keeps the
+// columns in the map, with 1, 2 and 511 turns' room.
+TEST_P(FrameIdentity, SkippedFramesInAnyOrder)
+{
+    for (const int width : {5, 9, 2048}) {
+        FrameTwins twins(GetParam(), width, 8);
+        const std::function<void()> beats[] = {
+            [&] { twins.skip(); },
+            [&] { twins.turn(); },
+            [&] { twins.step(kNightLight); },
+            [&] { twins.both([](Globe& globe) { ComputeBuffers(globe, {}); }); },
+        };
+        const int orders[][12] = {{3, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 2}, {0, 1, 0, 1, 1, 1, 0, 2, 1, 0, 0, 2},
+                                  {2, 1, 1, 1, 1, 1, 0, 1, 0, 1, 2, 1}, {3, 1, 1, 0, 1, 0, 1, 2, 0, 1, 2, 0}};
+        int order = 0;
+        for (const auto& beatsInOrder : orders) {
+            const std::string when = Named("width", width) + Named(", order", order++);
+            for (int step = 0; step < 3; ++step)
+                for (const int beat : beatsInOrder) {
+                    beats[beat]();
+                    twins.expectSameFrame(when + Named(", beat", beat));
+                }
+            twins.expectSameTexCoords(when);
+        }
     }
 }
 
@@ -320,16 +346,14 @@ TEST_P(FrameIdentity, RuleLimitsInEveryLane)
         for (int j = 0; j < 8 * count + 1; ++j) {
             const int i = (j + j / count) % count, column = kFirstColumn + j;
             globe.buffers.SurfacePoints(column, kRow) = {0.5, 0.5, 0.5};
-            globe.buffers.TexCoords(column, kRow) = {i, 0};
+            globe.buffers.writeTexCoords()(column, kRow) = {i, 0};
             globe.buffers.LandLight(column, kRow) = cases[i].land;
             globe.buffers.SeaLight(column, kRow) = cases[i].sea;
         }
     });
-    Globe& globe = *twins.program;
-    const ComposeList& list = globe.frames.composeList(globe.buffers, CutRegion(1024, 768), count + 1);
-    ASSERT_TRUE(DirectReadsFor(list, globe.FormOfTexture, kNightLight, 0));
     stepAndCompare(twins, count, "limits");
     twins.expectSameTexCoords("limits");
+    EXPECT_EQ(twins.framesThroughHolder, 0) << "every lane of the kernel saw the cases";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FrameIdentity, testing::Values(FrameKernel::Portable, FrameKernel::Avx2),

@@ -16,7 +16,7 @@ std::unique_ptr<Globe> SmallGlobe()
     globe->FormOfTexture.ImageHelp.resize(16, 8);
     globe->FormOfTexture.ImageLights.resize(16, 8);
     globe->buffers.SurfacePoints(60, 140) = {1.0, 0.0, 0.0};
-    globe->buffers.TexCoords(60, 140) = {15, 0};
+    globe->buffers.writeTexCoords()(60, 140) = {15, 0};
     return globe;
 }
 
@@ -28,9 +28,7 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
     auto globe = SmallGlobe();
     ScriptedHost host(*globe);
     std::vector<int> columnsSeenByEvents;
-    // An event step that reads the buffers brings them up to date first, as a Start does.
     const auto seeColumn = [&] {
-        globe->frames.flush(globe->buffers);
         columnsSeenByEvents.push_back(globe->buffers.TexCoords(60, 140).u);
     };
     for (int step = 0; step < 3; ++step)

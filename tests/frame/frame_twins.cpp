@@ -3,7 +3,6 @@
 #include "lighting.h"
 #include "literal_frame_step.h"
 #include "read_parameters.h"
-#include "rotate_tex_coords.h"
 #include "surface_points.h"
 #include "tex_coords.h"
 
@@ -32,17 +31,16 @@ Image24 NoiseMap(int width, int height, std::uint64_t seed)
 
 void ComputeBuffers(Globe& globe, const ParameterTexts& texts)
 {
-    globe.frames.flush(globe.buffers);
     SceneState& scene = globe.scene;
     ReadParameters(scene, texts);
     const int width = globe.viewImage.width(), height = globe.viewImage.height();
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, width, height);
     scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
     scene.SetSunDirection();
-    const Image24& map = globe.FormOfTexture.ImageHelp;
+    const TFormOfTexture& maps = globe.FormOfTexture;
     ComputeSurfacePoints(scene, globe.buffers, width, height);
     ComputeLighting(scene, globe.buffers, width, height);
-    ComputeTexCoords(globe.buffers, width, height, map.width(), map.height());
+    ComputeTexCoords(globe.buffers, width, height, maps.wrapWidth(), maps.ImageHelp.height());
 }
 
 FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, const ParameterTexts& texts)
@@ -71,13 +69,19 @@ void FrameTwins::step(FrameSwitches switches)
 
 void FrameTwins::compose(FrameSwitches switches)
 {
-    ComposeFrame(*program, switches, program->random, kernel);
+    framesThroughHolder += ComposeFrame(*program, switches, program->random, kernel) == FrameReads::ThroughHolder;
     LiteralComposeFrame(*literal, switches, literal->random);
+}
+
+void FrameTwins::skip()
+{
+    SkipFrame(*program);
+    LiteralSkipFrame(*literal);
 }
 
 void FrameTwins::turn()
 {
-    RotateTexCoords(program->frames, program->buffers, program->viewImage.width(), program->viewImage.height());
+    CountTurn(*program);
     LiteralRotateTexCoords(literal->buffers, literal->viewImage.width(), literal->viewImage.height());
 }
 
@@ -96,9 +100,8 @@ void FrameTwins::expectSameFrame(const std::string& when) const
     EXPECT_EQ(program->random.ahead(0), literal->random.ahead(0)) << when;
 }
 
-void FrameTwins::expectSameTexCoords(const std::string& when)
+void FrameTwins::expectSameTexCoords(const std::string& when) const
 {
-    program->frames.flush(program->buffers);
     const PixelBuffers& p = std::as_const(program->buffers);
     const PixelBuffers& l = std::as_const(literal->buffers);
     int different = 0;

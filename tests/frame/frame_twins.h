@@ -12,14 +12,13 @@
 // bright and dark, lights above and below the threshold all occur.
 Image24 NoiseMap(int width, int height, std::uint64_t seed);
 
-// What a Start computes from the panel's boxes: the turns a running loop
-// still holds into the buffers, the scene, then the three passes over the view
-// image, for the day map in ImageHelp.
+// What a Start computes from the panel's boxes: the scene, then the three
+// passes over the view image, for the day map.
 void ComputeBuffers(Globe& globe, const ParameterTexts& texts);
 
 // Two globes that start alike: one turned by the program's frame step
-// (ComposeFrame with the given kernel, RotateTexCoords), the other by the
-// frame step written pixel by pixel over the buffers.
+// (ComposeFrame with the given kernel or SkipFrame, CountTurn), the other by
+// the frame step written pixel by pixel over the buffers.
 class FrameTwins {
 public:
     FrameTwins(FrameKernel kernel, int mapWidth, int mapHeight, const ParameterTexts& texts = {});
@@ -36,6 +35,8 @@ public:
     // A frame: compose, then turn.
     void step(FrameSwitches switches);
     void compose(FrameSwitches switches);
+    // A frame that nobody could see.
+    void skip();
     // A turn alone, as the outer loop makes after a nested Start.
     void turn();
     void steps(int count, FrameSwitches switches);
@@ -43,10 +44,11 @@ public:
     // Failures name `when`. The view images, the colours the frame leaves in
     // the scene, and the generators' next draws.
     void expectSameFrame(const std::string& when) const;
-    // Every element of TexCoords, once the program's frame cache is flushed.
-    void expectSameTexCoords(const std::string& when);
+    // Every element of TexCoords.
+    void expectSameTexCoords(const std::string& when) const;
 
     std::unique_ptr<Globe> program = std::make_unique<Globe>();
     std::unique_ptr<Globe> literal = std::make_unique<Globe>();
     FrameKernel kernel;
+    int framesThroughHolder = 0; // of the program's composed frames
 };

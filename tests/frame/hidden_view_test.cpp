@@ -1,6 +1,4 @@
-#include "deferred_frame_wraps.h"
 #include "start_command.h"
-#include "texel_column.h"
 
 #include "picture_folder.h"
 #include "scripted_host.h"
@@ -10,27 +8,6 @@
 #include <memory>
 
 namespace {
-
-// For day maps from 1 to 9 texels wide, 16 and 2048: columns from below -2
-// widths (as a texture pass never makes them) to above 2, after up to 3
-// widths' worth of frames skipped, against the frames themselves: each wraps
-// the column it meets, and the turn after it takes 4 off.
-TEST(ColumnAfterDeferredWraps, IsTheColumnTheFramesWouldHaveLeft)
-{
-    for (int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 2048}) {
-        const int wrap = width - 1;
-        const int span = 3 * width + 12;
-        for (int first = -span; first <= span; first += width > 100 ? 7 : 1) {
-            std::int32_t met = first;
-            for (int frames = 0; frames <= span; ++frames) {
-                const auto seen = std::int32_t(first - 4 * frames);
-                ASSERT_EQ(ColumnAfterDeferredWraps(seen, wrap, std::uint32_t(frames)), met)
-                    << "width " << width << ", first column " << first << ", " << frames << " frames";
-                met = std::int32_t(std::uint32_t(WrappedColumn(met, wrap)) - kTurnColumns);
-            }
-        }
-    }
-}
 
 // Two runs of the Start command on the 16 x 8 maps with the sun on: one with
 // the view always shown, and one with the view hidden for ten beats, which
@@ -47,9 +24,8 @@ protected:
         std::vector<int> columns; // of one globe pixel, in every event step of the loop
     };
 
-    // watchColumns brings the buffers up to date and reads them in every event
-    // step, between a skipped frame and its turn, as a Start served there
-    // would; without it the skipped frames' wraps are made all at once.
+    // watchColumns reads the columns in every event step, between a skipped
+    // frame and its turn, as a Start served there would.
     void run(Run& r, bool hidden, bool watchColumns)
     {
         r.globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
@@ -62,7 +38,6 @@ protected:
             r.host.script[beat + 1] = [&r, watchColumns] {
                 if (!watchColumns)
                     return;
-                r.globe->frames.flush(r.globe->buffers);
                 r.columns.push_back(r.globe->buffers.TexCoords(350, 380).u);
             };
         r.host.script[kLastBeat + 1] = [&r] { r.host.pressStop(); };

@@ -94,9 +94,9 @@ protected:
     {
         buffers->SurfacePoints(0, 0) = SpherePoint(-0.3, M_PI / 6);
         buffers->SurfacePoints(1, 0) = SpherePoint(4.0, -1.0);
-        buffers->TexCoords(1, 1) = {7, 7};
-        buffers->TexCoords(2, 0) = {7, 7};
-        buffers->TexCoords(0, 2) = {7, 7};
+        buffers->writeTexCoords()(1, 1) = {7, 7};
+        buffers->writeTexCoords()(2, 0) = {7, 7};
+        buffers->writeTexCoords()(0, 2) = {7, 7};
     }
 
     std::unique_ptr<PixelBuffers> buffers = std::make_unique<PixelBuffers>();

@@ -7,25 +7,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 // The frame step written pixel by pixel over the [column][row] buffers, as
-// the frame is defined: the reference that the program's frame (ComposeFrame
-// and RotateTexCoords) must match byte for byte, kept for the tests that
+// the frame is defined: the reference that the program's frame (ComposeFrame,
+// SkipFrame and CountTurn) must match byte for byte, kept for the tests that
 // compare the two and for the benchmarks that time them.
 
 // The colour of pixel (column, row) into scene.PixR, PixG, PixB; false, with
 // nothing read or written, for a pixel that shows no globe. A negative texel
 // column is wrapped by the day map's width W less one (u = -1 with W = 2048
-// becomes 2046) and the wrapped column is kept in TexCoords. A draw is taken
+// becomes 2046) and the wrapped column is kept in texCoords. A draw is taken
 // from random exactly when both switches are on.
 template <typename Random>
-bool LiteralComposePixel(Globe& globe, PixelGrids& grids, int column, int row, FrameSwitches switches,
-                         Random& random)
+bool LiteralComposePixel(Globe& globe, const PixelGrids& grids, ColumnMajorGrid<TTexCoord>& texCoords, int column,
+                         int row, FrameSwitches switches, Random& random)
 {
-    if (grids.SurfacePoints(column, row).x == 0.0)
+    if (ShowsNoGlobe(grids.SurfacePoints(column, row)))
         return false;
-    TTexCoord& texel = grids.TexCoords(column, row);
-    texel.u = WrappedColumn(texel.u, globe.FormOfTexture.ImageTextura.width() - 1);
+    TTexCoord& texel = texCoords(column, row);
+    texel.u = WrappedColumn(texel.u, ColumnPeriod(globe.FormOfTexture.wrapWidth()));
     const Rgb colour = PixelColour(globe.FormOfTexture, texel.u, texel.v, grids.LandLight(column, row),
                                    grids.SeaLight(column, row), switches, [&] { return random.next(); });
     SceneState& scene = globe.scene;
@@ -43,29 +44,43 @@ void LiteralComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
 {
     Image32& image = globe.viewImage;
     const RegionCut cut = CutRegion(image.width(), image.height());
-    globe.frames.flush(globe.buffers);
-    PixelGrids& grids = globe.buffers.grids();
+    const PixelGrids& grids = std::as_const(globe.buffers).grids();
+    ColumnMajorGrid<TTexCoord>& texCoords = globe.buffers.writeTexCoords();
     const SceneState& scene = globe.scene;
     for (int row = cut.top; row <= cut.bottom; ++row) {
         std::uint8_t* bytes = image.row(row);
         for (int column = cut.left; column <= cut.right; ++column) {
-            if (!LiteralComposePixel(globe, grids, column, row, switches, random))
+            if (!LiteralComposePixel(globe, grids, texCoords, column, row, switches, random))
                 continue;
             PutPixel(bytes + Image32::kPixelBytes * column, {scene.PixR, scene.PixG, scene.PixB});
         }
     }
 }
 
+// A frame that nobody could see: the same wraps as LiteralComposeFrame, with
+// nothing read, written into the view image or drawn.
+inline void LiteralSkipFrame(Globe& globe)
+{
+    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
+    const PixelGrids& grids = std::as_const(globe.buffers).grids();
+    ColumnMajorGrid<TTexCoord>& texCoords = globe.buffers.writeTexCoords();
+    const std::int32_t period = ColumnPeriod(globe.FormOfTexture.wrapWidth());
+    for (int row = cut.top; row <= cut.bottom; ++row)
+        for (int column = cut.left; column <= cut.right; ++column)
+            if (!ShowsNoGlobe(grids.SurfacePoints(column, row)))
+                texCoords(column, row).u = WrappedColumn(texCoords(column, row).u, period);
+}
+
 // u -= 4 for every entry of the view extent (cut to the buffers), column by
 // column, on the 32-bit pattern so that the lowest column wraps around.
 inline void LiteralRotateTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
-    PixelGrids& grids = buffers.grids();
+    ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     const int columns = std::min(viewWidth, kMaxColumns);
     const int rows = std::min(viewHeight, kMaxRows);
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row) {
-            std::int32_t& u = grids.TexCoords(column, row).u;
+            std::int32_t& u = texCoords(column, row).u;
             u = std::int32_t(std::uint32_t(u) - kTurnColumns);
         }
 }

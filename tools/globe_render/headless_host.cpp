@@ -65,7 +65,7 @@ void HeadlessHost::finishRun()
 // here, so that it does not add to the resident size while the frames run.
 void HeadlessHost::startFrames()
 {
-    framesToRun_ = FramesToRun(options_, globe_.FormOfTexture.ImageTextura.width());
+    framesToRun_ = FramesToRun(options_, globe_.FormOfTexture.wrapWidth());
     timings_.frames.resize(std::size_t(framesToRun_));
     timings_.frames.clear();
     if (video_)

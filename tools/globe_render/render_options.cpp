@@ -123,7 +123,7 @@ int FramesToRun(const RenderOptions& options, int dayMapWidth)
         return *options.frames;
     if (options.videoPath.empty())
         return 1;
-    return std::max(1, (dayMapWidth - 1 + kColumnsPerFrame - 1) / kColumnsPerFrame);
+    return std::max(1, (ColumnPeriod(dayMapWidth) + kColumnsPerFrame - 1) / kColumnsPerFrame);
 }
 
 std::string RenderUsage()

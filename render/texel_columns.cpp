@@ -1,0 +1,210 @@
+#include "texel_columns.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Inside(RegionCut cut, int column, int row)
+{
+    return column >= cut.left && column <= cut.right && row >= cut.top && row <= cut.bottom;
+}
+
+} // namespace
+
+std::uint32_t TexelColumns::ShiftAfter(std::uint64_t turns, int wrapWidth)
+{
+    const auto period = std::uint64_t(std::max(ColumnPeriod(wrapWidth), 1));
+    return std::uint32_t((period - kTurnColumns * (turns % period) % period) % period);
+}
+
+// The 32-bit pattern every counted turn has taken off an entry of the extent.
+std::uint32_t TexelColumns::offsetAt(int column, int row) const
+{
+    const bool turned = column < turns_.columns && row < turns_.rows;
+    return turned ? 0u - kTurnColumns * std::uint32_t(turns_.count) : 0u;
+}
+
+// The column the last frame read, less 4 for each turn since: with W = 16,
+// c0 = 2 and the last frame at turn 1 it read 13; a turn later it stands at 9.
+std::int32_t TexelColumns::ruleColumn(std::int32_t c0) const
+{
+    const auto period = std::uint32_t(ColumnPeriod(rule_->wrapWidth));
+    const std::uint32_t read = ShiftedColumn(std::uint32_t(c0), ShiftAfter(rule_->lastFrame, rule_->wrapWidth), period);
+    return std::int32_t(read) - std::int32_t(kTurnColumns * (turns_.count - rule_->lastFrame));
+}
+
+bool TexelColumns::Composes(const PixelGrids& grids, RegionCut cut, int column, int row)
+{
+    return Inside(cut, column, row) && !ShowsNoGlobe(grids.SurfacePoints(column, row));
+}
+
+template <typename Use>
+void TexelColumns::ForEachComposed(const PixelGrids& grids, RegionCut cut, Use use)
+{
+    for (int column = cut.left; column <= cut.right; ++column) {
+        const TPoint3D* points = grids.SurfacePoints.column(column);
+        for (int row = cut.top; row <= cut.bottom; ++row)
+            if (!ShowsNoGlobe(points[row]))
+                use(column, row);
+    }
+}
+
+TTexCoord TexelColumns::at(const PixelGrids& grids, int column, int row) const
+{
+    TTexCoord texel = texCoords_(column, row);
+    if (rule_ && Composes(grids, rule_->cut, column, row))
+        texel.u = ruleColumn(texel.u);
+    else
+        texel.u = std::int32_t(std::uint32_t(texel.u) + offsetAt(column, row));
+    return texel;
+}
+
+ColumnMajorGrid<TTexCoord>& TexelColumns::write(const PixelGrids& grids)
+{
+    settleForWriting(grids);
+    return texCoords_;
+}
+
+void TexelColumns::settleForWriting(const PixelGrids& grids)
+{
+    settle(grids);
+    list_.clear();
+}
+
+// Every column as it stands, into texCoords_, with no turn counted.
+void TexelColumns::settle(const PixelGrids& grids)
+{
+    if (rule_)
+        dropRule(grids);
+    if (turns_.count == 0)
+        return;
+    const std::uint32_t offset = offsetAt(0, 0);
+    for (int column = 0; column < turns_.columns; ++column) {
+        TTexCoord* texels = texCoords_.column(column);
+        for (int row = 0; row < turns_.rows; ++row)
+            texels[row].u = std::int32_t(std::uint32_t(texels[row].u) + offset);
+    }
+    turns_.count = 0;
+}
+
+// The rule's columns as they stand, each less the offset the turns will add.
+void TexelColumns::dropRule(const PixelGrids& grids)
+{
+    ForEachComposed(grids, rule_->cut, [&](int column, int row) {
+        std::int32_t& u = texCoords_(column, row).u;
+        u = std::int32_t(std::uint32_t(ruleColumn(u)) - offsetAt(column, row));
+    });
+    rule_.reset();
+}
+
+void TexelColumns::countTurn(const PixelGrids& grids, int viewWidth, int viewHeight)
+{
+    const int columns = std::clamp(viewWidth, 0, kMaxColumns);
+    const int rows = std::clamp(viewHeight, 0, kMaxRows);
+    if (columns == 0 || rows == 0)
+        return;
+    // The count holds the turns of one extent only.
+    if (turns_.count != 0 && (turns_.columns != columns || turns_.rows != rows))
+        settle(grids);
+    // The rule holds while every one of its columns takes every turn, and the
+    // next frame's one wrap can still undo the turns since the last.
+    if (rule_) {
+        const bool turnsAll = rule_->cut.right < columns && rule_->cut.bottom < rows;
+        if (!turnsAll || !ColumnsStayInRange(rule_->wrapWidth, turns_.count + 1 - rule_->lastFrame))
+            dropRule(grids);
+    }
+    turns_ = {columns, rows, turns_.count + 1};
+}
+
+void TexelColumns::skipFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+{
+    if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
+        dropRule(grids);
+    if (rule_)
+        rule_->lastFrame = turns_.count;
+    else if (!takeUpRule(grids, cut, wrapWidth, FrameWraps::ToCome))
+        wrapComposedColumns(grids, cut, wrapWidth);
+}
+
+// A frame's wraps without its reads, as the frame is defined.
+void TexelColumns::wrapComposedColumns(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+{
+    const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
+    ForEachComposed(grids, cut, [&](int column, int row) {
+        std::int32_t& u = texCoords_(column, row).u;
+        u = std::int32_t(std::uint32_t(u) + ColumnWrap(std::uint32_t(u) + offsetAt(column, row), period));
+    });
+}
+
+// Whether every column the frame at hand composes lies, once wrapped, within
+// 0 .. W - 2, on a map where the frame loop's pace keeps them there. With its
+// wraps to come, -(W - 1) still does; once they are made, -1 no longer does:
+// the frame met it below -(W - 1).
+bool TexelColumns::everyColumnReadInTheMap(const PixelGrids& grids, RegionCut cut, int wrapWidth,
+                                           FrameWraps wraps) const
+{
+    if (!ColumnsStayInRange(wrapWidth, 1))
+        return false;
+    const std::int32_t period = ColumnPeriod(wrapWidth);
+    bool inside = true;
+    ForEachComposed(grids, cut, [&](int column, int row) {
+        const auto u = std::int32_t(std::uint32_t(texCoords_(column, row).u) + offsetAt(column, row));
+        inside &= WrapsIntoTheMap(u, period) && (wraps == FrameWraps::ToCome || u >= 0);
+    });
+    return inside;
+}
+
+// The frame now made, where it brings every column into the map: each column
+// it reads, w, is kept as c0 = (w + 4 T) mod (W - 1), which a frame at turn T
+// reads as w again. With W = 16 and T = 3, w = 5 is kept as 2.
+bool TexelColumns::takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWidth, FrameWraps wraps)
+{
+    if (!everyColumnReadInTheMap(grids, cut, wrapWidth, wraps))
+        return false;
+    holdAsRule(grids, cut, wrapWidth);
+    return true;
+}
+
+void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+{
+    const std::int32_t period = ColumnPeriod(wrapWidth);
+    const std::uint32_t undoTurns = (std::uint32_t(period) - ShiftAfter(turns_.count, wrapWidth)) % std::uint32_t(period);
+    ForEachComposed(grids, cut, [&](int column, int row) {
+        std::int32_t& u = texCoords_(column, row).u;
+        const auto read = std::uint32_t(WrappedColumn(std::int32_t(std::uint32_t(u) + offsetAt(column, row)), period));
+        u = std::int32_t(ShiftedColumn(read, undoTurns, std::uint32_t(period)));
+    });
+    rule_ = FrameRule{cut, wrapWidth, turns_.count, false};
+}
+
+// A rule for another cut or width no longer holds; the list is built for the cut.
+void TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+{
+    if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
+        dropRule(grids);
+    if (!list_.built() || list_.cut() != cut)
+        list_.build(grids, texCoords_, cut);
+}
+
+// The shift a frame from the packed texels would read with, where the rule
+// holds or this frame takes it up, and every column and row packs.
+std::optional<std::uint32_t> TexelColumns::packedShift(const PixelGrids& grids, RegionCut cut, int wrapWidth) const
+{
+    if (!list_.rowsPack() || !PeriodPacks(ColumnPeriod(wrapWidth)))
+        return std::nullopt;
+    if (!rule_ && !everyColumnReadInTheMap(grids, cut, wrapWidth, FrameWraps::ToCome))
+        return std::nullopt;
+    return ShiftAfter(turns_.count, wrapWidth);
+}
+
+// packedShift found every column in the map already.
+void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+{
+    if (!rule_)
+        holdAsRule(grids, cut, wrapWidth);
+    if (!rule_->packed) {
+        list_.pack(texCoords_);
+        rule_->packed = true;
+    }
+    rule_->lastFrame = turns_.count;
+}
