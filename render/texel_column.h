@@ -12,9 +12,15 @@
 // entry of the view extent.
 inline constexpr std::uint32_t kTurnColumns = 4;
 
-// A pixel whose surface point has x exactly 0.0 shows no globe: no light, no
-// texel, never composed. The surface-point pass gives (0, 0, 0) where the ray
-// misses; a hit with x = 0.0 is taken for a miss too.
+// The surface-point pass marks a pixel whose ray misses the globe with the
+// all-zero point. The lighting pass knows a miss by that mark (a length of
+// zero) and so lights a hit whose x is exactly 0.0; the texture pass and the
+// frames know a miss by x = 0.0 alone, so that hit gets no texel and is
+// never composed.
+inline bool IsMissMark(const TPoint3D& surfacePoint)
+{
+    return surfacePoint.x == 0.0 && surfacePoint.y == 0.0 && surfacePoint.z == 0.0;
+}
 inline bool ShowsNoGlobe(const TPoint3D& surfacePoint) { return surfacePoint.x == 0.0; }
 
 // The period of a texel column in a day map W texels wide: W - 1. A wrapped

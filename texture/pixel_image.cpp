@@ -50,7 +50,7 @@ void PixelImage<kBytesPerPixel>::fill(std::uint8_t red, std::uint8_t green, std:
             p[1] = green;
             p[2] = red;
             if constexpr (kBytesPerPixel == 4)
-                p[3] = 0xff;
+                p[3] = kPaddingByte;
         }
     }
 }
@@ -89,7 +89,7 @@ Image32 WithPaddingByte(const Image24& picture)
             out[0] = in[0];
             out[1] = in[1];
             out[2] = in[2];
-            out[3] = 0xff;
+            out[3] = Image32::kPaddingByte;
         }
     }
     return wide;

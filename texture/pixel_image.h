@@ -15,6 +15,8 @@ class PixelImage {
 
 public:
     static constexpr int kPixelBytes = kBytesPerPixel;
+    // The last byte of every four-byte pixel.
+    static constexpr std::uint8_t kPaddingByte = 0xff;
 
     PixelImage() = default;
     PixelImage(int width, int height);

@@ -31,8 +31,9 @@ struct ChunkOffsets {
     alignas(32) std::uint32_t day[kChunkPixels];
 };
 
-// A pixel word of the view image: blue in the low byte, 0xff in the top one.
-inline constexpr std::uint32_t kOpaque = 0xff000000u;
+// A pixel word of the view image: blue in the low byte, the padding byte in the top one.
+inline constexpr std::uint32_t kOpaque = std::uint32_t(Image32::kPaddingByte) << 24;
+inline constexpr std::uint32_t kOpaqueWhite = kOpaque | 0xffffffu;
 
 inline std::uint32_t LoadTexel(const std::uint8_t* bytes)
 {
@@ -82,7 +83,7 @@ void FinishPixel(std::uint32_t k, std::uint32_t dayTexel, const std::uint32_t* l
         const Rgb lights = TexelColour(*lightsTexel);
         if (NightLightShows(lights, land, reads.nightLow))
             colour = lights;
-        else if (lights.red > 30 && land >= reads.nightLow)
+        else if (LightsTexelBright(lights) && land >= reads.nightLow)
             left.push_back({k, pixel}); // the draw decides
     }
     PutPixel(pixel, colour);
@@ -107,10 +108,10 @@ template <bool nightLight>
         std::uint32_t finishLater = !white & (b > 255.0f); // sky blue
         std::uint32_t colour = kOpaque | std::uint32_t(std::int32_t(r)) << 16 |
                                std::uint32_t(std::int32_t(std::min(g, 255.0f))) << 8 | std::uint32_t(std::int32_t(b));
-        colour = white ? 0xffffffffu : colour;
+        colour = white ? kOpaqueWhite : colour;
         if constexpr (nightLight) {
             const std::uint32_t light = lights[i];
-            const bool bright = (light >> 16 & 0xff) > 30;
+            const bool bright = (light >> 16 & 0xff) > kBrightLightsRed;
             const bool always = landFactor < nightLow;
             colour = bright & always ? (light | kOpaque) : colour;
             finishLater |= bright & !always & (landFactor < nightHigh);

@@ -65,10 +65,14 @@ inline float NightThreshold(double draw)
     return float((static_cast<long double>(draw) - 0.5L) * 0.05L + 0.1L);
 }
 
-// Whether the lights texel replaces the shaded colour: only a lights texel
-// with red above 30, only where the land factor is below the threshold. The
-// land factor decides for sea texels too.
+// A lights texel can show only with red above this: 31 can, 30 cannot.
+inline constexpr std::uint8_t kBrightLightsRed = 30;
+inline bool LightsTexelBright(Rgb lights) { return lights.red > kBrightLightsRed; }
+
+// Whether the lights texel replaces the shaded colour: only a bright lights
+// texel, only where the land factor is below the threshold. The land factor
+// decides for sea texels too.
 inline bool NightLightShows(Rgb lights, float landLight, float threshold)
 {
-    return lights.red > 30 && landLight < threshold;
+    return LightsTexelBright(lights) && landLight < threshold;
 }

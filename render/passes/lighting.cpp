@@ -59,7 +59,7 @@ public:
     LightFactors at(const TPoint3D& point) const
     {
         constexpr double kSurelyBelowFloor = 0.1 - 1e-9;
-        if (ShowsNoGlobe(point))
+        if (IsMissMark(point))
             return {kNoGlobe, kNoGlobe};
         // Within 1e-15 of the cosine: well below the floor, the floor it is.
         const double rough = (point.x * sun_.x + point.y * sun_.y + point.z * sun_.z) /
@@ -95,12 +95,12 @@ void ComputeInColumnOrder(const OrdinaryLight& light, PixelGrids& grids, int vie
 
 } // namespace
 
-// The surface point of the unit sphere is its own normal. A point with x other
-// than 0.0 has a length above 0: in extended precision no square of a double
-// is 0 unless the double is.
+// The surface point of the unit sphere is its own normal. Only the miss mark
+// has a length of 0: in extended precision no square of a double is 0 unless
+// the double is.
 LightFactors LightFactorsAt(const TPoint3D& surfacePoint, const TPoint3D& sunDir)
 {
-    if (ShowsNoGlobe(surfacePoint))
+    if (IsMissMark(surfacePoint))
         return {kNoGlobe, kNoGlobe};
     return LightFactorsForCosine(CosAngle(surfacePoint, sunDir));
 }

@@ -73,13 +73,10 @@ TEST(LightFactorsTest, SeaGlintNearThePointUnderTheSun)
 TEST(LightFactorsTest, AtASurfacePoint)
 {
     const TPoint3D sun{0.6, 0.8, 0.0};
-    // No globe: the surface pass's miss, and a hit with x exactly 0.0.
-    for (const TPoint3D& p : {TPoint3D{0, 0, 0}, TPoint3D{0.0, 0.6, 0.8}}) {
-        const LightFactors none = LightFactorsAt(p, sun);
-        EXPECT_EQ(none.land, 1000.0f);
-        EXPECT_EQ(none.sea, 1000.0f);
-    }
-    const LightFactors half = LightFactorsAt({0.8, 0.0, 0.6}, sun);
+    const LightFactors none = LightFactorsAt({0, 0, 0}, sun);
+    EXPECT_EQ(none.land, 1000.0f);
+    EXPECT_EQ(none.sea, 1000.0f);
+    const LightFactors half = LightFactorsAt({0.0, 0.6, 0.8}, sun);
     EXPECT_NEAR(half.land, LightFactorsForCosine(0.48).land, 1e-6f);
     EXPECT_NEAR(half.sea, LightFactorsForCosine(0.48).sea, 1e-6f);
     // The sun direction itself, wherever its cosine with itself rounds to.
@@ -96,7 +93,7 @@ protected:
     {
         scene.SunDir = {1, 0, 0};
         buffers->SurfacePoints(0, 0) = {1, 0, 0};
-        buffers->SurfacePoints(1, 0) = {1e-9, 0.6, 0.8};
+        buffers->SurfacePoints(1, 0) = {0.0, 0.6, 0.8};
         buffers->SurfacePoints(0, 1) = {-1, 0, 0};
         buffers->LandLight(2, 0) = buffers->SeaLight(2, 0) = 5.0f;
         buffers->LandLight(0, 2) = buffers->SeaLight(0, 2) = 5.0f;
