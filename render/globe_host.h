@@ -58,4 +58,8 @@ public:
     // loop; the run goes on. A host without a window never has such a click,
     // and there the error ends the run like any other.
     virtual void showStartError(const GlobeError& error);
+
+    // A gesture changed the view to these texts of the boxes: the host shows
+    // them there. A host without boxes has nothing to show.
+    virtual void showParameterTexts(const ParameterTexts& texts) { static_cast<void>(texts); }
 };
