@@ -10,6 +10,7 @@
 #include "start_command.h"
 #include "sun_of_now.h"
 #include "top_edge.h"
+#include "view_gestures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,6 +80,7 @@ void TControl_Panel::connectHandlers()
     sunOfNow_ = std::make_unique<SunOfNow>(*CheckSunNow, *EditSunLatit, *EditSunLongit);
     for (QLineEdit* box : {EditX1, EditX2, EditY1})
         box->installEventFilter(this);
+    gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
@@ -113,6 +115,15 @@ ParameterTexts TControl_Panel::parameterTexts() const
     texts.SunLongit = text(EditSunLongit);
     texts.SunLatit = text(EditSunLatit);
     return texts;
+}
+
+void TControl_Panel::showParameterTexts(const ParameterTexts& texts)
+{
+    EditObsLatit->setText(QString::fromStdString(texts.ObsLatit));
+    EditX1->setText(QString::fromStdString(texts.X1));
+    EditX2->setText(QString::fromStdString(texts.X2));
+    EditY1->setText(QString::fromStdString(texts.Y1));
+    EditY2->setText(QString::fromStdString(texts.Y2));
 }
 
 void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameterTexts()); }
