@@ -10,6 +10,8 @@ struct ParameterTexts {
     std::string X1 = "-1.2", X2 = "2.5", Y1 = "-1.2", Y2 = "1.57";
     std::string ObsLatit = "15", ObsDist = "100";
     std::string SunLongit = "49", SunLatit = "13";
+
+    bool operator==(const ParameterTexts&) const = default;
 };
 
 class GlobeError;

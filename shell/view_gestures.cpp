@@ -74,18 +74,23 @@ void ViewGestures::pressed(const QMouseEvent& event)
 {
     dragging_ = event.button() == Qt::LeftButton;
     lastPixel_ = ImagePixel(event.position());
+    turnedFromColumn_ = lastPixel_.x();
 }
 
-// Sideways the surface under the pointer follows it by whole columns; up and
-// down the observer's latitude moves so that it follows too.
+// Sideways the surface under the pointer follows it by whole columns: the
+// turn is measured from the pixel column the last turn reached, so that slow
+// moves of less than a texel column add up instead of each rounding to none.
+// Up and down the observer's latitude moves so that it follows too.
 void ViewGestures::dragged(const QMouseEvent& event)
 {
     if (!dragging_ || !(event.buttons() & Qt::LeftButton) || !globe_.hand.viewReady())
         return;
     const QPoint pixel = ImagePixel(event.position());
     try {
-        if (pixel.x() != lastPixel_.x())
-            turnBy(DragColumns(globe_, lastPixel_.x(), pixel.x(), lastPixel_.y()));
+        if (const std::int64_t columns = DragColumns(globe_, turnedFromColumn_, pixel.x(), lastPixel_.y())) {
+            turnBy(columns);
+            turnedFromColumn_ = pixel.x();
+        }
         if (pixel.y() != lastPixel_.y())
             tiltBy(globe_.scene.PixelToY(pixel.y()) - globe_.scene.PixelToY(lastPixel_.y()));
     } catch (const GlobeError&) {
@@ -104,7 +109,8 @@ void ViewGestures::wheeled(const QWheelEvent& event)
 bool ViewGestures::keyPressed(const QKeyEvent& event)
 {
     const int period = ColumnPeriod(globe_.FormOfTexture.wrapWidth());
-    const auto turnStep = std::int64_t(std::lround(double(period) / kArrowStepsPerTurn));
+    // At least one column: a map 16 texels wide has 15 columns a turn, and 15 / 36 rounds to none.
+    const auto turnStep = std::max<std::int64_t>(1, std::lround(double(period) / kArrowStepsPerTurn));
     const QPoint middle(globe_.viewImage.width() / 2, globe_.viewImage.height() / 2);
     switch (event.key()) {
     case Qt::Key_Escape:

@@ -44,5 +44,6 @@ private:
     QWidget& view_;
     QTimer refresh_;
     QPoint lastPixel_;
+    int turnedFromColumn_ = 0;
     bool dragging_ = false;
 };
