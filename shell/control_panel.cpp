@@ -21,6 +21,7 @@
 #include <QScreen>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 // The panel's place on the screen and its client area (its outer size is 309 x 277
@@ -117,13 +118,18 @@ ParameterTexts TControl_Panel::parameterTexts() const
     return texts;
 }
 
+// Each box shows the start of its text: "45.9980" in the narrow latitude box
+// reads "45.998", where the end (where setText leaves the cursor) would read
+// "5.9980".
 void TControl_Panel::showParameterTexts(const ParameterTexts& texts)
 {
-    EditObsLatit->setText(QString::fromStdString(texts.ObsLatit));
-    EditX1->setText(QString::fromStdString(texts.X1));
-    EditX2->setText(QString::fromStdString(texts.X2));
-    EditY1->setText(QString::fromStdString(texts.Y1));
-    EditY2->setText(QString::fromStdString(texts.Y2));
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {EditObsLatit, &texts.ObsLatit}, {EditX1, &texts.X1}, {EditX2, &texts.X2},
+        {EditY1, &texts.Y1},             {EditY2, &texts.Y2}};
+    for (const auto& [box, text] : boxes) {
+        box->setText(QString::fromStdString(*text));
+        box->setCursorPosition(0);
+    }
 }
 
 void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameterTexts()); }

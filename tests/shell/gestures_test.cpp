@@ -233,6 +233,8 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
 
     const ParameterTexts now = f.panel->parameterTexts();
     CheckBoxes(gesture, was, now, before);
+    if (now.ObsLatit != was.ObsLatit) // the narrow box shows the text's start
+        QCOMPARE(f.panel->EditObsLatit->cursorPosition(), 0);
     const std::uint64_t turns = kFramesBeforeGesture + BeatsForColumns(columns, PictureFolder::kMapWidth);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, now, turns));
     QVERIFY(f.errors.isEmpty());
