@@ -7,6 +7,7 @@
 #include "apply_hand_change.h"
 #include "bench_globe.h"
 #include "compose_frame.h"
+#include "turn_by_columns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +42,17 @@ void DragStep(benchmark::State& state)
     }
 }
 
+// The turns a view computed again makes anew: an hour of turning at 60
+// frames a second is 216,000 beats.
+void BeatsOfAnHour(benchmark::State& state)
+{
+    auto globe = StartedGlobe();
+    for (auto _ : state)
+        TurnByBeats(*globe, 216000);
+}
+
 } // namespace
 
 BENCHMARK(TiltStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BeatsOfAnHour)->Unit(benchmark::kMillisecond);
