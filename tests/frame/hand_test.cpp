@@ -1,6 +1,7 @@
 #include "apply_hand_change.h"
 #include "box_gestures.h"
 #include "compose_frame.h"
+#include "globe_error.h"
 #include "literal_frame_step.h"
 #include "number_text.h"
 #include "picture_folder.h"
@@ -132,17 +133,22 @@ TEST(RecomputeKeepingTurns, ShowsTheFrameOfAStartWithTheseBoxesAtTheSameTurn)
     }
 }
 
-// Boxes the scene refuses leave the view as it was computed.
+// Boxes the scene refuses (a window of no width) or a pass cannot compute (a
+// window so wide that a ray's sums overflow) leave the view as it was computed.
 TEST(RecomputeKeepingTurns, RefusedBoxesChangeNothing)
 {
     const PictureFolder pictures;
-    StartedGlobe changed(pictures, {}, 2);
-    StartedGlobe same(pictures, {}, 2);
-    changed.globe->hand.wantTexts(WithView("10", "1", "1", "-1", "1"));
-    changed.globe->hand.wantTurn(0);
-    ASSERT_TRUE(ApplyPendingHandChangeAndShow(*changed.globe, changed.host));
-    ComposeFrame(*same.globe, same.host);
-    EXPECT_TRUE(changed.globe->viewImage == same.globe->viewImage);
+    for (const ParameterTexts& texts :
+         {WithView("10", "1", "1", "-1", "1"), WithView("10", "-1e200", "1e200", "-1", "1")}) {
+        StartedGlobe changed(pictures, {}, 2);
+        StartedGlobe same(pictures, {}, 2);
+        changed.globe->hand.wantTexts(texts);
+        ASSERT_TRUE(ApplyPendingHandChangeAndShow(*changed.globe, changed.host));
+        ComposeFrame(*same.globe, same.host);
+        EXPECT_TRUE(changed.globe->viewImage == same.globe->viewImage) << texts.X1;
+        EXPECT_EQ(changed.globe->scene.X1, -1.2);
+        EXPECT_THROW(RecomputeKeepingTurns(*same.globe, texts), GlobeError) << texts.X1;
+    }
 }
 
 TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)
