@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -72,7 +73,10 @@ struct StartedPanel : ShellFixture {
 // globe after a number of frames.
 class StoppingHost : public GlobeHost {
 public:
-    StoppingHost(Globe& globe, ParameterTexts texts, int frames) : globe_(globe), texts_(std::move(texts)), frames_(frames) {}
+    StoppingHost(Globe& globe, ParameterTexts texts, int frames)
+        : globe_(globe), texts_(std::move(texts)), frames_(frames)
+    {
+    }
 
     void bringPanelToFront() override {}
     ParameterTexts parameterTexts() override { return texts_; }
