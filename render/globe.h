@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_random.h"
+#include "hand_requests.h"
 #include "picture_store.h"
 #include "pixel_buffers.h"
 #include "run_control.h"
@@ -28,4 +29,12 @@ struct Globe {
     // of decoding them again (decoding the day map is half of a Start's time);
     // this costs the memory of one more map and background.
     PictureStore pictures;
+    // The background as the Start left the view image before its first
+    // frame: a gesture that computes the view again starts from it, so that
+    // the pixels the globe leaves show the background (one more view image
+    // of memory, but no picture read per gesture).
+    Image32 backdrop;
+    // The change the hand asked of the view, pending until the frame loop's
+    // next beat or, while stopped, the next refresh.
+    HandRequests hand;
 };

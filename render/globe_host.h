@@ -10,6 +10,8 @@ struct ParameterTexts {
     std::string X1 = "-1.2", X2 = "2.5", Y1 = "-1.2", Y2 = "1.57";
     std::string ObsLatit = "15", ObsDist = "100";
     std::string SunLongit = "49", SunLatit = "13";
+
+    bool operator==(const ParameterTexts&) const = default;
 };
 
 class GlobeError;
@@ -58,4 +60,8 @@ public:
     // loop; the run goes on. A host without a window never has such a click,
     // and there the error ends the run like any other.
     virtual void showStartError(const GlobeError& error);
+
+    // A gesture changed the view to these texts of the boxes: the host shows
+    // them there. A host without boxes has nothing to show.
+    virtual void showParameterTexts(const ParameterTexts& texts) { static_cast<void>(texts); }
 };

@@ -36,6 +36,8 @@ public:
     bool takePendingStart();
     // StopRequested, the program's stop flag: the frame loop ends after this frame.
     bool stopRequested() const { return stopRequested_; }
+    // Whether a Start command runs now (loading, or turning the globe).
+    bool commandInProgress() const { return commandInProgress_; }
 
 private:
     bool commandInProgress_ = false;

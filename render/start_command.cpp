@@ -1,15 +1,13 @@
 #include "start_command.h"
 
 #include "compose_frame.h"
+#include "compute_pixel_buffers.h"
 #include "frame_loop.h"
-#include "lighting.h"
 #include "load_png.h"
 #include "loading_round.h"
 #include "picture_path.h"
 #include "picture_names.h"
 #include "read_parameters.h"
-#include "surface_points.h"
-#include "tex_coords.h"
 
 #include "globe_error.h"
 #include "size_text.h"
@@ -78,20 +76,10 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
     host.showFrame();
 }
 
-// The three passes, in the order in which each needs the one before.
-void ComputePixelBuffers(Globe& globe)
-{
-    const int width = globe.viewImage.width();
-    const int height = globe.viewImage.height();
-    const TFormOfTexture& maps = globe.FormOfTexture;
-    ComputeSurfacePoints(globe.scene, globe.buffers, width, height);
-    ComputeLighting(globe.scene, globe.buffers, width, height);
-    ComputeTexCoords(globe.buffers, width, height, maps.wrapWidth(), maps.ImageHelp.height());
-}
-
 // The panel to the front and the background on screen: a Start's first sight.
 void ShowBackground(Globe& globe, GlobeHost& host)
 {
+    globe.hand.viewGone(); // the background replaces the view a gesture could change
     host.bringPanelToFront();
     LoadBackground(globe, host, kBackgroundName);
 }
@@ -105,6 +93,7 @@ void LoadAndCompute(Globe& globe, GlobeHost& host)
     globe.runControl.beginRun();
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
     LoadBackground(globe, host, kBackgroundOtherName); // the same file read again: the view image becomes the background
+    globe.backdrop = globe.viewImage; // what a gesture's recompute starts the view image from
     host.picturesLoaded();
     scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
     scene.SetSunDirection();
@@ -124,6 +113,7 @@ bool ServeStart(Globe& globe, GlobeHost& host)
         host.showStartError(error);
         return false;
     }
+    globe.hand.viewComputed();
     host.runPrepared();
     return true;
 }
@@ -141,6 +131,7 @@ void RunStartCommand(Globe& globe, GlobeHost& host)
         host.runPendingEvents(); // a Stop handled here is dropped when the run begins, a Start served by what follows
         LoadAndCompute(globe, host);
     }
+    globe.hand.viewComputed();
     host.runPrepared();
     RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); });
 }

@@ -56,6 +56,9 @@ public:
     template <typename Composer>
     const ComposeList& composeFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, Composer& composer);
 
+    // The turns counted since the columns were last written (by a pass).
+    std::uint64_t turnsCounted() const { return turns_.count; }
+
     // What a frame now adds to a packed column (ShiftedColumn).
     std::uint32_t frameShift(int wrapWidth) const { return ShiftAfter(turns_.count, wrapWidth); }
 

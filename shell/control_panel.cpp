@@ -10,6 +10,7 @@
 #include "start_command.h"
 #include "sun_of_now.h"
 #include "top_edge.h"
+#include "view_gestures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QScreen>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 // The panel's place on the screen and its client area (its outer size is 309 x 277
@@ -79,6 +81,7 @@ void TControl_Panel::connectHandlers()
     sunOfNow_ = std::make_unique<SunOfNow>(*CheckSunNow, *EditSunLatit, *EditSunLongit);
     for (QLineEdit* box : {EditX1, EditX2, EditY1})
         box->installEventFilter(this);
+    gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
@@ -113,6 +116,20 @@ ParameterTexts TControl_Panel::parameterTexts() const
     texts.SunLongit = text(EditSunLongit);
     texts.SunLatit = text(EditSunLatit);
     return texts;
+}
+
+// Each box shows the start of its text: "45.9980" in the narrow latitude box
+// reads "45.998", where the end (where setText leaves the cursor) would read
+// "5.9980".
+void TControl_Panel::showParameterTexts(const ParameterTexts& texts)
+{
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {EditObsLatit, &texts.ObsLatit}, {EditX1, &texts.X1}, {EditX2, &texts.X2},
+        {EditY1, &texts.Y1},             {EditY2, &texts.Y2}};
+    for (const auto& [box, text] : boxes) {
+        box->setText(QString::fromStdString(*text));
+        box->setCursorPosition(0);
+    }
 }
 
 void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameterTexts()); }

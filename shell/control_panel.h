@@ -17,6 +17,7 @@ class PacerClock;
 class QPushButton;
 class QtGlobeHost;
 class SunOfNow;
+class ViewGestures;
 
 // The control panel: the boxes with the observer, the sun and the 2-D window, the
 // switches, and the commands Start, Stop and Exit. Its creation also creates the
@@ -35,6 +36,8 @@ public:
     void setPacerClock(std::unique_ptr<PacerClock> clock);
 
     ParameterTexts parameterTexts() const;
+    // The boxes a gesture changes: the observer's latitude and the 2-D window.
+    void showParameterTexts(const ParameterTexts& texts);
     void ReadParameters(); // kept as the program's defined panel has it; a Start reads the boxes through its host
 
     // The handlers.
@@ -84,5 +87,6 @@ private:
     std::unique_ptr<TDraw3D> Draw3D_;
     std::unique_ptr<QtGlobeHost> host_;
     std::unique_ptr<SunOfNow> sunOfNow_;
+    std::unique_ptr<ViewGestures> gestures_;
     std::function<void(int)> exitProcess_;
 };

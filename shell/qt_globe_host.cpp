@@ -37,6 +37,8 @@ bool QtGlobeHost::viewExposed()
     return window && window->isExposed();
 }
 
+void QtGlobeHost::showParameterTexts(const ParameterTexts& texts) { panel_.showParameterTexts(texts); }
+
 void QtGlobeHost::showStartError(const GlobeError& error)
 {
     panel_.errorBox().show(QString::fromStdString(error.what()));

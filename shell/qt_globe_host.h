@@ -21,6 +21,7 @@ public:
     void frameShown() override;
     bool viewExposed() override;
     void showStartError(const GlobeError& error) override;
+    void showParameterTexts(const ParameterTexts& texts) override;
 
     FramePacer& pacer() { return pacer_; }
 

@@ -1,5 +1,6 @@
 #include "frame_loop.h"
 
+#include "apply_hand_change.h"
 #include "compose_frame.h"
 
 namespace {
@@ -24,6 +25,8 @@ void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& se
         host.runPendingEvents();
         if (globe.runControl.takePendingStart() && serveStart())
             continue;
+        if (const std::optional<HandChange> change = globe.hand.take())
+            ApplyHandChange(globe, host, *change);
         CountTurn(globe);
         if (globe.runControl.stopRequested())
             return;

@@ -1,4 +1,5 @@
 #include "control_panel_test.h"
+#include "gestures_test.h"
 #include "windows_test.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@ int main(int argc, char* argv[])
     }
     {
         WindowsTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        GesturesTest test;
         failures += QTest::qExec(&test, argc, argv);
     }
     return failures == 0 ? 0 : 1;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "globe.h"
+#include "globe_host.h"
+#include "hand_requests.h"
+
+// Applies a change the hand asked for: the boxes' texts it wants (the view
+// computed again, keeping the turn; the host then shows the texts in the
+// boxes), then the turn by columns as extra beats. Called by the frame loop
+// after its event step, with the frame of the globe's turn made.
+void ApplyHandChange(Globe& globe, GlobeHost& host, const HandChange& change);
+
+// While the globe stands still: the pending change, if any, applied and one
+// frame composed and shown. Returns whether there was one.
+bool ApplyPendingHandChangeAndShow(Globe& globe, GlobeHost& host);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class GesturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachGestureChangesTheBoxesAndShowsTheirFrame_data();
+    void eachGestureChangesTheBoxesAndShowsTheirFrame();
+    void gesturesBeforeAnyStartDoNothing();
+    void aBoxTheSceneRefusesMakesNoErrorBox();
+    void aGestureWhileTurningTakesEffectAtTheNextBeat();
+    void escapeStopsTheTurningGlobe();
+};
