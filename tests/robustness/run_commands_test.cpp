@@ -4,6 +4,8 @@
 #include "frame_pacer.h"
 #include "globe_run.h"
 #include "process_memory.h"
+#include "read_parameters.h"
+#include "sun_of_now.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -271,4 +273,23 @@ void RunCommandsTest::theGlobeTurnsOncePerRefresh()
         }
     QVERIFY(period > std::chrono::nanoseconds::zero());
     QCOMPARE(framesAtWaits, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// Ticking "now" while the globe turns puts the sun of the clock's minute into
+// the boxes, and the turning globe is lit by it from the next beat on.
+void RunCommandsTest::theNowBoxRelightsATurningGlobe()
+{
+    ShellFixture f;
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    f.panel->sunOfNow().setClock([] { return ParseUtcMoment("2026-12-21T20:50Z"); });
+    StartRun(f).atFrame(2, [&] { f.panel->CheckSunNow->setChecked(true); }).click(4);
+    QCOMPARE(f.errors, QStringList());
+    QCOMPARE(f.panel->EditSunLatit->text(), QStringLiteral("-23.4378"));
+
+    SceneState expected = f.globe->scene;
+    ReadParameters(expected, f.panel->parameterTexts());
+    expected.SetSunDirection();
+    const TPoint3D lit = f.globe->scene.SunDir;
+    QCOMPARE((std::array{lit.x, lit.y, lit.z}), (std::array{expected.SunDir.x, expected.SunDir.y, expected.SunDir.z}));
 }

@@ -9,5 +9,6 @@ private slots:
     void twoThousandStartsDuringARunLeaveOneRun();
     void aHiddenViewIsNotDrawnWhileTheGlobeTurns();
     void theGlobeTurnsOncePerRefresh();
+    void theNowBoxRelightsATurningGlobe();
     void exitDuringThePassesEndsTheProcessAfterTheFirstFrame();
 };
