@@ -11,19 +11,13 @@ namespace {
 
 constexpr UtcSeconds kMinute = 60;
 
-UtcSeconds SystemUtcSeconds()
-{
-    using namespace std::chrono;
-    return floor<seconds>(system_clock::now()).time_since_epoch().count();
-}
-
 // 0 .. 59 seconds into the minute, before 1970 too.
 UtcSeconds SecondsIntoMinute(UtcSeconds moment) { return (moment % kMinute + kMinute) % kMinute; }
 
 } // namespace
 
 SunOfNow::SunOfNow(QCheckBox& nowBox, QLineEdit& latitudeBox, QLineEdit& longitudeBox)
-    : nowBox_(nowBox), latitudeBox_(latitudeBox), longitudeBox_(longitudeBox), clock_(SystemUtcSeconds)
+    : nowBox_(nowBox), latitudeBox_(latitudeBox), longitudeBox_(longitudeBox), clock_(UtcNow)
 {
     nextMinute_.setSingleShot(true);
     connect(&nextMinute_, &QTimer::timeout, this, &SunOfNow::followTheClock);

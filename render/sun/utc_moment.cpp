@@ -3,6 +3,7 @@
 #include "globe_error.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -141,4 +142,10 @@ std::string FormatUtcMoment(UtcSeconds moment)
                   date.month, date.day, static_cast<long long>(second / 3600), static_cast<long long>(second / 60 % 60),
                   static_cast<long long>(second % 60));
     return text;
+}
+
+UtcSeconds UtcNow()
+{
+    using namespace std::chrono;
+    return floor<seconds>(system_clock::now()).time_since_epoch().count();
 }

@@ -16,5 +16,8 @@ using UtcSeconds = std::int64_t;
 // does not exist ("2026-02-29") raises GlobeError naming the text.
 UtcSeconds ParseUtcMoment(std::string_view text);
 
+// The system clock's moment, to the whole second below.
+UtcSeconds UtcNow();
+
 // The moment as "YYYY-MM-DDTHH:MM:SSZ", for years 0000 to 9999.
 std::string FormatUtcMoment(UtcSeconds moment);

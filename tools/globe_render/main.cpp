@@ -38,18 +38,12 @@ void PrintTimings(const StartTimings& timings)
     PrintMemory(timings.afterLastFrame, "last");
 }
 
-UtcSeconds Now()
-{
-    using namespace std::chrono;
-    return floor<seconds>(system_clock::now()).time_since_epoch().count();
-}
-
 // --sun-at fills the sun's boxes as a user would type them.
 void PlaceSun(RenderOptions& options)
 {
     if (options.sunAt.empty())
         return;
-    const SunAtPlacement sun = PlaceSunAt(options.sunAt, Now());
+    const SunAtPlacement sun = PlaceSunAt(options.sunAt, UtcNow());
     std::cout << sun.line << '\n';
     options.texts.SunLatit = sun.latitudeText;
     options.texts.SunLongit = sun.longitudeText;
