@@ -10,11 +10,13 @@
 #include "floor_frame.h"
 #include "goal_checks.h"
 #include "literal_frame_step.h"
+#include "texel_column.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -90,25 +92,47 @@ void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
     });
 }
 
-// The floor's step: its reads, then the turn, on the globe the program's
-// step turns.
-void FloorStep(Globe& globe)
+// The byte offsets into the day map of every texel the next frame of the
+// program's globe reads, in the order it reads them.
+std::vector<std::uint32_t> NextFrameOffsets()
 {
-    benchmark::DoNotOptimize(ReadFloorTexels(globe));
-    CountTurn(globe);
+    Globe& globe = ProgramGlobe();
+    const int wrapWidth = globe.FormOfTexture.wrapWidth();
+    const FrameSwitches sunOff;
+    FrameComposer<FrameRandom> composer(globe, sunOff, globe.random, BestFrameKernel());
+    const ComposeList& list = *ComposeRegion(globe, composer);
+    const Image24& map = globe.FormOfTexture.ImageHelp;
+    const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
+    const std::uint32_t shift = globe.buffers.columns().frameShift(wrapWidth);
+    std::vector<std::uint32_t> offsets(list.size());
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), shift, period);
+        offsets[k] = PackedRow(list.texels[k]) * std::uint32_t(map.bytesPerLine()) + 3 * column;
+    }
+    return offsets;
+}
+
+// The floor's reads of one frame (the byte offsets made beforehand), folded
+// into one word so that none can be left out.
+void GatherFloorTexels(const std::vector<std::uint32_t>& offsets)
+{
+    std::uint32_t folded = 0;
+    GatherTexels(ProgramGlobe().FormOfTexture.ImageHelp.bits(), offsets.data(), offsets.size(),
+                 [&folded](std::size_t, std::uint32_t texel) { folded ^= texel; });
+    benchmark::DoNotOptimize(folded);
 }
 
 void TexelGatherFloor(benchmark::State& state)
 {
-    Globe& globe = ProgramGlobe();
+    const std::vector<std::uint32_t> offsets = NextFrameOffsets();
     for (auto _ : state)
-        FloorStep(globe);
+        GatherFloorTexels(offsets);
 }
 
 void TexelGatherFloorAfterABeat(benchmark::State& state)
 {
-    Globe& globe = ProgramGlobe();
-    EachAfterABeat(state, [&] { FloorStep(globe); });
+    const std::vector<std::uint32_t> offsets = NextFrameOffsets();
+    EachAfterABeat(state, [&] { GatherFloorTexels(offsets); });
 }
 
 } // namespace
