@@ -1,18 +1,22 @@
 // The frame step (compose, then turn) on the program's pictures with the
 // panel's default boxes: written pixel by pixel over the [column][row]
 // buffers (the reference), as the program makes it, and the least a frame
-// can cost, one read of every texel it shows.
+// can cost, one read of every texel it shows (floor_frame.h). The program's
+// step and the floor are timed right after the last frame and, as the
+// running program meets a frame, after a beat of the screen.
 
 #include "bench_globe.h"
 #include "compose_frame.h"
+#include "floor_frame.h"
+#include "goal_checks.h"
 #include "literal_frame_step.h"
 #include "texel_column.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,49 +69,70 @@ void FrameStepPortable(benchmark::State& state, FrameSwitches switches)
     FrameStepWith(state, switches, FrameKernel::Portable);
 }
 
-// The frame step as the running program meets it: after a beat of the screen
-// (16 ms) without work, in which the processor may sleep and other programs
-// take its caches, instead of right after the last frame.
-void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
+// Each iteration times `step` as the running program meets it: after a beat
+// of the screen (16 ms) without work, in which the processor may sleep and
+// other programs take its caches, instead of right after the last one.
+template <typename Step>
+void EachAfterABeat(benchmark::State& state, Step step)
 {
-    Globe& globe = ProgramGlobe();
     for (auto _ : state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         state.ResumeTiming();
-        ComposeFrame(globe, switches, globe.random);
-        CountTurn(globe);
+        step();
     }
 }
 
-// Reads the four bytes at every texel of a frame (the byte offsets made
-// beforehand) and does nothing else.
-void TexelGatherFloor(benchmark::State& state)
+void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
+{
+    Globe& globe = ProgramGlobe();
+    EachAfterABeat(state, [&] {
+        ComposeFrame(globe, switches, globe.random);
+        CountTurn(globe);
+    });
+}
+
+// The byte offsets into the day map of every texel the next frame of the
+// program's globe reads, in the order it reads them.
+std::vector<std::uint32_t> NextFrameOffsets()
 {
     Globe& globe = ProgramGlobe();
     const int wrapWidth = globe.FormOfTexture.wrapWidth();
     const FrameSwitches sunOff;
     FrameComposer<FrameRandom> composer(globe, sunOff, globe.random, BestFrameKernel());
-    PixelBuffers& buffers = globe.buffers;
-    const ComposeList& list = buffers.columns().composeFrame(buffers.grids(), CutRegion(1024, 768), wrapWidth, composer);
+    const ComposeList& list = *ComposeRegion(globe, composer);
     const Image24& map = globe.FormOfTexture.ImageHelp;
     const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
-    const std::uint32_t shift = buffers.columns().frameShift(wrapWidth);
+    const std::uint32_t shift = globe.buffers.columns().frameShift(wrapWidth);
     std::vector<std::uint32_t> offsets(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) {
-        // The column the pixel shows in the coming frame.
         const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), shift, period);
         offsets[k] = PackedRow(list.texels[k]) * std::uint32_t(map.bytesPerLine()) + 3 * column;
     }
-    for (auto _ : state) {
-        std::uint32_t sum = 0;
-        for (const std::uint32_t offset : offsets) {
-            std::uint32_t texel;
-            std::memcpy(&texel, map.bits() + offset, sizeof texel);
-            sum ^= texel;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    return offsets;
+}
+
+// The floor's reads of one frame (the byte offsets made beforehand), folded
+// into one word so that none can be left out.
+void GatherFloorTexels(const std::vector<std::uint32_t>& offsets)
+{
+    std::uint32_t folded = 0;
+    GatherTexels(ProgramGlobe().FormOfTexture.ImageHelp.bits(), offsets.data(), offsets.size(),
+                 [&folded](std::size_t, std::uint32_t texel) { folded ^= texel; });
+    benchmark::DoNotOptimize(folded);
+}
+
+void TexelGatherFloor(benchmark::State& state)
+{
+    const std::vector<std::uint32_t> offsets = NextFrameOffsets();
+    for (auto _ : state)
+        GatherFloorTexels(offsets);
+}
+
+void TexelGatherFloorAfterABeat(benchmark::State& state)
+{
+    const std::vector<std::uint32_t> offsets = NextFrameOffsets();
+    EachAfterABeat(state, [&] { GatherFloorTexels(offsets); });
 }
 
 } // namespace
@@ -119,8 +144,10 @@ BENCHMARK_CAPTURE(FrameStep, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStep, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStep, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);
-BENCHMARK(TexelGatherFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(TexelGatherFloor)->Name(kFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(TexelGatherFloorAfterABeat)->Name(AfterABeat(kFloor))->Unit(benchmark::kMillisecond);

@@ -12,14 +12,16 @@ namespace {
 
 // A frame step may cost this many times the least a frame can cost (one read
 // of every texel it shows), by setting in kFrameSettings' order; the portable
-// kernel, for processors without AVX2, a little more. Times in milliseconds.
+// kernel, for processors without AVX2, a little more. After a beat of the
+// screen, as the running program meets it, the step is held to the floor
+// after a beat. Times in milliseconds.
 constexpr double kFloorRatioGoals[] = {3.0, 5.0, 5.0};
+constexpr double kAfterABeatRatioGoals[] = {2.0, 2.5, 3.0};
 constexpr double kPortableRatioGoal = 8.0;
 constexpr double kShowGoal = 0.15;
-constexpr double kPassesGoal = 20.0;
+constexpr double kPassesGoal = 12.0;
 constexpr double kStartGoal = 80.0;
 
-constexpr char kFloor[] = "TexelGatherFloor";
 constexpr const char* kPasses[] = {"ComputeSurfacePoints", "ComputeLighting", "ComputeTexCoords"};
 
 // Texts and whole numbers only: a number with a point goes through FixedText,
@@ -49,33 +51,57 @@ const char* VerdictText(bool met) { return met ? "met" : "NOT MET"; }
 
 CheckLine Checked(std::string text, bool met) { return {std::move(text), met ? Verdict::Met : Verdict::NotMet}; }
 
+// A goal as it reads: 3, 2.5.
+std::string GoalText(double goal) { return FixedText(goal, goal == double(long(goal)) ? 0 : 1); }
+
+// A figure held to at most a multiple of its reference.
+struct RatioGoal {
+    std::string goal;          // as its line names it: "frame step, sun_on"
+    std::string figure;        // the benchmarks' names
+    std::string reference;
+    const char* referenceText; // as the line names the reference: "the texel gather floor"
+    double most;
+};
+
+// "  frame step, sun_on   2.1x the texel gather floor (at most 5x: met)",
+// followed by `besides`.
+
+CheckLine RatioLine(const Figures& figures, const RatioGoal& goal, const std::string& besides = "")
+{
+    const auto figure = Figure(figures, goal.figure);
+    const auto reference = Figure(figures, goal.reference);
+    if (!figure || !reference)
+        return NotMeasured(goal.goal);
+    const double ratio = *figure / *reference;
+    return Checked(Printed("  %-44s %sx %s (at most %sx: %s)%s", goal.goal.c_str(), FixedText(ratio, 1, 5).c_str(),
+                           goal.referenceText, GoalText(goal.most).c_str(), VerdictText(ratio <= goal.most),
+                           besides.c_str()),
+                   ratio <= goal.most);
+}
+
+constexpr char kFloorText[] = "the texel gather floor";
+
 CheckLine FrameStepLine(const Figures& figures, const std::string& setting, double goal)
 {
-    const auto fast = Figure(figures, "FrameStep/" + setting);
-    const auto floor = Figure(figures, kFloor);
-    if (!fast || !floor)
-        return NotMeasured("frame step, " + setting);
-    const double ratio = *fast / *floor;
+    const std::string step = "FrameStep/" + setting;
+    const auto fast = Figure(figures, step);
     const auto literal = Figure(figures, "LiteralFrameStep/" + setting);
-    const std::string speedUp =
-        literal ? FixedText(*literal / *fast, 1, 5) + "x faster than the literal step" : "the literal step not measured";
-    return Checked(Printed("  frame step, %-20s %sx the texel gather floor (at most %sx: %s), %s", setting.c_str(),
-                           FixedText(ratio, 1, 5).c_str(), FixedText(goal, 0).c_str(), VerdictText(ratio <= goal),
-                           speedUp.c_str()),
-                   ratio <= goal);
+    std::string speedUp = ", the literal step not measured";
+    if (fast && literal)
+        speedUp = ", " + FixedText(*literal / *fast, 1, 5) + "x faster than the literal step";
+    return RatioLine(figures, {"frame step, " + setting, step, kFloor, kFloorText, goal}, speedUp);
+}
+
+CheckLine AfterABeatLine(const Figures& figures, const std::string& setting, double goal)
+{
+    return RatioLine(figures, {"frame step after a beat, " + setting, AfterABeat("FrameStep/" + setting),
+                               AfterABeat(kFloor), "the floor after a beat", goal});
 }
 
 CheckLine PortableLine(const Figures& figures, const std::string& setting)
 {
-    const auto portable = Figure(figures, "FrameStepPortable/" + setting);
-    const auto floor = Figure(figures, kFloor);
-    if (!portable || !floor)
-        return NotMeasured("portable kernel, " + setting);
-    const double ratio = *portable / *floor;
-    return Checked(Printed("  portable kernel, %-15s %sx the texel gather floor (at most %sx: %s)", setting.c_str(),
-                           FixedText(ratio, 1, 5).c_str(), FixedText(kPortableRatioGoal, 0).c_str(),
-                           VerdictText(ratio <= kPortableRatioGoal)),
-                   ratio <= kPortableRatioGoal);
+    return RatioLine(figures,
+                     {"portable kernel, " + setting, "FrameStepPortable/" + setting, kFloor, kFloorText, kPortableRatioGoal});
 }
 
 CheckLine ShowLine(const Figures& figures)
@@ -129,6 +155,7 @@ std::vector<CheckLine> CheckGoals(const Figures& figures)
     std::vector<CheckLine> lines;
     for (std::size_t i = 0; i < std::size(kFrameSettings); ++i) {
         lines.push_back(FrameStepLine(figures, kFrameSettings[i], kFloorRatioGoals[i]));
+        lines.push_back(AfterABeatLine(figures, kFrameSettings[i], kAfterABeatRatioGoals[i]));
         lines.push_back(PortableLine(figures, kFrameSettings[i]));
     }
     lines.push_back(ShowLine(figures));
@@ -136,6 +163,14 @@ std::vector<CheckLine> CheckGoals(const Figures& figures)
     lines.push_back(FirstStartLine(figures));
     lines.push_back(RepeatStartLine(figures));
     return lines;
+}
+
+std::string AfterABeat(const std::string& name)
+{
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return name + "AfterABeat";
+    return name.substr(0, slash) + "AfterABeat" + name.substr(slash);
 }
 
 GoalTally Tally(const std::vector<CheckLine>& lines)

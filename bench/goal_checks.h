@@ -14,6 +14,15 @@ using Figures = std::map<std::string, double>;
 // The switches of the frame-step benchmarks, the last part of their names.
 inline constexpr const char* kFrameSettings[] = {"sun_off", "sun_on", "sun_and_night_light"};
 
+// The least a frame can cost, the reference of the frame goals (floor_frame.h).
+inline constexpr char kFloor[] = "TexelGatherFloor";
+
+// The name of a figure timed after a beat of the screen, as the running
+// program meets it, beside the figure timed right after the last frame:
+// "FrameStep/sun_on" gives "FrameStepAfterABeat/sun_on", "TexelGatherFloor"
+// "TexelGatherFloorAfterABeat".
+std::string AfterABeat(const std::string& name);
+
 // The figures the goals are checked on: the first Start of a fresh program
 // is held to the Start goal; a Start after others is shown beside it.
 inline constexpr char kFirstStart[] = "FirstStartToFirstFrame";

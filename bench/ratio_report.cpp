@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string ReferenceOf(const std::string& name)
 
 // The table's order: the frame steps first, then what a frame is shown and
 // started with; figures of other names come last.
-constexpr const char* kTableOrder[] = {"LiteralFrameStep/", "FrameStep/", "FrameStepPortable/", "TexelGatherFloor",
+constexpr const char* kTableOrder[] = {"LiteralFrameStep/", "FrameStep/", "FrameStepPortable/", kFloor,
                                        "ShowFrame",         "Compute",    "LoadPng",            kFirstStart,
                                        kRepeatStart};
 
@@ -46,6 +47,12 @@ std::pair<int, int> TablePlace(const std::string& name)
     const auto switches = std::find_if(std::begin(kFrameSettings), std::end(kFrameSettings),
                                        [&](const char* each) { return setting == each; });
     return {int(kind - std::begin(kTableOrder)), int(switches - std::begin(kFrameSettings))};
+}
+
+// A figure, or blanks of its width where the run has none.
+std::string FigureText(double milliseconds, int width)
+{
+    return milliseconds > 0.0 ? FixedText(milliseconds, 3, width) : std::string(std::size_t(width), ' ');
 }
 
 } // namespace
@@ -84,21 +91,31 @@ void RatioReport::Finalize()
 
 void RatioReport::printTable() const
 {
-    std::printf("\nEvery figure beside the literal frame step of this run (medians):\n");
-    std::printf("%-44s %10s %10s %9s %9s\n", "benchmark", "ms", "literal ms", "ratio", "speed-up");
+    std::printf("\nEvery figure beside the literal frame step of this run (medians); after a beat: the same\n"
+                "step timed after 16 ms without work, as the running program meets it:\n");
+    std::printf("%-44s %10s %12s %10s %9s %9s\n", "benchmark", "ms", "after a beat", "literal ms", "ratio",
+                "speed-up");
     std::vector<std::string> names = order_;
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return TablePlace(a) < TablePlace(b); });
+    // A step timed after a beat goes in its own column, beside the same step
+    // timed right after the last frame, and has a row of its own only when
+    // that did not run.
+    std::set<std::string> besideTheirTwins;
+    for (const std::string& name : names)
+        if (medians_.contains(AfterABeat(name)))
+            besideTheirTwins.insert(AfterABeat(name));
     for (const std::string& name : names) {
+        if (besideTheirTwins.contains(name))
+            continue;
         const double time = milliseconds(name);
         const double reference = milliseconds(ReferenceOf(name));
-        if (reference <= 0.0) {
-            std::printf("%-44s %s\n", name.c_str(), FixedText(time, 3, 10).c_str());
-            continue;
-        }
-        std::printf("%-44s %s %s %s %sx\n", name.c_str(), FixedText(time, 3, 10).c_str(),
-                    FixedText(reference, 3, 10).c_str(), FixedText(time / reference, 3, 9).c_str(),
-                    FixedText(reference / time, 1, 8).c_str());
+        std::printf("%-44s %s %s", name.c_str(), FixedText(time, 3, 10).c_str(),
+                    FigureText(milliseconds(AfterABeat(name)), 12).c_str());
+        if (reference > 0.0)
+            std::printf(" %s %s %sx", FixedText(reference, 3, 10).c_str(), FixedText(time / reference, 3, 9).c_str(),
+                        FixedText(reference / time, 1, 8).c_str());
+        std::printf("\n");
     }
 }
 

@@ -12,7 +12,9 @@
 // by pixel over the [column][row] buffers) and the checks of the goals the
 // program is held to (goal_checks.h), which name every goal whose figure the
 // run lacks. Frame steps are set beside the literal step with the same
-// switches, every other figure beside the literal step with the sun on.
+// switches, every other figure beside the literal step with the sun on. A
+// step also timed after a beat of the screen (AfterABeat) shows that figure
+// in a column beside the one timed right after the last frame.
 class RatioReport : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;

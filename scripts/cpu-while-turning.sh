@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # How much of one processor core the program takes while the globe turns, as a
-# user would leave it running: the program starts on a virtual X screen (Xvfb),
-# Start is clicked on the control panel, and the boxes are ticked one after the
-# other through the panel. For each setting the CPU time of all the program's
-# threads is taken over a few seconds and printed as a share of one core, with
-# the processor's model name.
+# user would leave it running, beside the floor program (globe-floor: the
+# same windows, pacing and painting, with a frame that only reads each globe
+# pixel's day texel and shows it), measured alternately on the same virtual X
+# screen (Xvfb). For each setting (Sun off, Sun, Sun + night light) the
+# program starts, Start is clicked on the control panel and the setting's
+# boxes are ticked through the panel; the CPU time of all its threads is
+# taken over a few seconds; then the floor program does the same with the
+# same boxes ticked. Printed for each setting: both shares of one core and
+# their ratio, with the processor's model name.
 #
-#   scripts/cpu-while-turning.sh              5 seconds a setting, build folder "build"
+#   scripts/cpu-while-turning.sh              5 seconds a share, build folder "build"
 #   SECONDS_EACH=10 BUILD=build-x scripts/cpu-while-turning.sh
 #
 # Installs xvfb, xdotool and imagemagick where they are missing (apt-get, as
-# root or through sudo) and builds the program when the build folder does not
-# hold it yet. It counts only what it sees: the globe turning after Start, the
-# night side going dark once Sun is ticked, city lights on it once night light
-# is, and the globe still turning after each measurement; otherwise it ends
-# with one line on stderr and status 1 (see xvfb_globe.sh).
+# root or through sudo) and builds both programs when the build folder does
+# not hold them yet. It counts only what it sees: the globe turning after
+# Start; for the program the night side going dark once Sun is ticked and
+# city lights on it once night light is; for the floor program, whose frame
+# leaves the boxes out, each box's check mark on the panel; and the globe
+# still turning after each measurement. Otherwise it ends with one line on
+# stderr and status 1 (see xvfb_globe.sh).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -23,10 +29,10 @@ seconds=${SECONDS_EACH:-5}
 settle=${SETTLE_SECONDS:-2}
 
 build_if_missing() {
-  [ -x "$build/globe" ] && [ -f "$build/EarthMap.png" ] && return
+  [ -x "$build/globe" ] && [ -x "$build/globe-floor" ] && [ -f "$build/EarthMap.png" ] && return
   ./scripts/install-deps.sh
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j "${JOBS:-2}" --target globe pictures
+  cmake --build "$build" -j "${JOBS:-2}" --target globe globe-floor pictures
 }
 
 build_if_missing
@@ -34,24 +40,54 @@ build_if_missing
 # shellcheck source=xvfb_globe.sh
 . scripts/xvfb_globe.sh
 trap StopGlobe EXIT
-StartGlobe "$build"
+StartScreen
 
-# Each setting turns for a while before its share is taken, and its share is
-# printed only when the globe still turns after it.
-share_after_settling() {
-  local share
-  sleep "$settle"
-  share=$(CpuShare "$seconds")
-  WaitUntil 5 "the globe still turning after the share of \"$1\"" Turning
-  printf '%-20s %5s %% of one core\n' "$1" "$share"
+SETTINGS=("Sun off:" "Sun:" "Sun + night light:")
+
+# The boxes of setting $1 (0, 1, 2), ticked on the program's panel and each
+# seen on its view.
+TickProgramBoxes() {
+    (($1 >= 1)) || return 0
+    ClickPanel $SUN_BOX_XY
+    WaitUntil 10 "the night side dark after ticking Sun" NightSideDark
+    (($1 >= 2)) || return 0
+    ClickPanel $NIGHT_LIGHT_BOX_XY
+    WaitUntil 12 "city lights on the night side after ticking night light" CityLightsShown
 }
 
-StartTurning
-echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; ${seconds} s a setting, on $DISPLAY"
-share_after_settling "Sun off:"
-ClickPanel $SUN_BOX_XY
-WaitUntil 10 "the night side dark after ticking Sun" NightSideDark
-share_after_settling "Sun:"
-ClickPanel $NIGHT_LIGHT_BOX_XY
-WaitUntil 12 "city lights on the night side after ticking night light" CityLightsShown
-share_after_settling "Sun + night light:"
+# The same on the floor program's panel, each seen there.
+TickFloorBoxes() {
+    (($1 >= 1)) || return 0
+    TickBox $SUN_BOX_XY "$SUN_MARK" "the Sun box"
+    (($1 >= 2)) || return 0
+    TickBox $NIGHT_LIGHT_BOX_XY "$NIGHT_LIGHT_MARK" "the night light box"
+}
+
+# Share PROGRAM SETTING: starts the program (globe or globe-floor), clicks
+# Start, ticks the setting's boxes and leaves the globe turning a while; sets
+# SHARE to its share of one core, once the globe is seen still turning after
+# it, and ends the program. Not in $(...): a failed check must end the script.
+Share() {
+    local program=$1 setting=$2
+    StartProgram "$build/$program"
+    StartTurning
+    if [ "$program" = globe ]; then TickProgramBoxes "$setting"; else TickFloorBoxes "$setting"; fi
+    WaitUntil 5 "the globe turning with the boxes of \"${SETTINGS[$setting]}\"" Turning
+    sleep "$settle"
+    SHARE=$(CpuShare "$seconds")
+    WaitUntil 5 "the globe still turning after the share of \"${SETTINGS[$setting]}\"" Turning
+    StopProgram
+}
+
+echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; ${seconds} s a share, on $DISPLAY"
+printf '%-20s %9s %9s %7s\n' "% of one core" program floor ratio
+for setting in "${!SETTINGS[@]}"; do
+  Share globe "$setting"
+  program_share=$SHARE
+  Share globe-floor "$setting"
+  floor_share=$SHARE
+  awk -v floor="$floor_share" 'BEGIN { exit !(floor > 0) }' ||
+    Fail "the floor program took no processor time in \"${SETTINGS[$setting]}\": no ratio to give"
+  awk -v name="${SETTINGS[$setting]}" -v p="$program_share" -v f="$floor_share" \
+    'BEGIN { printf "%-20s %7.1f %% %7.1f %% %7.2f\n", name, p, f, p / f }'
+done

@@ -6,6 +6,9 @@
 # StartGlobe BUILD_DIR starts a virtual screen and the program on it, waits
 # until both windows are painted and sets GLOBE_PID, PANEL_WINDOW and
 # VIEW_WINDOW; StopGlobe ends both. Set `trap StopGlobe EXIT` before StartGlobe.
+# A script that runs several programs one after the other on the same screen
+# calls StartScreen once, then StartProgram EXECUTABLE and StopProgram for
+# each (the floor program, bench/floor_main.cpp, has the same windows).
 #
 # A script counts only what it has seen happen. A check that fails (the
 # program ended or shows an error box, a window that never appears or is never
@@ -24,6 +27,12 @@ START_BUTTON_XY="240 150"
 STOP_BUTTON_XY="240 180"
 SUN_BOX_XY="44 120"
 NIGHT_LIGHT_BOX_XY="68 208"
+
+# The check marks of those two boxes in the panel's client area: W x H + left + top.
+SUN_MARK="15x15+8+113"
+NIGHT_LIGHT_MARK="15x15+8+201"
+# A place on the panel where the pointer touches no control.
+PANEL_EMPTY_XY="290 10"
 
 # The title of the program's error boxes.
 ERROR_BOX_TITLE="Globe"
@@ -53,20 +62,27 @@ InstallMissingTools() {
         Fail "could not install ${missing[*]}"
 }
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-# The program's own messages go to $SHOTS/globe.log, for the line that tells
-# why it ended.
 StartGlobe() {
-    local build=$1
+    StartScreen
+    StartProgram "$1/globe"
+}
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+StartScreen() {
     InstallMissingTools
-    [ -x "$build/globe" ] || Fail "no program at $build/globe"
     SHOTS=$(mktemp -d)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SHOTS/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$SHOTS/display" ] && break; sleep 0.1; done
     [ -s "$SHOTS/display" ] || Fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$SHOTS/display")"
-    "$build/globe" >/dev/null 2>"$SHOTS/globe.log" &
+}
+
+# StartProgram EXECUTABLE: the program's own messages go to $SHOTS/globe.log,
+# for the line that tells why it ended.
+StartProgram() {
+    [ -x "$1" ] || Fail "no program at $1"
+    "$1" >/dev/null 2>"$SHOTS/globe.log" &
     GLOBE_PID=$!
     WaitUntil 10 "the Control Panel window" FindWindow PANEL_WINDOW "Control Panel"
     WaitUntil 10 "the 3-D View Window" FindWindow VIEW_WINDOW "3-D View Window"
@@ -75,14 +91,22 @@ StartGlobe() {
     CheckProgram "the program's windows"
 }
 
+# Safe however far StartProgram came, and under `set -e`.
+StopProgram() {
+    if [ -n "${GLOBE_PID:-}" ]; then
+        kill "$GLOBE_PID" 2>/dev/null || true
+        wait "$GLOBE_PID" 2>/dev/null || true
+    fi
+    GLOBE_PID=""
+}
+
 # Safe however far StartGlobe came, and under `set -e`.
 StopGlobe() {
-    local pid
-    for pid in "${GLOBE_PID:-}" "${XVFB_PID:-}"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    StopProgram
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     if [ -n "${SHOTS:-}" ]; then rm -rf "$SHOTS"; fi
 }
 
@@ -143,6 +167,27 @@ ClickPanel() {
     xdotool mousemove --window "$PANEL_WINDOW" $1 $2 click --repeat "${3:-1}" --delay "${4:-0}" 1 ||
         Fail "xdotool could not click the Control Panel at $1 $2"
 }
+
+# PanelPart FILE W_H_LEFT_TOP: that part of a shot of the panel, in FILE.
+PanelPart() {
+    Shot "$PANEL_WINDOW" "$SHOTS/panel-whole.png" && convert "$SHOTS/panel-whole.png" -crop "$2" +repage "$1"
+}
+
+# TickBox X Y MARK WHAT: clicks the box at (X, Y) of the panel and waits until
+# its check mark (MARK, see SUN_MARK) differs from before the click, with the
+# pointer moved off the box before either shot, so that its hover look counts
+# in neither. For a program whose view does not show the box's effect (the
+# floor program's frame leaves the boxes out). WHAT names the box.
+TickBox() {
+    xdotool mousemove --window "$PANEL_WINDOW" $PANEL_EMPTY_XY || Fail "xdotool could not move the pointer"
+    sleep 0.2
+    PanelPart "$SHOTS/mark-before.png" "$3" || Fail "no shot of the Control Panel could be taken"
+    ClickPanel "$1" "$2"
+    xdotool mousemove --window "$PANEL_WINDOW" $PANEL_EMPTY_XY || Fail "xdotool could not move the pointer"
+    WaitUntil 5 "$4 ticked on the Control Panel" MarkChanged "$3"
+}
+
+MarkChanged() { PanelPart "$SHOTS/mark-after.png" "$1" && Differ "$SHOTS/mark-before.png" "$SHOTS/mark-after.png"; }
 
 # StartTurning: clicks Start and waits until the globe turns.
 StartTurning() {

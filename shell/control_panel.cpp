@@ -52,6 +52,8 @@ TControl_Panel::~TControl_Panel() = default;
 
 void TControl_Panel::setPacerClock(std::unique_ptr<PacerClock> clock) { host_->pacer().setClock(std::move(clock)); }
 
+void TControl_Panel::setFrameComposer(FrameComposing compose) { host_->composeFramesBy(std::move(compose)); }
+
 void TControl_Panel::SetDraw3D()
 {
     Draw3D_ = std::make_unique<TDraw3D>(globe_);

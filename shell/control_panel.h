@@ -4,6 +4,7 @@
 #include "error_box.h"
 #include "globe.h"
 #include "globe_host.h"
+#include "qt_globe_host.h"
 
 #include <QWidget>
 
@@ -15,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class PacerClock;
 class QPushButton;
-class QtGlobeHost;
 class SunOfNow;
 class ViewGestures;
 
@@ -34,6 +34,8 @@ public:
     void setProcessExit(std::function<void(int code)> exitProcess) { exitProcess_ = std::move(exitProcess); }
     // The frame loop's pace follows the steady clock; tests put a clock of their own in its place.
     void setPacerClock(std::unique_ptr<PacerClock> clock);
+    // The frames the loop shows are the program's; the floor program puts a frame of its own in their place.
+    void setFrameComposer(FrameComposing compose);
 
     ParameterTexts parameterTexts() const;
     // The boxes a gesture changes: the observer's latitude and the 2-D window.

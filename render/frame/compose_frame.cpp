@@ -73,8 +73,7 @@ void KeepLastColour(Globe& globe, const ComposeList& list)
 
 void ComposeFrame(Globe& globe, GlobeHost& host)
 {
-    const FrameSwitches switches{host.sunTicked(), host.nightLightTicked()};
-    ComposeFrame(globe, switches, globe.random);
+    host.composeFrame(globe, FrameSwitches{host.sunTicked(), host.nightLightTicked()});
 }
 
 void SkipFrame(Globe& globe)

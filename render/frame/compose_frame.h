@@ -91,23 +91,34 @@ private:
     FrameReads reads_ = FrameReads::Nothing;
 };
 
+// One frame of the frame region through `composer` (a FrameComposer, or a
+// composer of the same shape); returns the list it composed, or nothing when
+// the view image leaves the region empty.
+template <typename Composer>
+const ComposeList* ComposeRegion(Globe& globe, Composer& composer)
+{
+    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
+    if (cut.empty())
+        return nullptr;
+    PixelBuffers& buffers = globe.buffers;
+    return &buffers.columns().composeFrame(buffers.grids(), cut, globe.FormOfTexture.wrapWidth(), composer);
+}
+
 // Composes one frame into the view image and says how it read its texels.
 template <typename Draws>
 FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel = BestFrameKernel())
 {
-    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
-    if (cut.empty())
-        return FrameReads::Nothing;
     FrameComposer<Draws> composer(globe, switches, draws, kernel);
-    PixelBuffers& buffers = globe.buffers;
-    const ComposeList& list =
-        buffers.columns().composeFrame(buffers.grids(), cut, globe.FormOfTexture.wrapWidth(), composer);
-    KeepLastColour(globe, list);
+    const ComposeList* list = ComposeRegion(globe, composer);
+    if (!list)
+        return FrameReads::Nothing;
+    KeepLastColour(globe, *list);
     return composer.reads();
 }
 
 // One frame as the program composes it: the switches from the host's check
-// boxes, the draws from the globe's own generator.
+// boxes, composed by the host (GlobeHost::composeFrame: the program's frame,
+// unless the host puts another in its place).
 void ComposeFrame(Globe& globe, GlobeHost& host);
 
 // A frame left out because nobody could see it: nothing is composed and no

@@ -13,10 +13,14 @@ namespace {
 Figures FullRun()
 {
     return {
-        {"TexelGatherFloor", 1.0},
+        {kFloor, 1.0},
         {"FrameStep/sun_off", 2.0},
         {"FrameStep/sun_on", 3.0},
         {"FrameStep/sun_and_night_light", 4.0},
+        {"TexelGatherFloorAfterABeat", 2.0},
+        {"FrameStepAfterABeat/sun_off", 3.0},
+        {"FrameStepAfterABeat/sun_on", 4.0},
+        {"FrameStepAfterABeat/sun_and_night_light", 5.0},
         {"FrameStepPortable/sun_off", 6.0},
         {"FrameStepPortable/sun_on", 6.0},
         {"FrameStepPortable/sun_and_night_light", 7.0},
@@ -24,9 +28,9 @@ Figures FullRun()
         {"LiteralFrameStep/sun_on", 30.0},
         {"LiteralFrameStep/sun_and_night_light", 40.0},
         {"ShowFrame", 0.1},
-        {"ComputeSurfacePoints", 5.0},
-        {"ComputeLighting", 5.0},
-        {"ComputeTexCoords", 5.0},
+        {"ComputeSurfacePoints", 4.0},
+        {"ComputeLighting", 3.0},
+        {"ComputeTexCoords", 4.0},
         {kFirstStart, 70.0},
         {kRepeatStart, 30.0},
     };
@@ -49,9 +53,9 @@ TEST(GoalChecks, AFullRunMeetsEveryGoalAndShowsTheRepeatedStartBesideThem)
         ASSERT_TRUE(inLocale.set()) << locale << " is not installed (scripts/install-deps.sh generates it)";
         const std::vector<CheckLine> lines = CheckGoals(FullRun());
         const GoalTally tally = Tally(lines);
-        EXPECT_EQ(tally.goals, 9);
+        EXPECT_EQ(tally.goals, 12);
         EXPECT_TRUE(tally.allMet());
-        EXPECT_EQ(TallyLine(tally), "goals met: 9 of 9");
+        EXPECT_EQ(TallyLine(tally), "goals met: 12 of 12");
         const CheckLine repeat = LineOf(lines, "a repeated Start");
         EXPECT_EQ(repeat.verdict, Verdict::Shown);
         EXPECT_NE(repeat.text.find("30.0 ms"), std::string::npos) << repeat.text << " in " << locale;
@@ -73,19 +77,58 @@ TEST(GoalChecks, TheStartGoalIsHeldToTheFirstStartNotToARepeatedOne)
     }
 }
 
+// Each goal at its bound and just past it, with the other figures of a full
+// run; a step after a beat is held to the floor after a beat, never to the
+// hot floor.
+TEST(GoalChecks, EachGoalHoldsUpToItsBoundAndNoFurther)
+{
+    struct Case {
+        std::string figure;
+        double value;
+        std::string goal;
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {"FrameStepAfterABeat/sun_off", 4.0, "frame step after a beat, sun_off", Verdict::Met},
+        {"FrameStepAfterABeat/sun_off", 4.2, "frame step after a beat, sun_off", Verdict::NotMet},
+        {"FrameStepAfterABeat/sun_on", 5.0, "frame step after a beat, sun_on", Verdict::Met},
+        {"FrameStepAfterABeat/sun_on", 5.2, "frame step after a beat, sun_on", Verdict::NotMet},
+        {"FrameStepAfterABeat/sun_and_night_light", 6.0, "frame step after a beat, sun_and_night_light", Verdict::Met},
+        {"FrameStepAfterABeat/sun_and_night_light", 6.2, "frame step after a beat, sun_and_night_light",
+         Verdict::NotMet},
+        {"TexelGatherFloorAfterABeat", 1.0, "frame step after a beat, sun_off", Verdict::NotMet},
+        {kFloor, 0.1, "frame step after a beat, sun_off", Verdict::Met},
+        {"FrameStepPortable/sun_on", 8.0, "portable kernel, sun_on", Verdict::Met},
+        {"FrameStepPortable/sun_on", 8.2, "portable kernel, sun_on", Verdict::NotMet},
+        {"ComputeLighting", 4.0, "the three passes together", Verdict::Met},
+        {"ComputeLighting", 4.2, "the three passes together", Verdict::NotMet},
+    };
+    for (const Case& c : cases) {
+        Figures figures = FullRun();
+        figures[c.figure] = c.value;
+        const CheckLine line = LineOf(CheckGoals(figures), c.goal);
+        EXPECT_EQ(line.verdict, c.verdict) << c.figure << " = " << c.value << ": " << line.text;
+    }
+}
+
 TEST(GoalChecks, AGoalWhoseFigureOrReferenceIsMissingIsNotMeasuredAndNotMet)
 {
     struct Case {
         std::string missing;
         std::vector<std::string> goals;
     };
-    const std::vector<std::string> everyFrameGoal = {
+    const std::vector<std::string> everyHotFrameGoal = {
         "frame step, sun_off",      "frame step, sun_on",      "frame step, sun_and_night_light",
         "portable kernel, sun_off", "portable kernel, sun_on", "portable kernel, sun_and_night_light"};
+    const std::vector<std::string> everyGoalAfterABeat = {
+        "frame step after a beat, sun_off", "frame step after a beat, sun_on",
+        "frame step after a beat, sun_and_night_light"};
     const Case cases[] = {
         {"FrameStep/sun_on", {"frame step, sun_on"}},
         {"FrameStepPortable/sun_and_night_light", {"portable kernel, sun_and_night_light"}},
-        {"TexelGatherFloor", everyFrameGoal}, // the reference of every frame goal
+        {kFloor, everyHotFrameGoal}, // the reference of every frame goal timed hot
+        {"FrameStepAfterABeat/sun_on", {"frame step after a beat, sun_on"}},
+        {"TexelGatherFloorAfterABeat", everyGoalAfterABeat},
         {"ShowFrame", {"showing a frame"}},
         {"ComputeLighting", {"the three passes together"}},
         {kFirstStart, {"a first Start to its first frame"}}, // never the repeated Start's figure instead
@@ -101,9 +144,9 @@ TEST(GoalChecks, AGoalWhoseFigureOrReferenceIsMissingIsNotMeasuredAndNotMet)
             EXPECT_EQ(line.verdict, Verdict::NotMeasured);
         }
         const GoalTally tally = Tally(lines);
-        EXPECT_EQ(tally.goals, 9);
+        EXPECT_EQ(tally.goals, 12);
         EXPECT_EQ(tally.notMeasured, int(c.goals.size()));
-        EXPECT_EQ(tally.met, 9 - int(c.goals.size()));
+        EXPECT_EQ(tally.met, 12 - int(c.goals.size()));
         EXPECT_FALSE(tally.allMet());
         EXPECT_NE(TallyLine(tally).find(std::to_string(c.goals.size()) + " not measured"), std::string::npos);
     }

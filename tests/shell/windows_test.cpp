@@ -1,15 +1,19 @@
 #include "windows_test.h"
 
+#include "picture_folder.h"
 #include "program_options.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <vector>
 
 void WindowsTest::viewWindowIsBorderlessWhiteAndCentred()
 {
@@ -136,4 +140,30 @@ void WindowsTest::theCommandLineNamesItsOptions()
         const QString said = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
         QVERIFY2(said.contains(c.says), qPrintable(said));
     }
+}
+
+// The floor program's way in: a frame composer set on the panel composes every
+// frame the loop shows, with the switches of the boxes, in place of the
+// program's frame.
+void WindowsTest::aFrameComposerSetOnThePanelComposesEveryFrameShown()
+{
+    ShellFixture f;
+    const PictureFolder pictures;
+    f.globe->ProgramDir = pictures.dir();
+    f.panel->CheckBoxSun->setChecked(true);
+    std::vector<bool> sunOfEachFrame;
+    f.panel->setFrameComposer([&](Globe& globe, FrameSwitches switches) {
+        sunOfEachFrame.push_back(switches.sun && !switches.nightLight);
+        globe.viewImage.fill(1, 2, 3);
+    });
+    int shown = 0;
+    QObject::connect(&f.panel->Draw3D(), &TDraw3D::frameShown, [&] {
+        if (++shown == 3)
+            f.globe->runControl.requestStop();
+    });
+    QTest::mouseClick(f.panel->Start_Button, Qt::LeftButton);
+    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(sunOfEachFrame, std::vector<bool>(3, true));
+    const std::uint8_t* globePixel = f.globe->viewImage.row(431) + Image32::kPixelBytes * 227;
+    QCOMPARE((std::vector<int>{globePixel[0], globePixel[1], globePixel[2]}), (std::vector<int>{3, 2, 1}));
 }

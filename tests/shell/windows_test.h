@@ -14,4 +14,5 @@ private slots:
     void exitHidesTheViewAndEndsWithCodeZero();
     void theStartOptionClicksStartOnceTheWindowsAreUp();
     void theCommandLineNamesItsOptions();
+    void aFrameComposerSetOnThePanelComposesEveryFrameShown();
 };
