@@ -119,6 +119,7 @@ BENCHMARK_CAPTURE(FrameStep, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStep, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStep, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepAfterABeat, sun_and_night_light, kSunAndNightLight)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_off, kSunOff)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameStepPortable, sun_on, kSunOn)->Unit(benchmark::kMillisecond);
