@@ -1,13 +1,14 @@
 #include "tex_coords.h"
 
+#include "column_chunks.h"
 #include "extended_math.h"
 #include "globe_error.h"
 #include "size_text.h"
 #include "sure_rounding.h"
 #include "texel_column.h"
-#include "row_bands.h"
 #include "view_area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -80,11 +81,13 @@ std::int32_t QuickTexelRow(double z, int mapHeight)
 
 void CheckMapSize(int mapWidth, int mapHeight)
 {
-    if (mapWidth < 1 || mapHeight < 1)
+    if (!MapHasTexels(mapWidth, mapHeight))
         throw GlobeError("The day map of " + SizeText(mapWidth, mapHeight) + " pixels has no texel to show");
 }
 
 } // namespace
+
+bool MapHasTexels(int mapWidth, int mapHeight) { return mapWidth >= 1 && mapHeight >= 1; }
 
 TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
@@ -101,20 +104,28 @@ TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
             QuickTexelRow(s.z, mapHeight)};
 }
 
+void FillTexCoordColumn(const TPoint3D* points, TTexCoord* texels, RowSpan rows, int mapWidth, int mapHeight)
+{
+    for (int row = rows.top; row < rows.bottom; ++row)
+        texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
+}
+
+void FillMissTexCoords(TTexCoord* texels, RowSpan rows)
+{
+    std::fill(texels + rows.top, texels + rows.bottom, TTexCoord{kNoTexel, kNoTexel});
+}
+
 // Nothing in the pass can fail once the sizes are checked, so it goes column
-// by column, the order in which the buffers lie, in bands of rows side by side.
+// by column, the order in which the buffers lie, in chunks over the cores.
 void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight)
 {
     CheckMapSize(mapWidth, mapHeight);
     CheckViewSize(viewWidth, viewHeight);
     const PixelGrids& grids = std::as_const(buffers).grids();
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
-    ForEachRowBand(viewHeight, [&](int, int top, int bottom) {
-        for (int column = 0; column < viewWidth; ++column) {
-            const TPoint3D* points = grids.SurfacePoints.column(column);
-            TTexCoord* texels = texCoords.column(column);
-            for (int row = top; row < bottom; ++row)
-                texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
-        }
+    ForEachColumnChunk(viewWidth, [&](int, int first, int end) {
+        for (int column = first; column < end; ++column)
+            FillTexCoordColumn(grids.SurfacePoints.column(column), texCoords.column(column), {0, viewHeight},
+                               mapWidth, mapHeight);
     });
 }

@@ -9,14 +9,17 @@
 #include "sure_rounding.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "three_passes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,76 @@ TEST(PassPrecision, EveryPixelOfSeveralScenesAsDefined)
         EXPECT_EQ(wrong, 0);
         EXPECT_GT(hits, 200000);
         EXPECT_EQ(scene.RayT, FindSurfacePoint(scene, scene.PixelToX(lastHitColumn), scene.PixelToY(lastHitRow)).t);
+    }
+}
+
+// Every element of every buffer, the image area and the rest, bit for bit.
+int DifferingElements(const PixelBuffers& a, const PixelBuffers& b)
+{
+    const auto differ = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) != 0; };
+    int differing = 0;
+    for (int column = 0; column < kMaxColumns; ++column)
+        for (int row = 0; row < kMaxRows; ++row) {
+            differing += differ(a.SurfacePoints(column, row), b.SurfacePoints(column, row));
+            differing += differ(a.LandLight(column, row), b.LandLight(column, row));
+            differing += differ(a.SeaLight(column, row), b.SeaLight(column, row));
+            differing += differ(a.TexCoords(column, row), b.TexCoords(column, row));
+        }
+    return differing;
+}
+
+// The three passes at once leave what the three one after the other leave,
+// on buffers that an earlier, larger view filled: on the scenes above, on a
+// window so wide that they run one after the other, and with a map without
+// texels, which the texture pass refuses after the other two have written.
+TEST(PassPrecision, ThreePassesAtOnceAsOneAfterTheOther)
+{
+    struct Case {
+        const char* name;
+        ParameterTexts texts;
+        int viewWidth, viewHeight, mapWidth, mapHeight;
+    };
+    std::vector<Case> cases;
+    for (const Scene& s : kScenes)
+        cases.push_back({s.name, s.texts, kViewWidth, kViewHeight, s.mapWidth, s.mapHeight});
+    cases.push_back({"smaller view", Texts({{&ParameterTexts::SunLongit, "1"}}), 640, 480, 1000, 500});
+    cases.push_back({"wide window",
+                     Texts({{&ParameterTexts::X1, "-2e7"}, {&ParameterTexts::X2, "2e7"}, {&ParameterTexts::Y2, "1e7"}}),
+                     kViewWidth, kViewHeight, 2048, 1024});
+    cases.push_back({"map without texels", {}, kViewWidth, kViewHeight, 0, 1024});
+
+    SceneState earlier;
+    ReadParameters(earlier, ParameterTexts{});
+    earlier.SetWindow(earlier.X1, earlier.X2, earlier.Y1, earlier.Y2, kMaxColumns, kMaxRows);
+    earlier.SetViewer(earlier.ObsLongit, earlier.ObsLatit, earlier.ObsDist);
+    earlier.SetSunDirection();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto atOnce = std::make_unique<PixelBuffers>();
+        ComputeThreePasses(earlier, *atOnce, kMaxColumns, kMaxRows, 1000, 500);
+        auto oneAfterTheOther = std::make_unique<PixelBuffers>(*atOnce);
+        SceneState scene;
+        ReadParameters(scene, c.texts);
+        scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, c.viewWidth, c.viewHeight);
+        scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
+        scene.SetSunDirection();
+        SceneState sceneAtOnce = scene;
+        bool refused = false;
+        try {
+            ComputeSurfacePoints(scene, *oneAfterTheOther, c.viewWidth, c.viewHeight);
+            ComputeLighting(scene, *oneAfterTheOther, c.viewWidth, c.viewHeight);
+            ComputeTexCoords(*oneAfterTheOther, c.viewWidth, c.viewHeight, c.mapWidth, c.mapHeight);
+        } catch (const GlobeError&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, c.mapWidth == 0);
+        if (refused)
+            EXPECT_THROW(ComputeThreePasses(sceneAtOnce, *atOnce, c.viewWidth, c.viewHeight, c.mapWidth, c.mapHeight),
+                         GlobeError);
+        else
+            ComputeThreePasses(sceneAtOnce, *atOnce, c.viewWidth, c.viewHeight, c.mapWidth, c.mapHeight);
+        EXPECT_EQ(DifferingElements(*atOnce, *oneAfterTheOther), 0);
+        EXPECT_EQ(sceneAtOnce.RayT, scene.RayT);
     }
 }
 
