@@ -120,9 +120,12 @@ bool OrdinarySurface::findsOrdinaryPoints() const
 
 // With every position and scene value at most kOrdinaryMagnitude in size no
 // sum or product leaves the double range (1e100 squared is 1e200), so no
-// pixel can fail. The loop takes no branch, so that the compiler can take
-// several rows at once: see CMakeLists.txt.
-ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points) const
+// pixel can fail. The loop takes no branch, so that the compiler takes
+// several rows at once (see CMakeLists.txt): two on any x86-64, four where the
+// processor has AVX2. Either way every row gets the same operations in the
+// same order, and no multiply-add is fused, so the points are the same.
+__attribute__((target_clones("avx2", "default"))) ColumnHits OrdinarySurface::fillColumn(int column,
+                                                                                          TPoint3D* points) const
 {
     const Viewer viewer = ViewerOf(scene_);
     const double a = x_[std::size_t(column)];

@@ -6,6 +6,7 @@
 #include "size_text.h"
 #include "sure_rounding.h"
 #include "texel_column.h"
+#include "texel_finder.h"
 #include "view_area.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kNoTexel = -5000;
 constexpr long double kOneOverPi = 1.0L / kPi;
 
 // How far the double-precision column and row fractions below may lie from
@@ -24,9 +24,6 @@ constexpr long double kOneOverPi = 1.0L / kPi;
 // come within a few units of their last place (at most 3 pi 2^-52), the
 // scaling adds a few more. The bound leaves a wide margin.
 const double kFractionErrorPerTexel = std::ldexp(1.0, -40);
-// Nearer the poles the extended latitude's own rounding of 1 - z^2 grows; there
-// the row is left to extended precision.
-constexpr double kLatitudeDefinedZ = 0.9999;
 
 // Longitude from +x toward +y: in -pi/2..pi/2 for x > 0 and pi/2..3pi/2 for
 // x < 0 (never shifted by 2 pi). The column is the fraction lon / 2pi of the
@@ -56,6 +53,16 @@ std::int32_t TexelRow(double z, int mapHeight)
     return static_cast<std::int32_t>((kPi / 2 - lat) * mapHeight * kOneOverPi);
 }
 
+void CheckMapSize(int mapWidth, int mapHeight)
+{
+    if (!MapHasTexels(mapWidth, mapHeight))
+        throw GlobeError("The day map of " + SizeText(mapWidth, mapHeight) + " pixels has no texel to show");
+}
+
+} // namespace
+
+bool MapHasTexels(int mapWidth, int mapHeight) { return mapWidth >= 1 && mapHeight >= 1; }
+
 // The same column and row in double precision where that is sure to truncate
 // alike (atan of the quotient is the longitude, arcsin the latitude).
 std::int32_t QuickUnwrappedColumn(double x, double y, int mapWidth)
@@ -79,16 +86,6 @@ std::int32_t QuickTexelRow(double z, int mapHeight)
     return TexelRow(z, mapHeight);
 }
 
-void CheckMapSize(int mapWidth, int mapHeight)
-{
-    if (!MapHasTexels(mapWidth, mapHeight))
-        throw GlobeError("The day map of " + SizeText(mapWidth, mapHeight) + " pixels has no texel to show");
-}
-
-} // namespace
-
-bool MapHasTexels(int mapWidth, int mapHeight) { return mapWidth >= 1 && mapHeight >= 1; }
-
 TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
     if (ShowsNoGlobe(s))
@@ -104,12 +101,6 @@ TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
             QuickTexelRow(s.z, mapHeight)};
 }
 
-void FillTexCoordColumn(const TPoint3D* points, TTexCoord* texels, RowSpan rows, int mapWidth, int mapHeight)
-{
-    for (int row = rows.top; row < rows.bottom; ++row)
-        texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
-}
-
 void FillMissTexCoords(TTexCoord* texels, RowSpan rows)
 {
     std::fill(texels + rows.top, texels + rows.bottom, TTexCoord{kNoTexel, kNoTexel});
@@ -123,9 +114,9 @@ void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int 
     CheckViewSize(viewWidth, viewHeight);
     const PixelGrids& grids = std::as_const(buffers).grids();
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
+    const TexelFinder finder(mapWidth, mapHeight);
     ForEachColumnChunk(viewWidth, [&](int, int first, int end) {
         for (int column = first; column < end; ++column)
-            FillTexCoordColumn(grids.SurfacePoints.column(column), texCoords.column(column), {0, viewHeight},
-                               mapWidth, mapHeight);
+            finder.fillColumn(grids.SurfacePoints.column(column), texCoords.column(column), {0, viewHeight});
     });
 }

@@ -4,6 +4,7 @@
 #include "lighting.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "texel_finder.h"
 #include "view_area.h"
 
 #include <optional>
@@ -43,6 +44,7 @@ void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth,
     PixelGrids& grids = buffers.writeGrids();
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     const OrdinaryLight light(scene.SunDir);
+    const TexelFinder finder(mapWidth, mapHeight);
     std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(viewWidth)));
     ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
         for (int column = first; column < end; ++column) {
@@ -53,7 +55,7 @@ void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth,
             const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column));
             lastHits[std::size_t(worker)].takeLater(hits.last);
             light.fillColumn(points, land, sea, hits.globeRows);
-            FillTexCoordColumn(points, texels, hits.globeRows, mapWidth, mapHeight);
+            finder.fillColumn(points, texels, hits.globeRows);
             const MissRows misses = MissRowsAround(hits.globeRows, viewHeight);
             for (const RowSpan rows : {misses.above, misses.below}) {
                 FillMissLight(land, sea, rows);

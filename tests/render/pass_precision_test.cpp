@@ -9,6 +9,7 @@
 #include "sure_rounding.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "texel_finder.h"
 #include "three_passes.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,44 @@ TEST(PassPrecision, TexelsForDenseSpherePoints)
         const TPoint3D p{std::cos(beta) * std::cos(lambda), std::cos(beta) * std::sin(lambda), std::sin(beta)};
         const auto& map = maps[i % 4];
         wrong += !(QuickTexCoordAt(p, map.width, map.height) == TexCoordAt(p, map.width, map.height));
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Columns of points as the texel finder meets them, on maps of several sizes:
+// steps along a parallel across every column edge and along a meridian across
+// every row edge, each edge met on it, a hair to either side and a texel
+// away; long jumps, turns across x = 0 and near the poles; pixels without
+// globe between. Every texel as defined.
+TEST(PassPrecision, TexelsDownAColumnAsDefined)
+{
+    const struct {
+        int width, height;
+    } maps[] = {{2048, 1024}, {1000, 500}, {17, 9}, {16, 8}, {15, 7}, {7, 3}};
+    const double hairs[] = {-1e-9, -1e-13, -1e-15, 0.0, 1e-15, 1e-13, 1e-9};
+    std::mt19937_64 random(9);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const auto pointAt = [](double lambda, double beta) {
+        return TPoint3D{std::cos(beta) * std::cos(lambda), std::cos(beta) * std::sin(lambda), std::sin(beta)};
+    };
+    int wrong = 0;
+    for (const auto& map : maps) {
+        std::vector<TPoint3D> points;
+        for (int b = -map.width / 4 - 2; b <= 3 * map.width / 4 + 2; ++b)
+            for (double hair : hairs)
+                points.push_back(pointAt(2 * M_PI * b / map.width + hair, 0.3 * unit(random)));
+        for (int b = 0; b <= map.height; ++b)
+            for (double hair : hairs)
+                points.push_back(pointAt(unit(random), std::asin(std::cos(M_PI * b / map.height) + hair)));
+        for (int i = 0; i < 3000; ++i) {
+            const double beta = i % 3 == 0 ? std::copysign(M_PI / 2 - std::ldexp(1.0, -(i % 40)), unit(random))
+                                           : M_PI / 2 * unit(random);
+            points.push_back(i % 7 == 0 ? TPoint3D{} : pointAt(M_PI * unit(random), beta));
+        }
+        std::vector<TTexCoord> texels(points.size());
+        TexelFinder(map.width, map.height).fillColumn(points.data(), texels.data(), {0, int(points.size())});
+        for (std::size_t i = 0; i < points.size(); ++i)
+            wrong += !(texels[i] == TexCoordAt(points[i], map.width, map.height));
     }
     EXPECT_EQ(wrong, 0);
 }
