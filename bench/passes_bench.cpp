@@ -1,10 +1,12 @@
-// The three per-pixel passes of a Start, each on its own, on the 1024 x 768
-// view with the panel's default boxes and a 2048 x 1024 day map.
+// The three per-pixel passes of a Start, each on its own and the three
+// together as a Start, a tilt and a zoom run them (ComputeThreePasses), on
+// the 1024 x 768 view with the panel's default boxes and a 2048 x 1024 day map.
 
 #include "lighting.h"
 #include "read_parameters.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "three_passes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +62,16 @@ void ComputeTexCoords(benchmark::State& state)
         ComputeTexCoords(*s.buffers, kViewWidth, kViewHeight, kMapWidth, kMapHeight);
 }
 
+void ComputeThreePasses(benchmark::State& state)
+{
+    StartedScene& s = Started();
+    for (auto _ : state)
+        ComputeThreePasses(s.scene, *s.buffers, kViewWidth, kViewHeight, kMapWidth, kMapHeight);
+}
+
 } // namespace
 
 BENCHMARK(ComputeSurfacePoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeLighting)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeTexCoords)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeThreePasses)->Unit(benchmark::kMillisecond);

@@ -15,20 +15,39 @@
 // give nothing, the caller computes in extended precision.
 
 // The single nearest to every value within relativeError x |approx| of approx.
+// A double rounds to a single by its 29 trailing mantissa bits: below the
+// halfway pattern 1 << 28 down, above it up. The bound is less than
+// relativeError x 2^53 units of approx's last place (|approx| is less than
+// 2^53 of them), so every value within it rounds alike when the trailing bits
+// lie farther than that from halfway. (The halfway points across a power of
+// two lie 2^27 units or more away.) Singles near the ends of their range are
+// left to the caller.
 inline std::optional<float> SureSingle(double approx, double relativeError)
 {
-    const float single = static_cast<float>(approx);
-    if (!std::isfinite(single) || single == 0.0f)
+    constexpr double kSmallest = 0x1p-125, kLargest = 0x1p127;
+    const double magnitude = std::fabs(approx);
+    if (!(magnitude >= kSmallest && magnitude < kLargest))
         return std::nullopt;
-    // The points halfway to the two neighbouring singles (their bit patterns
-    // are one apart), exact in double.
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(single);
-    const double neighbour1 = std::bit_cast<float>(bits - 1), neighbour2 = std::bit_cast<float>(bits + 1);
-    const double margin = std::fabs(approx) * relativeError;
-    const double halfway1 = (single + neighbour1) * 0.5, halfway2 = (single + neighbour2) * 0.5;
-    if (std::fabs(approx - halfway1) > margin && std::fabs(approx - halfway2) > margin)
-        return single;
+    constexpr std::uint64_t kTrailingBits = (std::uint64_t(1) << 29) - 1;
+    constexpr double kHalfway = double(std::uint64_t(1) << 28);
+    const auto trailing = static_cast<double>(std::bit_cast<std::uint64_t>(approx) & kTrailingBits);
+    if (std::fabs(trailing - kHalfway) > relativeError * 0x1p53)
+        return static_cast<float>(approx);
     return std::nullopt;
+}
+
+// The least integer not below x and the greatest not above it, for x within
+// the 64-bit range: through truncation, which is quicker than std::ceil and
+// std::floor without SSE4.1.
+inline std::int64_t CeilToInteger(double x)
+{
+    const auto truncated = static_cast<std::int64_t>(x);
+    return truncated + (static_cast<double>(truncated) < x);
+}
+inline std::int64_t FloorToInteger(double x)
+{
+    const auto truncated = static_cast<std::int64_t>(x);
+    return truncated - (static_cast<double>(truncated) > x);
 }
 
 // Every value within `error` of approx truncated toward zero, as a 32-bit
@@ -39,9 +58,9 @@ inline std::optional<std::int32_t> SureTruncation(double approx, double error)
     constexpr double kLimit = double(std::numeric_limits<std::int32_t>::max());
     if (!(std::fabs(approx) + error < kLimit))
         return std::nullopt;
-    const double lowest = std::ceil(approx - error);
-    const double highest = std::floor(approx + error);
-    if (lowest <= highest && !(lowest == 0.0 && highest == 0.0))
+    const std::int64_t lowest = CeilToInteger(approx - error);
+    const std::int64_t highest = FloorToInteger(approx + error);
+    if (lowest <= highest && !(lowest == 0 && highest == 0))
         return std::nullopt;
     return static_cast<std::int32_t>(approx);
 }

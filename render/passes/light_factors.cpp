@@ -47,24 +47,35 @@ LightFactors LightFactorsForCosine(double c)
 }
 
 // c^1.5 = c sqrt(c) and c^1.25 = c sqrt(sqrt(c)): square roots are exact to
-// half a unit, where exp and log in double would not come as close.
-LightFactors QuickLightFactorsForCosine(double c)
+// half a unit, where exp and log in double would not come as close. A cosine
+// known only within cosineError carries that error into the powers 1.5 and
+// 1.25 times, on top of their own; its glint angle would carry it hundreds of
+// times, so near the glint only an exact cosine is taken.
+std::optional<LightFactors> SureLightFactors(double c, double cosineError)
 {
-    if (!(c > 0.1 && c <= kGlintDefinedCosine))
-        return LightFactorsForCosine(c);
+    const double highestCosine = cosineError == 0.0 ? kGlintDefinedCosine : kNoGlintCosine;
+    if (!(c * (1.0 - cosineError) > 0.1 && c * (1.0 + cosineError) <= highestCosine))
+        return std::nullopt;
     const double root = std::sqrt(c);
     const double power125 = c * std::sqrt(root);
     double sea = 1.75 * power125;
     if (c >= kNoGlintCosine) {
         const std::optional<float> theta = SureSingle(std::atan(std::sqrt(1.0 - c * c) / c), kAngleError);
         if (!theta)
-            return LightFactorsForCosine(c);
+            return std::nullopt;
         const double angle = *theta;
         sea = (8.0 * std::exp(-600.0 * angle * angle) + 1.0) * 1.75 * power125;
     }
-    const std::optional<float> land = SureSingle(c * root * 1.15, kFactorError);
-    const std::optional<float> seaSingle = SureSingle(sea, kFactorError);
+    const std::optional<float> land = SureSingle(c * root * 1.15, kFactorError + 1.5 * cosineError);
+    const std::optional<float> seaSingle = SureSingle(sea, kFactorError + 1.25 * cosineError);
     if (!land || !seaSingle)
-        return LightFactorsForCosine(c);
-    return {*land, *seaSingle};
+        return std::nullopt;
+    return LightFactors{*land, *seaSingle};
+}
+
+LightFactors QuickLightFactorsForCosine(double c)
+{
+    if (const std::optional<LightFactors> factors = SureLightFactors(c, 0.0))
+        return *factors;
+    return LightFactorsForCosine(c);
 }

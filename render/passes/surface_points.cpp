@@ -1,84 +1,166 @@
 #include "surface_points.h"
 
+#include "column_chunks.h"
 #include "globe_error.h"
-#include "row_bands.h"
+#include "texel_column.h"
 #include "view_area.h"
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
-#include <vector>
 
 namespace {
 
-// The view-plane positions of every column and row, each found once; nothing
-// when one of them cannot be found, or when one is so far out that the ray
-// arithmetic of some pixel might fail.
-struct PixelPositions {
-    std::vector<double> x; // by column
-    std::vector<double> y; // by row
+// The values of the scene that every ray uses.
+struct Viewer {
+    TPoint3D view; // ViewDir
+    double xy;     // ProjXy
+    double zy;     // ProjZy
 };
 
-std::optional<PixelPositions> PositionsIfOrdinary(const SceneState& scene, int viewWidth, int viewHeight)
-{
-    const TPoint3D& view = scene.ViewDir;
-    if (!IsOrdinary(view) || !IsOrdinary(scene.ProjXy) || !IsOrdinary(scene.ProjZy))
-        return std::nullopt;
-    PixelPositions positions;
-    try {
-        for (int column = 0; column < viewWidth; ++column)
-            positions.x.push_back(scene.PixelToX(column));
-        for (int row = 0; row < viewHeight; ++row)
-            positions.y.push_back(scene.PixelToY(row));
-    } catch (const GlobeError&) {
-        return std::nullopt;
-    }
-    for (const std::vector<double>* values : {&positions.x, &positions.y})
-        for (double value : *values)
-            if (!IsOrdinary(value))
-                return std::nullopt;
-    return positions;
-}
-
-} // namespace
+Viewer ViewerOf(const SceneState& scene) { return {scene.ViewDir, scene.ProjXy, scene.ProjZy}; }
 
 // The ray of a pixel is the line P0 + t V, parallel to the view direction V.
 // P0 is built from the projected axes so that the screen position of P0 is
 // (a, b) up to terms of the order of sin v (v = 1 degree); the globe therefore
 // shows as very nearly a unit disc centred at a = sin v cos B, b = 0. d is the
 // quarter discriminant of |P0 + t V|^2 = 1: positive when the line crosses the
-// unit sphere twice. The larger root t = sqrt(d) - s is the crossing on the
-// observer's side, where P.V = sqrt(d) > 0. All in double precision.
-SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b)
+// unit sphere twice. All in double precision.
+struct Ray {
+    TPoint3D p0;
+    double s; // P0.V
+    double d;
+};
+
+inline Ray RayAt(const Viewer& viewer, double a, double b)
 {
-    const TPoint3D& view = scene.ViewDir;
-    const double xy = scene.ProjXy;
-    const double zy = scene.ProjZy;
+    const TPoint3D& view = viewer.view;
+    const double xy = viewer.xy, zy = viewer.zy;
     const TPoint3D p0{zy - a * view.y * zy - b * view.z, a * zy * view.x - a * view.z * xy,
                       b * view.x + a * xy * view.y - xy};
     const double s = p0.x * view.x + p0.y * view.y + p0.z * view.z;
-    const double d = s * s - p0.x * p0.x - p0.y * p0.y - p0.z * p0.z + 1.0;
-    // Any overflow on the way leaves d infinite or NaN.
-    if (!std::isfinite(d))
-        throw GlobeError(kFloatOverflow);
-    if (d <= 0.0)
-        return {};
-    const double t = std::sqrt(d) - s;
-    return {true, {t * view.x + p0.x, t * view.y + p0.y, t * view.z + p0.z}, t};
+    return {p0, s, s * s - p0.x * p0.x - p0.y * p0.y - p0.z * p0.z + 1.0};
 }
 
-// With every position and every scene value at most 1e100 in size, no sum or
-// product of FindSurfacePoint leaves the double range, so no pixel can fail and
-// the pass can go column by column, the order in which the buffers lie, in
-// bands of rows side by side; RayT is then the parameter of the hit in the
-// lowest row, rightmost in it, which is the last hit of the row order: the last
-// hit of the lowest band that has one. Otherwise the pass goes row by row and a
-// failure ends it with the pixels before it written.
+// The larger root t = sqrt(d) - s is the crossing on the observer's side,
+// where P.V = sqrt(d) > 0.
+inline double NearRoot(const Ray& ray) { return std::sqrt(ray.d) - ray.s; }
+
+inline TPoint3D PointAt(const Ray& ray, const TPoint3D& view, double t)
+{
+    return {t * view.x + ray.p0.x, t * view.y + ray.p0.y, t * view.z + ray.p0.z};
+}
+
+// The largest view-plane position and scene value with which every point
+// found is ordinary. With |a|, |b| <= 1e6 and every component of V and both
+// projected axes at most 2 in size, each component of P0 is at most
+// 2 + 8e6 in size, s at most 6 times that, d at most s^2 + 1, so sqrt(d), t
+// and the point's components stay below 1e9, far below kOrdinaryMagnitude.
+constexpr double kSensiblePosition = 1e6;
+constexpr double kSensibleSceneValue = 2.0;
+
+bool AllWithin(const std::vector<double>& values, double limit)
+{
+    return std::all_of(values.begin(), values.end(), [&](double value) { return std::fabs(value) <= limit; });
+}
+
+} // namespace
+
+SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b)
+{
+    const Viewer viewer = ViewerOf(scene);
+    const Ray ray = RayAt(viewer, a, b);
+    // Any overflow on the way leaves d infinite or NaN.
+    if (!std::isfinite(ray.d))
+        throw GlobeError(kFloatOverflow);
+    if (ray.d <= 0.0)
+        return {};
+    const double t = NearRoot(ray);
+    return {true, PointAt(ray, viewer.view, t), t};
+}
+
+void LastHit::takeLater(const LastHit& other)
+{
+    if (other.row > row || (other.row == row && other.column > column))
+        *this = other;
+}
+
+void KeepLastHit(SceneState& scene, const std::vector<LastHit>& gathered)
+{
+    LastHit last;
+    for (const LastHit& hit : gathered)
+        last.takeLater(hit);
+    if (last.row >= 0)
+        scene.RayT = last.t;
+}
+
+std::optional<OrdinarySurface> OrdinarySurface::ForScene(const SceneState& scene, int viewWidth, int viewHeight)
+{
+    if (!IsOrdinary(scene.ViewDir) || !IsOrdinary(scene.ProjXy) || !IsOrdinary(scene.ProjZy))
+        return std::nullopt;
+    OrdinarySurface surface(scene);
+    try {
+        for (int column = 0; column < viewWidth; ++column)
+            surface.x_.push_back(scene.PixelToX(column));
+        for (int row = 0; row < viewHeight; ++row)
+            surface.y_.push_back(scene.PixelToY(row));
+    } catch (const GlobeError&) {
+        return std::nullopt;
+    }
+    if (!AllWithin(surface.x_, kOrdinaryMagnitude) || !AllWithin(surface.y_, kOrdinaryMagnitude))
+        return std::nullopt;
+    return surface;
+}
+
+bool OrdinarySurface::findsOrdinaryPoints() const
+{
+    const Viewer viewer = ViewerOf(scene_);
+    return AllWithin({viewer.view.x, viewer.view.y, viewer.view.z, viewer.xy, viewer.zy}, kSensibleSceneValue) &&
+           AllWithin(x_, kSensiblePosition) && AllWithin(y_, kSensiblePosition);
+}
+
+// With every position and scene value at most kOrdinaryMagnitude in size no
+// sum or product leaves the double range (1e100 squared is 1e200), so no
+// pixel can fail. The loop takes no branch, so that the compiler takes
+// several rows at once (see CMakeLists.txt): two on any x86-64, four where the
+// processor has AVX2. Either way every row gets the same operations in the
+// same order, and no multiply-add is fused, so the points are the same.
+__attribute__((target_clones("avx2", "default"))) ColumnHits OrdinarySurface::fillColumn(int column,
+                                                                                          TPoint3D* points) const
+{
+    const Viewer viewer = ViewerOf(scene_);
+    const double a = x_[std::size_t(column)];
+    const double* y = y_.data();
+    const int rows = int(y_.size());
+    int lastRow = -1;
+    for (int row = 0; row < rows; ++row) {
+        const Ray ray = RayAt(viewer, a, y[row]);
+        const bool hit = ray.d > 0.0;
+        // The root of 0 rather than of a negative d: a miss takes no root.
+        const double t = std::sqrt(hit ? ray.d : 0.0) - ray.s;
+        const TPoint3D point = PointAt(ray, viewer.view, t);
+        points[row].x = hit ? point.x : 0.0;
+        points[row].y = hit ? point.y : 0.0;
+        points[row].z = hit ? point.z : 0.0;
+        lastRow = hit ? row : lastRow;
+    }
+    if (lastRow < 0)
+        return {};
+    int firstRow = 0;
+    while (firstRow < lastRow && IsMissMark(points[firstRow]))
+        ++firstRow;
+    return {{firstRow, lastRow + 1}, {lastRow, column, NearRoot(RayAt(viewer, a, y[lastRow]))}};
+}
+
+// Where no pixel can fail the pass goes column by column, the order in which
+// the buffers lie, in chunks over the cores; RayT is then the parameter of
+// the last hit of the row order gathered from all chunks. Otherwise the pass
+// goes row by row and a failure ends it with the pixels before it written.
 void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
     PixelGrids& grids = buffers.writeGrids();
-    const std::optional<PixelPositions> positions = PositionsIfOrdinary(scene, viewWidth, viewHeight);
-    if (!positions) {
+    const std::optional<OrdinarySurface> surface = OrdinarySurface::ForScene(scene, viewWidth, viewHeight);
+    if (!surface) {
         ForEachPixel(viewWidth, viewHeight, [&](int column, int row) {
             const SurfaceHit hit = FindSurfacePoint(scene, scene.PixelToX(column), scene.PixelToY(row));
             grids.SurfacePoints(column, row) = hit.point;
@@ -87,25 +169,10 @@ void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidt
         });
         return;
     }
-    struct LastHit {
-        int row = -1;
-        double t = 0.0;
-    };
-    std::vector<LastHit> lastHits(std::size_t(RowBandCount(viewHeight)));
-    ForEachRowBand(viewHeight, [&](int band, int top, int bottom) {
-        LastHit& last = lastHits[std::size_t(band)];
-        for (int column = 0; column < viewWidth; ++column) {
-            TPoint3D* points = grids.SurfacePoints.column(column);
-            const double a = positions->x[std::size_t(column)];
-            for (int row = top; row < bottom; ++row) {
-                const SurfaceHit hit = FindSurfacePoint(scene, a, positions->y[std::size_t(row)]);
-                points[row] = hit.point;
-                if (hit.hit && row >= last.row)
-                    last = {row, hit.t};
-            }
-        }
+    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(viewWidth)));
+    ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
+        for (int column = first; column < end; ++column)
+            lastHits[std::size_t(worker)].takeLater(surface->fillColumn(column, grids.SurfacePoints.column(column)).last);
     });
-    for (const LastHit& last : lastHits)
-        if (last.row >= 0)
-            scene.RayT = last.t;
+    KeepLastHit(scene, lastHits);
 }

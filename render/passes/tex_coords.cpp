@@ -1,13 +1,15 @@
 #include "tex_coords.h"
 
+#include "column_chunks.h"
 #include "extended_math.h"
 #include "globe_error.h"
 #include "size_text.h"
 #include "sure_rounding.h"
 #include "texel_column.h"
-#include "row_bands.h"
+#include "texel_finder.h"
 #include "view_area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kNoTexel = -5000;
 constexpr long double kOneOverPi = 1.0L / kPi;
 
 // How far the double-precision column and row fractions below may lie from
@@ -23,9 +24,6 @@ constexpr long double kOneOverPi = 1.0L / kPi;
 // come within a few units of their last place (at most 3 pi 2^-52), the
 // scaling adds a few more. The bound leaves a wide margin.
 const double kFractionErrorPerTexel = std::ldexp(1.0, -40);
-// Nearer the poles the extended latitude's own rounding of 1 - z^2 grows; there
-// the row is left to extended precision.
-constexpr double kLatitudeDefinedZ = 0.9999;
 
 // Longitude from +x toward +y: in -pi/2..pi/2 for x > 0 and pi/2..3pi/2 for
 // x < 0 (never shifted by 2 pi). The column is the fraction lon / 2pi of the
@@ -55,6 +53,16 @@ std::int32_t TexelRow(double z, int mapHeight)
     return static_cast<std::int32_t>((kPi / 2 - lat) * mapHeight * kOneOverPi);
 }
 
+void CheckMapSize(int mapWidth, int mapHeight)
+{
+    if (!MapHasTexels(mapWidth, mapHeight))
+        throw GlobeError("The day map of " + SizeText(mapWidth, mapHeight) + " pixels has no texel to show");
+}
+
+} // namespace
+
+bool MapHasTexels(int mapWidth, int mapHeight) { return mapWidth >= 1 && mapHeight >= 1; }
+
 // The same column and row in double precision where that is sure to truncate
 // alike (atan of the quotient is the longitude, arcsin the latitude).
 std::int32_t QuickUnwrappedColumn(double x, double y, int mapWidth)
@@ -78,14 +86,6 @@ std::int32_t QuickTexelRow(double z, int mapHeight)
     return TexelRow(z, mapHeight);
 }
 
-void CheckMapSize(int mapWidth, int mapHeight)
-{
-    if (mapWidth < 1 || mapHeight < 1)
-        throw GlobeError("The day map of " + SizeText(mapWidth, mapHeight) + " pixels has no texel to show");
-}
-
-} // namespace
-
 TTexCoord TexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
 {
     if (ShowsNoGlobe(s))
@@ -101,20 +101,22 @@ TTexCoord QuickTexCoordAt(const TPoint3D& s, int mapWidth, int mapHeight)
             QuickTexelRow(s.z, mapHeight)};
 }
 
+void FillMissTexCoords(TTexCoord* texels, RowSpan rows)
+{
+    std::fill(texels + rows.top, texels + rows.bottom, TTexCoord{kNoTexel, kNoTexel});
+}
+
 // Nothing in the pass can fail once the sizes are checked, so it goes column
-// by column, the order in which the buffers lie, in bands of rows side by side.
+// by column, the order in which the buffers lie, in chunks over the cores.
 void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight)
 {
     CheckMapSize(mapWidth, mapHeight);
     CheckViewSize(viewWidth, viewHeight);
     const PixelGrids& grids = std::as_const(buffers).grids();
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
-    ForEachRowBand(viewHeight, [&](int, int top, int bottom) {
-        for (int column = 0; column < viewWidth; ++column) {
-            const TPoint3D* points = grids.SurfacePoints.column(column);
-            TTexCoord* texels = texCoords.column(column);
-            for (int row = top; row < bottom; ++row)
-                texels[row] = QuickTexCoordAt(points[row], mapWidth, mapHeight);
-        }
+    const TexelFinder finder(mapWidth, mapHeight);
+    ForEachColumnChunk(viewWidth, [&](int, int first, int end) {
+        for (int column = first; column < end; ++column)
+            finder.fillColumn(grids.SurfacePoints.column(column), texCoords.column(column), {0, viewHeight});
     });
 }

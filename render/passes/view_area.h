@@ -3,6 +3,12 @@
 // Every per-pixel pass covers the image area of the view image: columns
 // 0..viewWidth-1 and rows 0..viewHeight-1 of the buffers.
 
+// Rows top .. bottom - 1 of one column of the image area.
+struct RowSpan {
+    int top = 0;
+    int bottom = 0;
+};
+
 // A size that does not fit the buffers (wider than kMaxColumns, taller than
 // kMaxRows, or negative) raises GlobeError; a width or height of 0 is an empty
 // area.

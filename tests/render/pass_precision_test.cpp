@@ -9,14 +9,18 @@
 #include "sure_rounding.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "texel_finder.h"
+#include "three_passes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +95,76 @@ TEST(PassPrecision, EveryPixelOfSeveralScenesAsDefined)
     }
 }
 
+// Every element of every buffer, the image area and the rest, bit for bit.
+int DifferingElements(const PixelBuffers& a, const PixelBuffers& b)
+{
+    const auto differ = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) != 0; };
+    int differing = 0;
+    for (int column = 0; column < kMaxColumns; ++column)
+        for (int row = 0; row < kMaxRows; ++row) {
+            differing += differ(a.SurfacePoints(column, row), b.SurfacePoints(column, row));
+            differing += differ(a.LandLight(column, row), b.LandLight(column, row));
+            differing += differ(a.SeaLight(column, row), b.SeaLight(column, row));
+            differing += differ(a.TexCoords(column, row), b.TexCoords(column, row));
+        }
+    return differing;
+}
+
+// The three passes at once leave what the three one after the other leave,
+// on buffers that an earlier, larger view filled: on the scenes above, on a
+// window so wide that they run one after the other, and with a map without
+// texels, which the texture pass refuses after the other two have written.
+TEST(PassPrecision, ThreePassesAtOnceAsOneAfterTheOther)
+{
+    struct Case {
+        const char* name;
+        ParameterTexts texts;
+        int viewWidth, viewHeight, mapWidth, mapHeight;
+    };
+    std::vector<Case> cases;
+    for (const Scene& s : kScenes)
+        cases.push_back({s.name, s.texts, kViewWidth, kViewHeight, s.mapWidth, s.mapHeight});
+    cases.push_back({"smaller view", Texts({{&ParameterTexts::SunLongit, "1"}}), 640, 480, 1000, 500});
+    cases.push_back({"wide window",
+                     Texts({{&ParameterTexts::X1, "-2e7"}, {&ParameterTexts::X2, "2e7"}, {&ParameterTexts::Y2, "1e7"}}),
+                     kViewWidth, kViewHeight, 2048, 1024});
+    cases.push_back({"map without texels", {}, kViewWidth, kViewHeight, 0, 1024});
+
+    SceneState earlier;
+    ReadParameters(earlier, ParameterTexts{});
+    earlier.SetWindow(earlier.X1, earlier.X2, earlier.Y1, earlier.Y2, kMaxColumns, kMaxRows);
+    earlier.SetViewer(earlier.ObsLongit, earlier.ObsLatit, earlier.ObsDist);
+    earlier.SetSunDirection();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto atOnce = std::make_unique<PixelBuffers>();
+        ComputeThreePasses(earlier, *atOnce, kMaxColumns, kMaxRows, 1000, 500);
+        auto oneAfterTheOther = std::make_unique<PixelBuffers>(*atOnce);
+        SceneState scene;
+        ReadParameters(scene, c.texts);
+        scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, c.viewWidth, c.viewHeight);
+        scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
+        scene.SetSunDirection();
+        SceneState sceneAtOnce = scene;
+        bool refused = false;
+        try {
+            ComputeSurfacePoints(scene, *oneAfterTheOther, c.viewWidth, c.viewHeight);
+            ComputeLighting(scene, *oneAfterTheOther, c.viewWidth, c.viewHeight);
+            ComputeTexCoords(*oneAfterTheOther, c.viewWidth, c.viewHeight, c.mapWidth, c.mapHeight);
+        } catch (const GlobeError&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, c.mapWidth == 0);
+        if (refused)
+            EXPECT_THROW(ComputeThreePasses(sceneAtOnce, *atOnce, c.viewWidth, c.viewHeight, c.mapWidth, c.mapHeight),
+                         GlobeError);
+        else
+            ComputeThreePasses(sceneAtOnce, *atOnce, c.viewWidth, c.viewHeight, c.mapWidth, c.mapHeight);
+        EXPECT_EQ(DifferingElements(*atOnce, *oneAfterTheOther), 0);
+        EXPECT_EQ(sceneAtOnce.RayT, scene.RayT);
+    }
+}
+
 // Random cosines over the whole lit range, and as many crowded toward 1,
 // where the glint is: every factor as the extended-precision definition.
 TEST(PassPrecision, LightFactorsForDenseCosines)
@@ -134,6 +208,44 @@ TEST(PassPrecision, TexelsForDenseSpherePoints)
         const TPoint3D p{std::cos(beta) * std::cos(lambda), std::cos(beta) * std::sin(lambda), std::sin(beta)};
         const auto& map = maps[i % 4];
         wrong += !(QuickTexCoordAt(p, map.width, map.height) == TexCoordAt(p, map.width, map.height));
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Columns of points as the texel finder meets them, on maps of several sizes:
+// steps along a parallel across every column edge and along a meridian across
+// every row edge, each edge met on it, a hair to either side and a texel
+// away; long jumps, turns across x = 0 and near the poles; pixels without
+// globe between. Every texel as defined.
+TEST(PassPrecision, TexelsDownAColumnAsDefined)
+{
+    const struct {
+        int width, height;
+    } maps[] = {{2048, 1024}, {1000, 500}, {17, 9}, {16, 8}, {15, 7}, {7, 3}};
+    const double hairs[] = {-1e-9, -1e-13, -1e-15, 0.0, 1e-15, 1e-13, 1e-9};
+    std::mt19937_64 random(9);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const auto pointAt = [](double lambda, double beta) {
+        return TPoint3D{std::cos(beta) * std::cos(lambda), std::cos(beta) * std::sin(lambda), std::sin(beta)};
+    };
+    int wrong = 0;
+    for (const auto& map : maps) {
+        std::vector<TPoint3D> points;
+        for (int b = -map.width / 4 - 2; b <= 3 * map.width / 4 + 2; ++b)
+            for (double hair : hairs)
+                points.push_back(pointAt(2 * M_PI * b / map.width + hair, 0.3 * unit(random)));
+        for (int b = 0; b <= map.height; ++b)
+            for (double hair : hairs)
+                points.push_back(pointAt(unit(random), std::asin(std::cos(M_PI * b / map.height) + hair)));
+        for (int i = 0; i < 3000; ++i) {
+            const double beta = i % 3 == 0 ? std::copysign(M_PI / 2 - std::ldexp(1.0, -(i % 40)), unit(random))
+                                           : M_PI / 2 * unit(random);
+            points.push_back(i % 7 == 0 ? TPoint3D{} : pointAt(M_PI * unit(random), beta));
+        }
+        std::vector<TTexCoord> texels(points.size());
+        TexelFinder(map.width, map.height).fillColumn(points.data(), texels.data(), {0, int(points.size())});
+        for (std::size_t i = 0; i < points.size(); ++i)
+            wrong += !(texels[i] == TexCoordAt(points[i], map.width, map.height));
     }
     EXPECT_EQ(wrong, 0);
 }

@@ -1,0 +1,67 @@
+#include "three_passes.h"
+
+#include "column_chunks.h"
+#include "lighting.h"
+#include "surface_points.h"
+#include "tex_coords.h"
+#include "texel_finder.h"
+#include "view_area.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The rows above the globe's rows and those below them.
+struct MissRows {
+    RowSpan above;
+    RowSpan below;
+};
+
+MissRows MissRowsAround(RowSpan globeRows, int viewHeight)
+{
+    if (globeRows.top >= globeRows.bottom)
+        return {{0, viewHeight}, {viewHeight, viewHeight}};
+    return {{0, globeRows.top}, {globeRows.bottom, viewHeight}};
+}
+
+} // namespace
+
+// A column's rows outside its globe rows hold the miss mark, which the later
+// passes meet with their constants: those rows are not looked at again.
+void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
+                        int mapHeight)
+{
+    CheckViewSize(viewWidth, viewHeight);
+    const std::optional<OrdinarySurface> surface = OrdinarySurface::ForScene(scene, viewWidth, viewHeight);
+    if (!surface || !surface->findsOrdinaryPoints() || !IsOrdinary(scene.SunDir) ||
+        !MapHasTexels(mapWidth, mapHeight)) {
+        ComputeSurfacePoints(scene, buffers, viewWidth, viewHeight);
+        ComputeLighting(scene, buffers, viewWidth, viewHeight);
+        ComputeTexCoords(buffers, viewWidth, viewHeight, mapWidth, mapHeight);
+        return;
+    }
+    PixelGrids& grids = buffers.writeGrids();
+    ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
+    const OrdinaryLight light(scene.SunDir);
+    const TexelFinder finder(mapWidth, mapHeight);
+    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(viewWidth)));
+    ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
+        for (int column = first; column < end; ++column) {
+            const TPoint3D* points = grids.SurfacePoints.column(column);
+            float* land = grids.LandLight.column(column);
+            float* sea = grids.SeaLight.column(column);
+            TTexCoord* texels = texCoords.column(column);
+            const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column));
+            lastHits[std::size_t(worker)].takeLater(hits.last);
+            light.fillColumn(points, land, sea, hits.globeRows);
+            finder.fillColumn(points, texels, hits.globeRows);
+            const MissRows misses = MissRowsAround(hits.globeRows, viewHeight);
+            for (const RowSpan rows : {misses.above, misses.below}) {
+                FillMissLight(land, sea, rows);
+                FillMissTexCoords(texels, rows);
+            }
+        }
+    });
+    KeepLastHit(scene, lastHits);
+}
