@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,9 +20,10 @@ inline std::optional<float> SureSingle(double approx, double relativeError)
     if (!std::isfinite(single) || single == 0.0f)
         return std::nullopt;
     // The points halfway to the two neighbouring singles (their bit patterns
-    // are one apart), exact in double.
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(single);
-    const double neighbour1 = std::bit_cast<float>(bits - 1), neighbour2 = std::bit_cast<float>(bits + 1);
+    // are one apart), exact in double. (The compiler's bit cast, as
+    // WebAssembly's standard library has no std::bit_cast.)
+    const std::uint32_t bits = __builtin_bit_cast(std::uint32_t, single);
+    const double neighbour1 = __builtin_bit_cast(float, bits - 1), neighbour2 = __builtin_bit_cast(float, bits + 1);
     const double margin = std::fabs(approx) * relativeError;
     const double halfway1 = (single + neighbour1) * 0.5, halfway2 = (single + neighbour2) * 0.5;
     if (std::fabs(approx - halfway1) > margin && std::fabs(approx - halfway2) > margin)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include "joining_thread.h"
+
 #include <exception>
 #include <thread>
 #include <vector>
@@ -32,7 +34,7 @@ void ForEachRowBand(int rows, Visit visit)
         }
     };
     {
-        std::vector<std::jthread> others;
+        std::vector<JoiningThread> others;
         for (int band = 1; band < bands; ++band)
             others.emplace_back(run, band);
         run(0);
