@@ -21,10 +21,12 @@ packages=(
 )
 
 # The web page: Emscripten (with the LLVM tools, binaryen and the node-acorn
-# its optimizer loads), GoogleTest's sources for the WebAssembly tests, and
-# the headless browser with its driver for the page's test.
+# its optimizer loads), LLVM's headers for the compiler plugin that keeps long
+# double arithmetic in long double (web/extended/), GoogleTest's sources for
+# the WebAssembly tests, and the headless browser with its driver for the
+# page's test.
 web_packages=(
-  emscripten binaryen lld llvm node-acorn googletest
+  emscripten binaryen lld llvm llvm-14-dev node-acorn googletest
   chromium chromium-driver python3-selenium
 )
 

@@ -4,7 +4,8 @@
 // replace the library's, so that every long double of the program is computed
 // as the x87 unit computes it (extended_ops.h, extended_functions.h).
 // Conversions and comparisons need nothing: binary128 holds every extended
-// value exactly.
+// value exactly. The optimizer is kept from doing long double operations in
+// double precision by a compiler plugin (keep_extended_pass.cpp).
 
 #include "extended_functions.h"
 #include "extended_ops.h"
@@ -24,6 +25,10 @@ long double __addtf3(long double a, long double b) { return Value(extended::Add(
 long double __subtf3(long double a, long double b) { return Value(extended::Subtract(Bits(a), Bits(b))); }
 long double __multf3(long double a, long double b) { return Value(extended::Multiply(Bits(a), Bits(b))); }
 long double __divtf3(long double a, long double b) { return Value(extended::Divide(Bits(a), Bits(b))); }
+
+// The widenings the compiler plugin (keep_extended_pass.cpp) calls.
+long double __globe_widen_float(float x) { return x; }
+long double __globe_widen_double(double x) { return x; }
 
 long double sqrtl(long double x) { return Value(extended::SquareRoot(Bits(x))); }
 long double sinl(long double x) { return extended::Sin(x); }
