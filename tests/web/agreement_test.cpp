@@ -5,12 +5,14 @@
 // are the native build's. The same source runs in both builds.
 
 #include "extended_math.h"
+#include "fixed_text.h"
 #include "lighting.h"
 #include "number_text.h"
 #include "read_parameters.h"
 #include "sun_shading.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "top_edge.h"
 #include "vector3d.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +192,22 @@ TEST(ExtendedAgreement, NumbersOfTheBoxes)
         }
     }
     EXPECT_EQ(hash.value(), 0xdba80c63e811a8eull);
+}
+
+// The texts the program writes: the top edge's two decimals and the four of
+// a gesture's boxes, for many values, ties and near-ties among them.
+TEST(ExtendedAgreement, TextsOfTheBoxes)
+{
+    std::mt19937_64 random(4);
+    Hash hash;
+    for (int i = 0; i < 20000; ++i) {
+        const double x1 = Uniform(random, -3, 3), x2 = x1 + Uniform(random, 0.01, 6), y1 = Uniform(random, -3, 3);
+        hash.add(FormatFixed2(ComputeY2(x1, x2, y1, 1024, 768)));
+        hash.add(FormatFixed2(i / 800.0 - 12.5)); // ties at the third decimal
+        hash.add(FixedText(Uniform(random, -180, 180), 4));
+        hash.add(FixedText(i / 20000.0 - 0.5, 4)); // ties at the fifth decimal
+    }
+    EXPECT_EQ(hash.value(), 0xefa2d7404a4f8c0bull);
 }
 
 // The night light's threshold of every draw, and the sky blue of shaded blues.

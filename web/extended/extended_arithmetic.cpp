@@ -3,12 +3,17 @@
 // operations, and the C library's for the functions; defined here, they
 // replace the library's, so that every long double of the program is computed
 // as the x87 unit computes it (extended_ops.h, extended_functions.h).
-// Conversions and comparisons need nothing: binary128 holds every extended
-// value exactly. The optimizer is kept from doing long double operations in
-// double precision by a compiler plugin (keep_extended_pass.cpp).
+// Comparisons and conversions are exact or rounded once in both formats
+// alike; those between float or double and long double are defined here
+// only to be quicker than the library's (extended_conversions.h). The
+// optimizer is kept from doing long double operations in double precision by
+// a compiler plugin (keep_extended_pass.cpp).
 
+#include "extended_conversions.h"
 #include "extended_functions.h"
 #include "extended_ops.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -26,9 +31,26 @@ long double __subtf3(long double a, long double b) { return Value(extended::Subt
 long double __multf3(long double a, long double b) { return Value(extended::Multiply(Bits(a), Bits(b))); }
 long double __divtf3(long double a, long double b) { return Value(extended::Divide(Bits(a), Bits(b))); }
 
+long double __extenddftf2(double x)
+{
+    return Value(extended::Widened(__builtin_bit_cast(std::uint64_t, x), extended::kDoubleFormat));
+}
+long double __extendsftf2(float x)
+{
+    return Value(extended::Widened(__builtin_bit_cast(std::uint32_t, x), extended::kFloatFormat));
+}
+double __trunctfdf2(long double x)
+{
+    return __builtin_bit_cast(double, extended::Narrowed(Bits(x), extended::kDoubleFormat));
+}
+float __trunctfsf2(long double x)
+{
+    return __builtin_bit_cast(float, std::uint32_t(extended::Narrowed(Bits(x), extended::kFloatFormat)));
+}
+
 // The widenings the compiler plugin (keep_extended_pass.cpp) calls.
-long double __globe_widen_float(float x) { return x; }
-long double __globe_widen_double(double x) { return x; }
+long double __globe_widen_float(float x) { return __extendsftf2(x); }
+long double __globe_widen_double(double x) { return __extenddftf2(x); }
 
 long double sqrtl(long double x) { return Value(extended::SquareRoot(Bits(x))); }
 long double sinl(long double x) { return extended::Sin(x); }

@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace extended {
 
@@ -207,7 +208,7 @@ inline u128 AddMagnitudes(Extended a, Extended b, bool subtract)
     return Round(!a.negative, small - big, exponent, inexact);
 }
 
-inline u128 Add(u128 x, u128 y)
+inline u128 AddInGeneral(u128 x, u128 y)
 {
     const Unpacked a = Loaded(x), b = Loaded(y);
     if (IsNaN(a) || IsNaN(b))
@@ -228,11 +229,9 @@ inline u128 Add(u128 x, u128 y)
     return ea.exponent >= eb.exponent ? AddMagnitudes(ea, eb, subtract) : AddMagnitudes(eb, ea, subtract);
 }
 
-inline u128 Negated(u128 x) { return x ^ kSignBit; }
 
-inline u128 Subtract(u128 x, u128 y) { return Add(x, Negated(y)); }
 
-inline u128 Multiply(u128 x, u128 y)
+inline u128 MultiplyInGeneral(u128 x, u128 y)
 {
     const Unpacked a = Loaded(x), b = Loaded(y);
     const bool negative = a.negative != b.negative;
@@ -253,7 +252,7 @@ inline Extended Normalised(Extended e)
     return {e.negative, e.significand << shift, e.exponent - shift};
 }
 
-inline u128 Divide(u128 x, u128 y)
+inline u128 DivideInGeneral(u128 x, u128 y)
 {
     const Unpacked a = Loaded(x), b = Loaded(y);
     const bool negative = a.negative != b.negative;
@@ -290,7 +289,7 @@ inline std::uint64_t WholeSquareRoot(u128 x)
     return std::uint64_t(root);
 }
 
-inline u128 SquareRoot(u128 x)
+inline u128 SquareRootInGeneral(u128 x)
 {
     const Unpacked a = Loaded(x);
     if (IsNaN(a) || (a.negative && !IsZero(a)))
@@ -306,6 +305,209 @@ inline u128 SquareRoot(u128 x)
     // exactly when m - root^2 > root.
     const bool up = m - u128(root) * root > root;
     return Round(false, u128(root) + up, (e.exponent - shift) / 2, false);
+}
+
+// The usual case fast: normal operands of 64 bits and a normal result, with
+// 128-bit values as two words (a 128-bit integer costs a call of the
+// run-time library on WebAssembly for most operations). Anything else goes
+// the general way above.
+
+struct Wide {
+    std::uint64_t hi = 0;
+    std::uint64_t lo = 0;
+};
+
+inline Wide WideProduct(std::uint64_t a, std::uint64_t b)
+{
+    const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffu)};
+}
+
+// (u1 2^64 + u0) / v for u1 < v and v with its top bit set: the quotient, and
+// the remainder into `remainder` (long division by 32-bit digits).
+inline std::uint64_t WideQuotient(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t& remainder)
+{
+    constexpr std::uint64_t kBase = std::uint64_t(1) << 32;
+    const std::uint64_t v1 = v >> 32, v0 = v & 0xffffffffu;
+    const std::uint64_t u0High = u0 >> 32, u0Low = u0 & 0xffffffffu;
+    std::uint64_t q1 = u1 / v1, rest = u1 - q1 * v1;
+    while (q1 >= kBase || q1 * v0 > kBase * rest + u0High) {
+        --q1;
+        rest += v1;
+        if (rest >= kBase)
+            break;
+    }
+    const std::uint64_t middle = u1 * kBase + u0High - q1 * v;
+    std::uint64_t q0 = middle / v1;
+    rest = middle - q0 * v1;
+    while (q0 >= kBase || q0 * v0 > kBase * rest + u0Low) {
+        --q0;
+        rest += v1;
+        if (rest >= kBase)
+            break;
+    }
+    remainder = middle * kBase + u0Low - q0 * v;
+    return q1 * kBase + q0;
+}
+
+// A normal operand of 64 bits: significand with its top bit set, exponent of its lowest bit.
+struct Normal64 {
+    bool negative = false;
+    std::uint64_t significand = 0;
+    int exponent = 0;
+};
+
+inline bool AsNormal64(u128 bits, Normal64& n)
+{
+    const auto hi = std::uint64_t(bits >> 64), lo = std::uint64_t(bits);
+    const int biased = int(hi >> 48) & 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (lo & ((std::uint64_t(1) << 49) - 1)) != 0)
+        return false;
+    n.negative = (hi >> 63) != 0;
+    n.significand = (std::uint64_t(1) << 63) | ((hi & 0xffffffffffffu) << 15) | (lo >> 49);
+    n.exponent = biased - kBias - 63;
+    return true;
+}
+
+// (v + s) 2^exponent rounded to a normal extended value, s as in Round, or
+// false where the result would not be normal.
+inline bool RoundedNormal(bool negative, Wide v, int exponent, bool inexact, u128& result)
+{
+    if (v.hi == 0 && v.lo == 0)
+        return false;
+    const int high = v.hi ? 127 - std::countl_zero(v.hi) : 63 - std::countl_zero(v.lo);
+    const int shift = 127 - high;
+    if (shift >= 64) {
+        v = {v.lo << (shift - 64), 0};
+    } else if (shift > 0) {
+        v = {(v.hi << shift) | (v.lo >> (64 - shift)), v.lo << shift};
+    }
+    int lowest = exponent - shift + 64;
+    std::uint64_t kept = v.hi;
+    const bool roundBit = (v.lo >> 63) != 0;
+    const bool beyond = (v.lo << 1) != 0 || inexact;
+    if (roundBit && (beyond || (kept & 1))) {
+        if (++kept == 0) {
+            kept = std::uint64_t(1) << 63;
+            ++lowest;
+        }
+    }
+    const int leading = lowest + 63;
+    if (leading < kMinExponent || leading > kMaxExponent)
+        return false;
+    const std::uint64_t hi = (std::uint64_t(negative) << 63) | (std::uint64_t(leading + kBias) << 48) |
+                             ((kept >> 15) & 0xffffffffffffu);
+    result = (u128(hi) << 64) | u128(kept << 49);
+    return true;
+}
+
+inline u128 Add(u128 x, u128 y)
+{
+    Normal64 a, b;
+    if (!AsNormal64(x, a) || !AsNormal64(y, b))
+        return AddInGeneral(x, y);
+    if (a.exponent < b.exponent)
+        std::swap(a, b);
+    const int apart = a.exponent - b.exponent;
+    Wide big, small;
+    int exponent = b.exponent;
+    bool inexact = false;
+    if (apart <= 63) {
+        big = apart == 0 ? Wide{0, a.significand} : Wide{a.significand >> (64 - apart), a.significand << apart};
+        small = {0, b.significand};
+    } else {
+        big = {a.significand >> 2, a.significand << 62};
+        exponent = a.exponent - 62;
+        const int down = apart - 62;
+        small = {0, down >= 64 ? 0 : b.significand >> down};
+        inexact = down >= 64 || (b.significand & ((std::uint64_t(1) << down) - 1)) != 0;
+    }
+    u128 result = 0;
+    if (a.negative == b.negative) {
+        const std::uint64_t lo = big.lo + small.lo;
+        if (RoundedNormal(a.negative, {big.hi + (lo < big.lo), lo}, exponent, inexact, result))
+            return result;
+        return AddInGeneral(x, y);
+    }
+    // |a| > |b| here unless they are as far apart as 63 bits or less.
+    const bool bigger = big.hi != 0 || big.lo > small.lo || (big.lo == small.lo && inexact);
+    if (!bigger || (big.hi == 0 && big.lo == small.lo))
+        return AddInGeneral(x, y);
+    const std::uint64_t borrow = inexact ? 1 : 0;
+    const std::uint64_t lo = big.lo - small.lo - borrow;
+    const std::uint64_t hi = big.hi - (big.lo < small.lo || (big.lo - small.lo) < borrow);
+    if (RoundedNormal(a.negative, {hi, lo}, exponent, inexact, result))
+        return result;
+    return AddInGeneral(x, y);
+}
+
+inline u128 Negated(u128 x) { return x ^ kSignBit; }
+
+inline u128 Subtract(u128 x, u128 y) { return Add(x, Negated(y)); }
+
+inline u128 Multiply(u128 x, u128 y)
+{
+    Normal64 a, b;
+    u128 result = 0;
+    if (AsNormal64(x, a) && AsNormal64(y, b) &&
+        RoundedNormal(a.negative != b.negative, WideProduct(a.significand, b.significand), a.exponent + b.exponent,
+                      false, result))
+        return result;
+    return MultiplyInGeneral(x, y);
+}
+
+inline u128 Divide(u128 x, u128 y)
+{
+    Normal64 a, b;
+    if (!AsNormal64(x, a) || !AsNormal64(y, b))
+        return DivideInGeneral(x, y);
+    // a 2^64 / b is 2^64 + q (when a >= b) or q, with 64-bit q; then two more
+    // bits from the remainder, and what is left over only as inexactness.
+    const std::uint64_t top = a.significand >= b.significand ? 1 : 0;
+    std::uint64_t remainder = 0;
+    const std::uint64_t q = WideQuotient(a.significand - (top ? b.significand : 0), 0, b.significand, remainder);
+    std::uint64_t left = 0;
+    const std::uint64_t more = WideQuotient(remainder >> 62, remainder << 2, b.significand, left);
+    u128 result = 0;
+    if (RoundedNormal(a.negative != b.negative, {(top << 2) | (q >> 62), (q << 2) | more},
+                      a.exponent - b.exponent - 64 - 2, left != 0, result))
+        return result;
+    return DivideInGeneral(x, y);
+}
+
+inline u128 SquareRoot(u128 x)
+{
+    Normal64 a;
+    if (!AsNormal64(x, a) || a.negative)
+        return SquareRootInGeneral(x);
+    // x = m 2^(e - k), m = significand 2^k from 2^126 on, e - k even.
+    const int shift = ((a.exponent - 63) & 1) ? 64 : 63;
+    const Wide m = shift == 64 ? Wide{a.significand, 0} : Wide{a.significand >> 1, a.significand << 63};
+    const double estimate = __builtin_sqrt(double(m.hi) * 0x1p64 + double(m.lo));
+    std::uint64_t root = estimate >= 18446744073709551615.0 ? ~std::uint64_t(0) : std::uint64_t(estimate);
+    if (m.hi >= root) // only next to 2^128, where the quotient would not fit
+        return SquareRootInGeneral(x);
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = WideQuotient(m.hi, m.lo, root, remainder);
+    root = (root >> 1) + (quotient >> 1) + (root & quotient & 1); // one Newton step: within one
+    const auto square = [](std::uint64_t r) { return WideProduct(r, r); };
+    const auto above = [&](Wide s) { return s.hi > m.hi || (s.hi == m.hi && s.lo > m.lo); };
+    while (above(square(root)))
+        --root;
+    while (root != ~std::uint64_t(0) && !above(square(root + 1)))
+        ++root;
+    // sqrt(m) = root + f, f > 1/2 exactly when m - root^2 > root.
+    const Wide s = square(root);
+    const std::uint64_t restHi = m.hi - s.hi - (m.lo < s.lo), restLo = m.lo - s.lo;
+    const bool up = restHi != 0 || restLo > root;
+    u128 result = 0;
+    if (up && root == ~std::uint64_t(0))
+        return SquareRootInGeneral(x);
+    if (RoundedNormal(false, {0, root + (up ? 1 : 0)}, (a.exponent - shift) / 2, false, result))
+        return result;
+    return SquareRootInGeneral(x);
 }
 
 } // namespace extended
