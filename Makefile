@@ -44,7 +44,7 @@ package: configure
 
 test: build web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD_WEB) && ctest --output-on-failure
+	cd $(BUILD_WEB) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DGLOBE_SANITIZE=ON
@@ -69,7 +69,7 @@ web-deps:
 	./scripts/install-deps.sh --web
 
 web: web-deps configure
-	cmake --build $(BUILD) -j $(JOBS) --target pictures globe-render
+	cmake --build $(BUILD) -j $(JOBS) --target pictures globe-render picture-bytes
 	emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DGLOBE_PICTURE_DIR=$(abspath $(BUILD)) \
 	  -DGLOBE_NATIVE_BUILD=$(abspath $(BUILD))
 	cmake --build $(BUILD_WEB) -j $(JOBS)

@@ -5,8 +5,8 @@
 // boxes, canvas, animation frames, the error line. The pictures are fetched
 // and decoded by the browser before the first Start.
 //
-// For the tests the page counts on window: globeFrames (frames composed in
-// the current run), globeComposeTimes (milliseconds of each, the turn
+// For the tests the page counts on window: globeRuns (runs prepared),
+// globeFrames (frames composed in the current run), globeComposeTimes (milliseconds of each, the turn
 // included), globeFirstFrame (milliseconds from the last Start click to the
 // first frame after it) and globePicturesReady.
 
@@ -19,6 +19,7 @@ const kHiddenBeatMilliseconds = 16;
 const kLongestBeatMilliseconds = 100;
 const kComposeTimesKept = 1000;
 
+window.globeRuns = 0;
 window.globeFrames = 0;
 window.globeComposeTimes = [];
 window.globeFirstFrame = null;
@@ -83,6 +84,7 @@ const GlobePage = (() => {
   }
 
   function runPrepared() {
+    window.globeRuns += 1;
     window.globeFrames = 0;
     firstFramePending = true;
   }

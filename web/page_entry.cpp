@@ -5,6 +5,7 @@
 
 #include "page_host.h"
 #include "page_calls.h"
+#include "picture_checksum.h"
 
 #include "browser_decodings.h"
 #include "load_png.h"
@@ -108,6 +109,23 @@ EMSCRIPTEN_KEEPALIVE void globe_picture_fetched(const char* name, const std::uin
         KeepBrowserFailure(bytes, reason);
     else
         KeepBrowserDecoding(bytes, width, height, {rgba, std::size_t(width) * std::size_t(height) * 4});
+}
+
+// The checksum of a picture as the program loads it (PictureChecksum, 16 hex
+// digits), or the load's error: for the page's test.
+EMSCRIPTEN_KEEPALIVE const char* globe_picture_checksum(const char* name)
+{
+    static std::string answer;
+    try {
+        Image24 picture;
+        LoadPng(PicturePath(ThePage().globe.ProgramDir, name), picture);
+        char checksum[17];
+        std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(PictureChecksum(picture)));
+        answer = checksum;
+    } catch (const std::exception& error) {
+        answer = error.what();
+    }
+    return answer.c_str();
 }
 
 } // extern "C"
