@@ -219,6 +219,28 @@ def median_compose(driver, count):
     return statistics.median(times)
 
 
+INITIAL_TEXTS = {"obs-lat": "15", "obs-dist": "100", "sun-lat": "13", "sun-lon": "49",
+                 "x1": "-1.2", "x2": "2.5", "y1": "-1.2", "y2": "1.57"}
+
+
+def check_panel(failures, driver):
+    """The boxes' initial texts, the canvas pixel for pixel, and the top-edge rule."""
+    texts = {box: driver.find_element(By.ID, box).get_attribute("value") for box in BOX_OPTIONS}
+    failures.check(texts == INITIAL_TEXTS, "the boxes show the program's initial texts: %s" % texts)
+    failures.check(not driver.find_element(By.ID, "y2").is_enabled(), "the top edge's box is disabled")
+    fit = driver.execute_script("""const c = document.getElementById("view");
+        return [c.width, c.height, c.getBoundingClientRect().width * devicePixelRatio,
+                getComputedStyle(c).imageRendering]""")
+    failures.check(fit[:2] == [1024, 768] and abs(fit[2] - 1024) < 0.01 and fit[3] == "pixelated",
+                   "the canvas is the view image, one canvas pixel a pixel of the screen: %s" % fit)
+    set_boxes(driver, {"x1": "0", "x2": "1", "y1": "0"})
+    top = driver.find_element(By.ID, "y2").get_attribute("value")
+    failures.check(top == "0.75", "leaving a 2-D window box writes the top edge: 0, 1, 0 give %s" % top)
+    set_boxes(driver, {"x1": INITIAL_TEXTS["x1"], "x2": INITIAL_TEXTS["x2"], "y1": INITIAL_TEXTS["y1"]})
+    top = driver.find_element(By.ID, "y2").get_attribute("value")
+    failures.check(top == "1.57", "the initial window gives the top edge 1.57 again: %s" % top)
+
+
 def check_pictures(failures, driver, native):
     listed = subprocess.run([os.path.join(native, "picture-bytes")] + [os.path.join(native, p) for p in PICTURES],
                             check=True, capture_output=True, text=True).stdout.split("\n")
@@ -319,6 +341,7 @@ def main():
         try:
             load_page(driver, url)
             check_pictures(failures, driver, options.native)
+            check_panel(failures, driver)
             frames = Frames()
             turn_default_scene(failures, driver, frames)
             figures["first frame after the page's first Start"] = driver.execute_script(
