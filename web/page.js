@@ -166,6 +166,94 @@ function HandPicture(name, file, width, height, rgba, reason) {
   if (rgbaPointer) Module._free(rgbaPointer);
 }
 
+// The hand on the canvas, as on the program's view window (HandGestures):
+// one finger or the left button drags, two fingers pinch, the wheel zooms,
+// the keys step. A change shows at the next animation frame, or with the
+// next beat while the globe turns.
+function ConnectHand() {
+  const canvas = document.getElementById("view");
+  const kNotchFactor = 1.25; // a notch zooms by this
+  const kSteps = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, "+": 4, "=": 4, "-": 5, Escape: 6 };
+  const pointers = new Map(); // id -> pixel of the view image
+  let pinchDistance = 0;
+  let stillScheduled = false;
+
+  const showWhenStill = (pending) => {
+    if (!pending || stillScheduled) return;
+    stillScheduled = true;
+    requestAnimationFrame(() => {
+      stillScheduled = false;
+      Module._globe_apply_while_still();
+    });
+  };
+  const pixelOf = (event) => {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: Math.floor(((event.clientX - box.left) * canvas.width) / box.width),
+      y: Math.floor(((event.clientY - box.top) * canvas.height) / box.height),
+    };
+  };
+  const pinch = () => {
+    const [a, b] = [...pointers.values()];
+    return { distance: Math.hypot(a.x - b.x, a.y - b.y), x: (a.x + b.x) >> 1, y: (a.y + b.y) >> 1 };
+  };
+
+  canvas.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    canvas.setPointerCapture(event.pointerId);
+    const pixel = pixelOf(event);
+    pointers.set(event.pointerId, pixel);
+    if (pointers.size === 1) {
+      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+    } else if (pointers.size === 2) {
+      Module._globe_pointer_up(); // two fingers pinch instead of dragging
+      pinchDistance = pinch().distance;
+    }
+  });
+  canvas.addEventListener("pointermove", (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    const pixel = pixelOf(event);
+    pointers.set(event.pointerId, pixel);
+    if (pointers.size === 1) {
+      showWhenStill(Module._globe_pointer_move(pixel.x, pixel.y));
+    } else if (pointers.size === 2) {
+      const now = pinch();
+      if (pinchDistance > 0 && now.distance > 0) {
+        const notches = Math.log(now.distance / pinchDistance) / Math.log(kNotchFactor);
+        showWhenStill(Module._globe_wheel(notches, now.x, now.y));
+      }
+      pinchDistance = now.distance;
+    }
+  });
+  const lifted = (event) => {
+    if (!pointers.delete(event.pointerId)) return;
+    if (pointers.size === 0) {
+      Module._globe_pointer_up();
+    } else if (pointers.size === 1) {
+      const [pixel] = pointers.values(); // the finger left drags on from where it is
+      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+    }
+  };
+  canvas.addEventListener("pointerup", lifted);
+  canvas.addEventListener("pointercancel", lifted);
+  canvas.addEventListener(
+    "wheel",
+    (event) => {
+      event.preventDefault();
+      const notches = -event.deltaY / (event.deltaMode === WheelEvent.DOM_DELTA_LINE ? 3 : 100);
+      const pixel = pixelOf(event);
+      showWhenStill(Module._globe_wheel(notches, pixel.x, pixel.y));
+    },
+    { passive: false },
+  );
+  canvas.addEventListener("keydown", (event) => {
+    const step = kSteps[event.key];
+    if (step === undefined) return;
+    event.preventDefault();
+    showWhenStill(Module._globe_step(step));
+  });
+}
+
 // The controls, once the core and the pictures are there.
 function ConnectPanel() {
   let run = null; // the Start command in progress, while it waits for the browser
@@ -203,5 +291,6 @@ var Module = {
     window.globePicturesReady = true;
     document.getElementById("status").textContent = "";
     ConnectPanel();
+    ConnectHand();
   },
 };

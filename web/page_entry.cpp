@@ -8,6 +8,7 @@
 #include "picture_checksum.h"
 
 #include "browser_decodings.h"
+#include "hand_gestures.h"
 #include "load_png.h"
 #include "picture_path.h"
 #include "picture_names.h"
@@ -30,6 +31,7 @@ constexpr char kPageFolder[] = "/";
 struct Page {
     Globe globe;
     PageHost host{globe};
+    HandGestures hand{globe, host};
 
     // As at the program's start-up: a white 1024 x 768 view image.
     Page()
@@ -97,6 +99,38 @@ EMSCRIPTEN_KEEPALIVE void globe_set_y2()
         page_set_box_text("y2", y2.c_str());
     });
 }
+
+// The hand on the canvas (HandGestures), at pixels of the view image; each
+// says whether a change now waits, which the page then shows at its next
+// animation frame by globe_apply_while_still (unless the globe turns).
+EMSCRIPTEN_KEEPALIVE int globe_pointer_down(int x, int y)
+{
+    ThePage().hand.pressed(x, y);
+    return ThePage().hand.pending();
+}
+
+EMSCRIPTEN_KEEPALIVE int globe_pointer_move(int x, int y)
+{
+    ThePage().hand.dragged(x, y);
+    return ThePage().hand.pending();
+}
+
+EMSCRIPTEN_KEEPALIVE void globe_pointer_up() { ThePage().hand.released(); }
+
+EMSCRIPTEN_KEEPALIVE int globe_wheel(double notches, int x, int y)
+{
+    ThePage().hand.wheeled(notches, x, y);
+    return ThePage().hand.pending();
+}
+
+// step: a HandGestures::Step.
+EMSCRIPTEN_KEEPALIVE int globe_step(int step)
+{
+    ThePage().hand.stepped(static_cast<HandGestures::Step>(step));
+    return ThePage().hand.pending();
+}
+
+EMSCRIPTEN_KEEPALIVE void globe_apply_while_still() { ThePage().hand.applyWhileStill(); }
 
 // A picture file the page fetched, and what the browser decoded from it
 // (rgba: width x height pixels), or why it could not (reason not null).

@@ -86,10 +86,15 @@ TEST(ExtendedConversions, NarrowingRoundsOnceAsTheCompiler)
         ExpectSameNarrowing<double>(value, extended::kDoubleFormat);
         ExpectSameNarrowing<float>(value, extended::kFloatFormat);
     }
-    for (__float128 x : {__float128(0), -__float128(0), __float128(1) / 3, __float128(1e300) * 1e300,
+    const __float128 infinity = __float128(std::numeric_limits<double>::infinity());
+    for (__float128 x : {__float128(0), -__float128(0), __float128(1) / 3, __float128(1e300) * 1e300, infinity,
+                         -infinity, infinity - infinity, Quad(extended::kQuietNaN),
                          __float128(std::numeric_limits<double>::denorm_min()) / 2,
                          __float128(std::numeric_limits<double>::denorm_min()) * 0.75})
+    {
         ExpectSameNarrowing<double>(Bits(x), extended::kDoubleFormat);
+        ExpectSameNarrowing<float>(Bits(x), extended::kFloatFormat);
+    }
 }
 
 } // namespace

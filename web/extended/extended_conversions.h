@@ -62,8 +62,10 @@ inline std::uint64_t Narrowed(u128 value, NarrowFormat format)
     if (biased == 0x7fff) {
         if ((hi & 0xffffffffffffu) == 0 && lo == 0)
             return infinity;
+        // A NaN keeps the top of its payload, and is quiet.
+        const std::uint64_t payload = ((hi & 0xffffffffffffu) << 16) | (lo >> 48); // fraction bits from bit 63 down
         const std::uint64_t quiet = std::uint64_t(1) << (format.fractionBits - 1);
-        return infinity | quiet | ((hi & 0xffffffffffffu) >> (48 - format.fractionBits));
+        return infinity | quiet | (payload >> (64 - format.fractionBits));
     }
     if (biased == 0)
         return sign; // a binary128 subnormal is far below every narrow one
