@@ -184,9 +184,11 @@ class Frames:
     def __init__(self):
         self.taken = []
 
-    def take(self, driver, what, switches):
+    def take(self, driver, what, switches, turns=False):
+        """The canvas now; `turns` for a frame shown while the globe stands
+        still, one turn after the run's last frame."""
         frames, width, height, pixels, boxes = snapshot(driver)
-        self.taken.append((what, boxes, switches, frames, width, height, pixels))
+        self.taken.append((what, boxes, switches, frames + (1 if turns else 0), width, height, pixels))
 
     def compare(self, failures, native, work):
         # globe-render runs two at a time, each in a folder of its own.
@@ -270,6 +272,32 @@ def turn_default_scene(failures, driver, frames):
     frames.take(driver, "default, Sun off", [])
 
 
+# A gesture on the canvas as the browser delivers it: a wheel notch toward
+# the user (zooming out) over the canvas's middle, or a drag by the mouse.
+WHEEL_NOTCH = """
+const canvas = document.getElementById("view"), box = canvas.getBoundingClientRect();
+canvas.dispatchEvent(new WheelEvent("wheel", {deltaY: 100, clientX: box.left + box.width / 2,
+                                              clientY: box.top + box.height / 2, bubbles: true, cancelable: true}));
+"""
+
+
+def check_hand(failures, driver, frames):
+    """A wheel notch and a drag over the stopped globe: the boxes take the new
+    window and latitude, and the canvas shows them at once."""
+    before = driver.execute_script("return [document.getElementById('x1').value, document.getElementById('obs-lat').value]")
+    driver.execute_script(WHEEL_NOTCH)
+    wait_for(driver, "return document.getElementById('x1').value !== %r" % before[0], "the zoomed window")
+    time.sleep(0.2)
+    frames.take(driver, "default, a wheel notch over the stopped globe", [], turns=True)
+    canvas = driver.find_element(By.ID, "view")
+    webdriver.ActionChains(driver).move_to_element(canvas).click_and_hold().move_by_offset(0, 40).release().perform()
+    latitude = wait_for(driver, "const v = document.getElementById('obs-lat').value; return v !== %r && v" % before[1],
+                        "the tilted latitude")
+    failures.check(latitude != before[1], "a drag over the stopped globe tilts it: latitude %s" % latitude)
+    time.sleep(0.2)
+    frames.take(driver, "default, then dragged down", [], turns=True)
+
+
 def turn_other_scenes(driver, frames):
     ticked(driver, "sun", True)
     click(driver, "start")
@@ -344,6 +372,7 @@ def main():
             check_panel(failures, driver)
             frames = Frames()
             turn_default_scene(failures, driver, frames)
+            check_hand(failures, driver, frames)
             figures["first frame after the page's first Start"] = driver.execute_script(
                 "return window.globeFirstFrame")
             turn_other_scenes(driver, frames)
