@@ -4,11 +4,14 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
+BUILD_WEB  ?= build-web
+WEB_PORT   ?= 8000
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build build-run run test test-asan bench fuzz install uninstall package clean
+.PHONY: deps configure build build-run run test test-asan bench fuzz install uninstall package clean \
+        web-deps web web-run
 
 deps:
 	./scripts/install-deps.sh
@@ -39,8 +42,9 @@ package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target installed_files
 	cd $(BUILD) && cpack
 
-test: build
+test: build web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_WEB) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DGLOBE_SANITIZE=ON
@@ -55,5 +59,24 @@ bench: deps
 fuzz: deps
 	./scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# The globe in a web page: the core built with Emscripten into $(BUILD_WEB)
+# (index.html, the script, the .wasm and the pictures, which the native build
+# makes); `make web-run` serves it. Debian's Emscripten runs its optimizer on
+# Node.js, which needs Debian's acorn (NODE_PATH) where Node comes from elsewhere.
+web: export NODE_PATH = /usr/share/nodejs
+
+web-deps:
+	./scripts/install-deps.sh --web
+
+web: web-deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target pictures globe-render picture-bytes
+	emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DGLOBE_PICTURE_DIR=$(abspath $(BUILD)) \
+	  -DGLOBE_NATIVE_BUILD=$(abspath $(BUILD))
+	cmake --build $(BUILD_WEB) -j $(JOBS)
+
+web-run: web
+	@echo "The globe's page: http://127.0.0.1:$(WEB_PORT)/  (Ctrl+C ends)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_WEB) build-fuzz

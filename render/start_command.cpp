@@ -3,6 +3,7 @@
 #include "compose_frame.h"
 #include "compute_pixel_buffers.h"
 #include "frame_loop.h"
+#include "joining_thread.h"
 #include "load_png.h"
 #include "loading_round.h"
 #include "picture_path.h"
@@ -14,7 +15,6 @@
 
 #include <exception>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -27,25 +27,38 @@ void LoadDayMap(Globe& globe, Image24& image)
     globe.pictures.load(PicturePath(globe.ProgramDir, kDayMapName), image);
 }
 
+// Whether a load can run on a thread of its own: a page's WebAssembly has one thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kLoadsBeside = false;
+#else
+constexpr bool kLoadsBeside = true;
+#endif
+
 // The day map into both of its images, then the night lights; the lights are
-// decoded on a thread of their own meanwhile, so that both cores decode. They
-// replace ImageLights only after both day map loads worked, and a failure
-// shows as it would one load after the other: the day map's first.
+// decoded on a thread of their own meanwhile where there is one, so that both
+// cores decode. They replace ImageLights only after both day map loads
+// worked, and a failure shows as it would one load after the other: the day
+// map's first.
 void LoadMaps(Globe& globe)
 {
     TFormOfTexture& maps = globe.FormOfTexture;
     Image24 lights;
     std::exception_ptr lightsFailure;
+    const auto loadLights = [&] {
+        try {
+            LoadPng(PicturePath(globe.ProgramDir, kLightsName), lights);
+        } catch (...) {
+            lightsFailure = std::current_exception();
+        }
+    };
     {
-        const std::jthread lightsLoader([&] {
-            try {
-                LoadPng(PicturePath(globe.ProgramDir, kLightsName), lights);
-            } catch (...) {
-                lightsFailure = std::current_exception();
-            }
-        });
+        JoiningThread lightsLoader;
+        if constexpr (kLoadsBeside)
+            lightsLoader = JoiningThread(loadLights);
         LoadDayMap(globe, maps.ImageTextura);
         LoadDayMap(globe, maps.ImageHelp);
+        if (!lightsLoader.joinable())
+            loadLights();
     }
     if (lightsFailure)
         std::rethrow_exception(lightsFailure);

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, tests and runs with.
 # Does nothing when all of them are already there.
+#
+#   scripts/install-deps.sh         what the program, its tests and tools need
+#   scripts/install-deps.sh --web   that, and what the web page needs: the
+#                                   WebAssembly compiler and the browser its
+#                                   test drives (make web, make test)
 set -euo pipefail
 
 packages=(
@@ -15,6 +20,16 @@ packages=(
   locales
 )
 
+# The web page: Emscripten (with the LLVM tools, binaryen and the node-acorn
+# its optimizer loads), LLVM's headers for the compiler plugin that keeps long
+# double arithmetic in long double (web/extended/), GoogleTest's sources for
+# the WebAssembly tests, and the headless browser with its driver for the
+# page's test.
+web_packages=(
+  emscripten binaryen lld llvm llvm-14-dev node-acorn googletest
+  chromium chromium-driver python3-selenium
+)
+
 # The locales the shell tests run the panel under: a one-byte decimal comma
 # and a two-byte decimal separator (U+066B).
 test_locales=(de_DE ps_AF)
@@ -25,7 +40,7 @@ as_root() {
 
 install_packages() {
   local missing=() p
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -46,5 +61,8 @@ generate_locales() {
   done
 }
 
-install_packages
+install_packages "${packages[@]}"
 generate_locales
+if [ "${1:-}" = "--web" ]; then
+  install_packages "${web_packages[@]}"
+fi

@@ -1,7 +1,6 @@
 #include "control_panel.h"
 
 #include "load_png.h"
-#include "number_text.h"
 #include "picture_path.h"
 #include "picture_names.h"
 #include "program_dir.h"
@@ -9,7 +8,6 @@
 #include "read_parameters.h"
 #include "start_command.h"
 #include "sun_of_now.h"
-#include "top_edge.h"
 #include "view_gestures.h"
 
 #include <QApplication>
@@ -156,12 +154,9 @@ void TControl_Panel::exitClicked()
 void TControl_Panel::SetY2()
 {
     runCommand(errorBox_, [this] {
-        SceneState& scene = globe_.scene;
-        scene.X1 = ReadNumber(text(EditX1));
-        scene.X2 = ReadNumber(text(EditX2));
-        scene.Y1 = ReadNumber(text(EditY1));
-        scene.Y2 = ComputeY2(scene.X1, scene.X2, scene.Y1, globe_.viewImage.width(), globe_.viewImage.height());
-        EditY2->setText(QString::fromStdString(FormatFixed2(scene.Y2)));
+        const std::string y2 =
+            ::SetY2(globe_.scene, parameterTexts(), globe_.viewImage.width(), globe_.viewImage.height());
+        EditY2->setText(QString::fromStdString(y2));
     });
 }
 

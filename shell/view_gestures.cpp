@@ -1,11 +1,5 @@
 #include "view_gestures.h"
 
-#include "apply_hand_change.h"
-#include "box_gestures.h"
-#include "globe_error.h"
-#include "texel_column.h"
-#include "turn_by_columns.h"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -23,9 +17,6 @@ namespace {
 constexpr QPoint kImageOffset(1, 1);
 // A wheel notch is 120 eighths of a degree.
 constexpr double kEighthsPerNotch = 120.0;
-// An arrow key turns or tilts by 10 degrees: 1/36 of a turn.
-constexpr double kArrowStepRadians = std::numbers::pi / 18;
-constexpr int kArrowStepsPerTurn = 36;
 
 QPoint ImagePixel(QPointF windowPoint) { return windowPoint.toPoint() - kImageOffset; }
 
@@ -36,13 +27,36 @@ int RefreshMilliseconds()
     return std::max(1, int(std::lround(1000.0 / rate)));
 }
 
+std::optional<HandGestures::Step> StepOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        return HandGestures::Step::Stop;
+    case Qt::Key_Left:
+        return HandGestures::Step::TurnLeft;
+    case Qt::Key_Right:
+        return HandGestures::Step::TurnRight;
+    case Qt::Key_Up:
+        return HandGestures::Step::TiltUp;
+    case Qt::Key_Down:
+        return HandGestures::Step::TiltDown;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return HandGestures::Step::ZoomIn;
+    case Qt::Key_Minus:
+        return HandGestures::Step::ZoomOut;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-ViewGestures::ViewGestures(Globe& globe, GlobeHost& host, QWidget& view) : globe_(globe), host_(host), view_(view)
+ViewGestures::ViewGestures(Globe& globe, GlobeHost& host, QWidget& view) : hand_(globe, host), view_(view)
 {
     refresh_.setSingleShot(true);
     refresh_.setInterval(RefreshMilliseconds());
-    connect(&refresh_, &QTimer::timeout, this, [this] { applyWhileStill(); });
+    connect(&refresh_, &QTimer::timeout, this, [this] { hand_.applyWhileStill(); });
     view_.setFocusPolicy(Qt::ClickFocus); // a click on the view lets its keys work
     view_.installEventFilter(this);
 }
@@ -52,18 +66,34 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
     if (watched != &view_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        pressed(static_cast<const QMouseEvent&>(*event));
+    case QEvent::MouseButtonPress: {
+        const auto& press = static_cast<const QMouseEvent&>(*event);
+        const QPoint pixel = ImagePixel(press.position());
+        if (press.button() == Qt::LeftButton)
+            hand_.pressed(pixel.x(), pixel.y());
+        else
+            hand_.released();
         return false;
-    case QEvent::MouseMove:
-        dragged(static_cast<const QMouseEvent&>(*event));
+    }
+    case QEvent::MouseMove: {
+        const auto& move = static_cast<const QMouseEvent&>(*event);
+        if (move.buttons() & Qt::LeftButton) {
+            const QPoint pixel = ImagePixel(move.position());
+            hand_.dragged(pixel.x(), pixel.y());
+            wanted();
+        }
         return false;
+    }
     case QEvent::MouseButtonRelease:
-        dragging_ = false;
+        hand_.released();
         return false;
-    case QEvent::Wheel:
-        wheeled(static_cast<const QWheelEvent&>(*event));
+    case QEvent::Wheel: {
+        const auto& wheel = static_cast<const QWheelEvent&>(*event);
+        const QPoint pixel = ImagePixel(wheel.position());
+        hand_.wheeled(wheel.angleDelta().y() / kEighthsPerNotch, pixel.x(), pixel.y());
+        wanted();
         return true;
+    }
     case QEvent::KeyPress:
         return keyPressed(static_cast<const QKeyEvent&>(*event));
     default:
@@ -71,113 +101,18 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void ViewGestures::pressed(const QMouseEvent& event)
-{
-    dragging_ = event.button() == Qt::LeftButton;
-    lastPixel_ = ImagePixel(event.position());
-    turnedFromColumn_ = lastPixel_.x();
-}
-
-// Sideways the surface under the pointer follows it by whole columns: the
-// turn is measured from the pixel column the last turn reached, so that slow
-// moves of less than a texel column add up instead of each rounding to none.
-// Up and down the observer's latitude moves so that it follows too.
-void ViewGestures::dragged(const QMouseEvent& event)
-{
-    if (!dragging_ || !(event.buttons() & Qt::LeftButton) || !globe_.hand.viewReady())
-        return;
-    const QPoint pixel = ImagePixel(event.position());
-    try {
-        if (const std::int64_t columns = DragColumns(globe_, turnedFromColumn_, pixel.x(), lastPixel_.y())) {
-            turnBy(columns);
-            turnedFromColumn_ = pixel.x();
-        }
-        if (pixel.y() != lastPixel_.y())
-            tiltBy(globe_.scene.PixelToY(pixel.y()) - globe_.scene.PixelToY(lastPixel_.y()));
-    } catch (const GlobeError&) {
-        // A window whose plane overflows: the gesture does nothing (never an error box).
-    }
-    lastPixel_ = pixel;
-}
-
-void ViewGestures::wheeled(const QWheelEvent& event)
-{
-    const double notches = event.angleDelta().y() / kEighthsPerNotch;
-    if (notches != 0.0)
-        zoomAbout(notches, ImagePixel(event.position()));
-}
-
 bool ViewGestures::keyPressed(const QKeyEvent& event)
 {
-    const int period = ColumnPeriod(globe_.FormOfTexture.wrapWidth());
-    // At least one column: a map 16 texels wide has 15 columns a turn, and 15 / 36 rounds to none.
-    const auto turnStep = std::max<std::int64_t>(1, std::lround(double(period) / kArrowStepsPerTurn));
-    const QPoint middle(globe_.viewImage.width() / 2, globe_.viewImage.height() / 2);
-    switch (event.key()) {
-    case Qt::Key_Escape:
-        globe_.runControl.requestStop();
-        return true;
-    case Qt::Key_Left:
-        turnBy(-turnStep);
-        return true;
-    case Qt::Key_Right:
-        turnBy(turnStep);
-        return true;
-    case Qt::Key_Up:
-        tiltBy(kArrowStepRadians);
-        return true;
-    case Qt::Key_Down:
-        tiltBy(-kArrowStepRadians);
-        return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomAbout(1.0, middle);
-        return true;
-    case Qt::Key_Minus:
-        zoomAbout(-1.0, middle);
-        return true;
-    default:
+    const std::optional<HandGestures::Step> step = StepOfKey(event.key());
+    if (!step)
         return false;
-    }
-}
-
-void ViewGestures::turnBy(std::int64_t columns)
-{
-    globe_.hand.wantTurn(columns);
+    hand_.stepped(*step);
     wanted();
-}
-
-void ViewGestures::tiltBy(double dyPlane)
-{
-    globe_.hand.wantTexts(Tilted(globe_.hand.textsAfter(host_.parameterTexts()), dyPlane));
-    wanted();
-}
-
-void ViewGestures::zoomAbout(double notches, QPoint imagePixel)
-{
-    if (!globe_.hand.viewReady())
-        return;
-    try {
-        const SceneState& scene = globe_.scene;
-        const ParameterTexts texts = globe_.hand.textsAfter(host_.parameterTexts());
-        globe_.hand.wantTexts(Zoomed(texts, notches, scene.PixelToX(imagePixel.x()), scene.PixelToY(imagePixel.y()),
-                                     globe_.viewImage.width(), globe_.viewImage.height()));
-    } catch (const GlobeError&) {
-        // A window whose plane overflows: the gesture does nothing (never an error box).
-    }
-    wanted();
+    return true;
 }
 
 void ViewGestures::wanted()
 {
-    if (globe_.hand.pending() && !refresh_.isActive())
+    if (hand_.pending() && !refresh_.isActive())
         refresh_.start();
-}
-
-// While a Start is in progress its frame loop applies the change; between
-// runs the timer does, and shows the frame.
-void ViewGestures::applyWhileStill()
-{
-    if (!globe_.runControl.commandInProgress())
-        ApplyPendingHandChangeAndShow(globe_, host_);
 }

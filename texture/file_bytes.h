@@ -17,6 +17,7 @@ struct FileBytes {
 
     friend bool operator==(const FileBytes& a, const FileBytes& b) noexcept
     {
-        return std::ranges::equal(a.bytes(), b.bytes());
+        const std::span<const std::uint8_t> x = a.bytes(), y = b.bytes();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
     }
 };

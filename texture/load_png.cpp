@@ -50,7 +50,7 @@ Image24 Decode(const PngSource& source, const std::string& fileName)
         SwapRedAndBlue(picture.row(0), pixels);
         return picture;
     }
-    std::unique_ptr<std::uint8_t[]> rgb = std::make_unique_for_overwrite<std::uint8_t[]>(3 * pixels);
+    std::unique_ptr<std::uint8_t[]> rgb(new std::uint8_t[3 * pixels]);
     Check(DecodePngRgb8(source, std::span(rgb.get(), 3 * pixels), info), fileName);
     CopyRgbToBgr(rgb.get(), picture);
     return picture;

@@ -17,8 +17,16 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
+// WebAssembly's memory is one block that only grows: it has no pages to map
+// on their own or to hand back.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kPagesMapped = false;
+#else
+constexpr bool kPagesMapped = true;
+#endif
+
 // From half a huge page on, a block is mapped on its own.
-bool MappedOnItsOwn(std::size_t size) { return !kSanitized && size >= kHugePageBytes / 2; }
+bool MappedOnItsOwn(std::size_t size) { return kPagesMapped && !kSanitized && size >= kHugePageBytes / 2; }
 
 std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 

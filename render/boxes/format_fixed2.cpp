@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include "decimal_chars.h"
 #include "globe_error.h"
 
 #include <charconv>
@@ -18,7 +19,7 @@ struct Decimal {
     int exponent = 0;
 };
 
-// The 18 digits rounded to nearest from the exact binary value. to_chars
+// The 18 digits rounded to nearest from the exact binary value. DecimalChars
 // writes "d.ddd...e+XX" with a one-byte point whatever the locale, so the
 // digits and the exponent lie at fixed places: 0.125 is
 // "1.25000000000000000e-01".
@@ -26,8 +27,7 @@ Decimal ToDecimal(long double value)
 {
     char text[64];
     const char* end =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, kSignificantDigits - 1)
-            .ptr;
+        DecimalChars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, kSignificantDigits - 1);
     const char* exponent = text + kSignificantDigits + 2;
     if (*exponent == '+')
         ++exponent;

@@ -48,8 +48,8 @@ std::uint32_t EndOfSameFactors(const std::vector<float>& land, const std::vector
                                std::uint32_t end)
 {
     const auto same = [&](std::uint32_t i) {
-        return std::bit_cast<std::uint32_t>(land[i]) == std::bit_cast<std::uint32_t>(land[k]) &&
-               std::bit_cast<std::uint32_t>(sea[i]) == std::bit_cast<std::uint32_t>(sea[k]);
+        return __builtin_bit_cast(std::uint32_t, land[i]) == __builtin_bit_cast(std::uint32_t, land[k]) &&
+               __builtin_bit_cast(std::uint32_t, sea[i]) == __builtin_bit_cast(std::uint32_t, sea[k]);
     };
     std::uint32_t i = k + 1;
     while (i < end && same(i))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,7 +29,7 @@ inline std::optional<float> SureSingle(double approx, double relativeError)
         return std::nullopt;
     constexpr std::uint64_t kTrailingBits = (std::uint64_t(1) << 29) - 1;
     constexpr double kHalfway = double(std::uint64_t(1) << 28);
-    const auto trailing = static_cast<double>(std::bit_cast<std::uint64_t>(approx) & kTrailingBits);
+    const auto trailing = static_cast<double>(__builtin_bit_cast(std::uint64_t, approx) & kTrailingBits);
     if (std::fabs(trailing - kHalfway) > relativeError * 0x1p53)
         return static_cast<float>(approx);
     return std::nullopt;

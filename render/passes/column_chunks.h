@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "joining_thread.h"
+
 // A pass over the columns 0 .. columns - 1 of the view, cut into chunks of
 // kChunkColumns columns that one worker per processor core takes one after
 // the other, each the next chunk nobody has taken yet. A worker whose chunks
@@ -47,7 +49,7 @@ void ForEachColumnChunk(int columns, Visit visit)
         }
     };
     {
-        std::vector<std::jthread> others;
+        std::vector<JoiningThread> others;
         for (int worker = 1; worker < workers; ++worker)
             others.emplace_back(work, worker);
         work(0);

@@ -1,6 +1,7 @@
 #include "read_parameters.h"
 
 #include "number_text.h"
+#include "top_edge.h"
 
 // Each field is stored as soon as it is read, so a text that overflows leaves
 // the fields before it new and the ones after it as they were.
@@ -15,4 +16,13 @@ void ReadParameters(SceneState& scene, const ParameterTexts& texts)
     scene.ObsDist = ReadNumber(texts.ObsDist);
     scene.SunLongit = ReadNumber(texts.SunLongit);
     scene.SunLatit = ReadNumber(texts.SunLatit);
+}
+
+std::string SetY2(SceneState& scene, const ParameterTexts& texts, int imageWidth, int imageHeight)
+{
+    scene.X1 = ReadNumber(texts.X1);
+    scene.X2 = ReadNumber(texts.X2);
+    scene.Y1 = ReadNumber(texts.Y1);
+    scene.Y2 = ComputeY2(scene.X1, scene.X2, scene.Y1, imageWidth, imageHeight);
+    return FormatFixed2(scene.Y2);
 }

@@ -1,0 +1,113 @@
+#include "hand_gestures.h"
+
+#include "apply_hand_change.h"
+#include "box_gestures.h"
+#include "globe_error.h"
+#include "texel_column.h"
+#include "turn_by_columns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// A step turns or tilts by 10 degrees: 1/36 of a turn.
+constexpr double kStepRadians = std::numbers::pi / 18;
+constexpr int kStepsPerTurn = 36;
+
+} // namespace
+
+void HandGestures::pressed(int x, int y)
+{
+    dragging_ = true;
+    lastX_ = x;
+    lastY_ = y;
+    turnedFromColumn_ = x;
+}
+
+// Sideways the surface under the pointer follows it by whole columns: the
+// turn is measured from the pixel column the last turn reached, so that slow
+// moves of less than a texel column add up instead of each rounding to none.
+// Up and down the observer's latitude moves so that it follows too.
+void HandGestures::dragged(int x, int y)
+{
+    if (!dragging_ || !globe_.hand.viewReady())
+        return;
+    try {
+        if (const std::int64_t columns = DragColumns(globe_, turnedFromColumn_, x, lastY_)) {
+            turnBy(columns);
+            turnedFromColumn_ = x;
+        }
+        if (y != lastY_)
+            tiltBy(globe_.scene.PixelToY(y) - globe_.scene.PixelToY(lastY_));
+    } catch (const GlobeError&) {
+        // A window whose plane overflows: the gesture does nothing (never an error box).
+    }
+    lastX_ = x;
+    lastY_ = y;
+}
+
+void HandGestures::wheeled(double notches, int x, int y)
+{
+    if (notches != 0.0)
+        zoomAbout(notches, x, y);
+}
+
+void HandGestures::stepped(Step step)
+{
+    const int period = ColumnPeriod(globe_.FormOfTexture.wrapWidth());
+    // At least one column: a map 16 texels wide has 15 columns a turn, and 15 / 36 rounds to none.
+    const auto turnStep = std::max<std::int64_t>(1, std::lround(double(period) / kStepsPerTurn));
+    const int middleX = globe_.viewImage.width() / 2, middleY = globe_.viewImage.height() / 2;
+    switch (step) {
+    case Step::Stop:
+        globe_.runControl.requestStop();
+        break;
+    case Step::TurnLeft:
+        turnBy(-turnStep);
+        break;
+    case Step::TurnRight:
+        turnBy(turnStep);
+        break;
+    case Step::TiltUp:
+        tiltBy(kStepRadians);
+        break;
+    case Step::TiltDown:
+        tiltBy(-kStepRadians);
+        break;
+    case Step::ZoomIn:
+        zoomAbout(1.0, middleX, middleY);
+        break;
+    case Step::ZoomOut:
+        zoomAbout(-1.0, middleX, middleY);
+        break;
+    }
+}
+
+void HandGestures::applyWhileStill()
+{
+    if (!globe_.runControl.commandInProgress())
+        ApplyPendingHandChangeAndShow(globe_, host_);
+}
+
+void HandGestures::turnBy(std::int64_t columns) { globe_.hand.wantTurn(columns); }
+
+void HandGestures::tiltBy(double dyPlane)
+{
+    globe_.hand.wantTexts(Tilted(globe_.hand.textsAfter(host_.parameterTexts()), dyPlane));
+}
+
+void HandGestures::zoomAbout(double notches, int x, int y)
+{
+    if (!globe_.hand.viewReady())
+        return;
+    try {
+        const SceneState& scene = globe_.scene;
+        const ParameterTexts texts = globe_.hand.textsAfter(host_.parameterTexts());
+        globe_.hand.wantTexts(Zoomed(texts, notches, scene.PixelToX(x), scene.PixelToY(y), globe_.viewImage.width(),
+                                     globe_.viewImage.height()));
+    } catch (const GlobeError&) {
+        // A window whose plane overflows: the gesture does nothing (never an error box).
+    }
+}

@@ -1,0 +1,399 @@
+#!/usr/bin/python3
+"""The globe's page in a real browser (Debian's headless Chromium, driven by
+chromedriver through Selenium): the pictures the browser decodes are the
+program's, every frame the canvas shows is globe-render's frame of the same
+index for the same boxes and switches, byte for byte, on several scenes, and a
+missing picture shows the program's error while the page goes on working.
+Prints the page's frame times and its first frame after Start.
+
+    page_test.py --page BUILD_WEB --native BUILD
+"""
+
+import argparse
+import base64
+import concurrent.futures
+import functools
+import http.server
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+PICTURES = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png", "MapEarth.png"]
+BOX_OPTIONS = {"obs-lat": "--obs-lat", "obs-dist": "--obs-dist", "sun-lat": "--sun-lat", "sun-lon": "--sun-lon",
+               "x1": "--x1", "x2": "--x2", "y1": "--y1", "y2": "--y2"}
+TIMED_FRAMES = 300
+CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"]
+
+# The scenes turned after the default one, on the same page: each a Start
+# clicked while the globe turns (served in place).
+SCENES = [
+    ("equator", {"obs-lat": "0", "sun-lon": "170"}),
+    ("south", {"obs-lat": "-45", "sun-lat": "-10", "sun-lon": "49"}),
+    ("narrow window", {"obs-lat": "15", "sun-lat": "13", "x1": "-1.5", "x2": "1.5", "y1": "-1.5"}),
+]
+
+
+class Failures:
+    def __init__(self):
+        self.lines = []
+
+    def check(self, ok, line):
+        print(("ok    " if ok else "FAIL  ") + line, flush=True)
+        if not ok:
+            self.lines.append(line)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    hidden = set()  # names answered with 404, as if the files were missing
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        if self.path.lstrip("/").split("?")[0] in self.hidden:
+            self.send_error(404, "File not found")
+            return
+        super().do_GET()
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def open_chromium(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile, "--window-size=1400,1000"]:
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def wait_for(driver, script, what, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = driver.execute_script(script)
+        if value:
+            return value
+        time.sleep(0.05)
+    raise RuntimeError("gave up waiting for " + what)
+
+
+def load_page(driver, url):
+    driver.get(url)
+    wait_for(driver, "return window.globePicturesReady", "the pictures")
+
+
+def set_boxes(driver, texts):
+    """Types each box's text as a user would; Tab leaves it for the next control."""
+    for box, text in texts.items():
+        element = driver.find_element(By.ID, box)
+        element.clear()
+        element.send_keys(text, Keys.TAB)
+
+
+def click(driver, element_id):
+    driver.find_element(By.ID, element_id).click()
+
+
+# Clicks the controls in turn, `frames` frames apart, all within the page, so
+# that the globe turns no further than asked between them.
+CLICKS_FRAMES_APART = """
+const [ids, frames] = arguments, done = arguments[arguments.length - 1];
+const next = (i) => {
+  if (i === ids.length) return done();
+  document.getElementById(ids[i]).click();
+  const target = window.globeFrames + frames;
+  const wait = () => (window.globeFrames >= target || i + 1 === ids.length ? next(i + 1) : requestAnimationFrame(wait));
+  wait();
+};
+next(0);
+"""
+
+
+def click_frames_apart(driver, ids, frames):
+    driver.execute_async_script(CLICKS_FRAMES_APART, ids, frames)
+
+
+def ticked(driver, element_id, state):
+    box = driver.find_element(By.ID, element_id)
+    if box.is_selected() != state:
+        box.click()
+
+
+# The canvas's pixels as red, green, blue rows, with the frames composed so
+# far in this run, taken in one task of the page: they belong together.
+SNAPSHOT = """
+const canvas = document.getElementById("view");
+const rgba = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+const rgb = new Uint8Array(rgba.length / 4 * 3);
+for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+  rgb[j] = rgba[i]; rgb[j + 1] = rgba[i + 1]; rgb[j + 2] = rgba[i + 2];
+}
+let text = "";
+for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+const boxes = {};
+for (const id of arguments[0]) boxes[id] = document.getElementById(id).value;
+return [window.globeFrames, canvas.width, canvas.height, btoa(text), boxes];
+"""
+
+
+def snapshot(driver):
+    frames, width, height, pixels, boxes = driver.execute_script(SNAPSHOT, list(BOX_OPTIONS))
+    return frames, width, height, base64.b64decode(pixels), boxes
+
+
+def rendered_frame(native, work, texts, switches, frames):
+    """globe-render's frame of index frames - 1 for these boxes, as red, green, blue rows."""
+    prefix = os.path.join(work, "frame")
+    command = [os.path.join(native, "globe-render"), "--dir", native, "--frames", str(frames), "--out", prefix]
+    for box, text in texts.items():
+        command += [BOX_OPTIONS[box] + "=" + text]
+    command += ["--" + switch for switch in switches]
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    last = "%s-%d.png" % (prefix, frames - 1)
+    raw = os.path.join(work, "frame.rgb")
+    subprocess.run([os.path.join(native, "picture-bytes"), "--rgb", last, raw], check=True)
+    with open(raw, "rb") as file:
+        pixels = file.read()
+    for name in os.listdir(work):
+        os.remove(os.path.join(work, name))
+    return pixels
+
+
+class Frames:
+    """Snapshots of the canvas, taken while the page runs and compared with
+    globe-render's frames afterwards, so that the page turns no further meanwhile."""
+
+    def __init__(self):
+        self.taken = []
+
+    def take(self, driver, what, switches, turns=False):
+        """The canvas now; `turns` for a frame shown while the globe stands
+        still, one turn after the run's last frame."""
+        frames, width, height, pixels, boxes = snapshot(driver)
+        self.taken.append((what, boxes, switches, frames + (1 if turns else 0), width, height, pixels))
+
+    def compare(self, failures, native, work):
+        # globe-render runs two at a time, each in a folder of its own.
+        def render(index, taken):
+            folder = os.path.join(work, str(index))
+            os.makedirs(folder)
+            return rendered_frame(native, folder, taken[1], taken[2], taken[3]) if taken[3] > 0 else b""
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+            rendered = list(pool.map(render, range(len(self.taken)), self.taken))
+        for (what, texts, switches, frames, width, height, pixels), expected in zip(self.taken, rendered):
+            if pixels == expected:
+                differing = 0
+            elif len(pixels) != len(expected):
+                differing = -1
+            else:
+                differing = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] != expected[i:i + 3])
+            failures.check(frames > 0 and differing == 0,
+                           "%s: frame %d of the page (%dx%d) is globe-render's, byte for byte%s"
+                           % (what, frames - 1, width, height,
+                              "" if differing == 0 else " (%d pixels differ)" % differing))
+
+
+def wait_for_frames(driver, count):
+    wait_for(driver, "return window.globeFrames >= %d" % count, "%d frames" % count)
+
+
+def median_compose(driver, count):
+    times = driver.execute_script("return window.globeComposeTimes.slice(-%d)" % count)
+    return statistics.median(times)
+
+
+INITIAL_TEXTS = {"obs-lat": "15", "obs-dist": "100", "sun-lat": "13", "sun-lon": "49",
+                 "x1": "-1.2", "x2": "2.5", "y1": "-1.2", "y2": "1.57"}
+
+
+def check_panel(failures, driver):
+    """The boxes' initial texts, the canvas pixel for pixel, and the top-edge rule."""
+    texts = {box: driver.find_element(By.ID, box).get_attribute("value") for box in BOX_OPTIONS}
+    failures.check(texts == INITIAL_TEXTS, "the boxes show the program's initial texts: %s" % texts)
+    failures.check(not driver.find_element(By.ID, "y2").is_enabled(), "the top edge's box is disabled")
+    fit = driver.execute_script("""const c = document.getElementById("view");
+        return [c.width, c.height, c.getBoundingClientRect().width * devicePixelRatio,
+                getComputedStyle(c).imageRendering]""")
+    failures.check(fit[:2] == [1024, 768] and abs(fit[2] - 1024) < 0.01 and fit[3] == "pixelated",
+                   "the canvas is the view image, one canvas pixel a pixel of the screen: %s" % fit)
+    set_boxes(driver, {"x1": "0", "x2": "1", "y1": "0"})
+    top = driver.find_element(By.ID, "y2").get_attribute("value")
+    failures.check(top == "0.75", "leaving a 2-D window box writes the top edge: 0, 1, 0 give %s" % top)
+    set_boxes(driver, {"x1": INITIAL_TEXTS["x1"], "x2": INITIAL_TEXTS["x2"], "y1": INITIAL_TEXTS["y1"]})
+    top = driver.find_element(By.ID, "y2").get_attribute("value")
+    failures.check(top == "1.57", "the initial window gives the top edge 1.57 again: %s" % top)
+
+
+def check_pictures(failures, driver, native):
+    listed = subprocess.run([os.path.join(native, "picture-bytes")] + [os.path.join(native, p) for p in PICTURES],
+                            check=True, capture_output=True, text=True).stdout.split("\n")
+    native_sums = {os.path.basename(line.split()[0]): line.split()[2] for line in listed if line}
+    for picture in PICTURES:
+        page_sum = driver.execute_script(
+            "return Module.ccall('globe_picture_checksum', 'string', ['string'], [arguments[0]])", picture)
+        failures.check(page_sum == native_sums[picture],
+                       "%s: the browser's decoding is the program's (%s, the program %s)"
+                       % (picture, page_sum, native_sums[picture]))
+
+
+def turn_default_scene(failures, driver, frames):
+    """Start with Sun and night light off, then Sun on while it turns, then Stop."""
+    click(driver, "start")
+    wait_for_frames(driver, 8)
+    click_frames_apart(driver, ["sun", "stop"], 5)
+    time.sleep(0.1)
+    stopped = driver.execute_script("return window.globeFrames")
+    time.sleep(0.3)
+    failures.check(driver.execute_script("return window.globeFrames") == stopped, "Stop ends the run")
+    frames.take(driver, "default, Sun ticked while turning, stopped", ["sun"])
+    ticked(driver, "sun", False)
+    click(driver, "start")
+    wait_for_frames(driver, 1)
+    click_frames_apart(driver, ["sun", "sun", "stop"], 4)  # on and off again: its frames are Sun off
+    frames.take(driver, "default, Sun off", [])
+
+
+# A gesture on the canvas as the browser delivers it: a wheel notch toward
+# the user (zooming out) over the canvas's middle, or a drag by the mouse.
+WHEEL_NOTCH = """
+const canvas = document.getElementById("view"), box = canvas.getBoundingClientRect();
+canvas.dispatchEvent(new WheelEvent("wheel", {deltaY: 100, clientX: box.left + box.width / 2,
+                                              clientY: box.top + box.height / 2, bubbles: true, cancelable: true}));
+"""
+
+
+def check_hand(failures, driver, frames):
+    """A wheel notch and a drag over the stopped globe: the boxes take the new
+    window and latitude, and the canvas shows them at once."""
+    before = driver.execute_script("return [document.getElementById('x1').value, document.getElementById('obs-lat').value]")
+    driver.execute_script(WHEEL_NOTCH)
+    wait_for(driver, "return document.getElementById('x1').value !== %r" % before[0], "the zoomed window")
+    time.sleep(0.2)
+    frames.take(driver, "default, a wheel notch over the stopped globe", [], turns=True)
+    canvas = driver.find_element(By.ID, "view")
+    webdriver.ActionChains(driver).move_to_element(canvas).click_and_hold().move_by_offset(0, 40).release().perform()
+    latitude = wait_for(driver, "const v = document.getElementById('obs-lat').value; return v !== %r && v" % before[1],
+                        "the tilted latitude")
+    failures.check(latitude != before[1], "a drag over the stopped globe tilts it: latitude %s" % latitude)
+    time.sleep(0.2)
+    frames.take(driver, "default, then dragged down", [], turns=True)
+
+
+def turn_other_scenes(driver, frames):
+    ticked(driver, "sun", True)
+    click(driver, "start")
+    for name, texts in SCENES:
+        set_boxes(driver, texts)
+        runs = driver.execute_script("return window.globeRuns")
+        click(driver, "start")  # while the globe turns: served in place, its frames counted anew
+        wait_for(driver, "return window.globeRuns > %d && window.globeFrames >= 5" % runs, "the new run")
+        frames.take(driver, name + ", Sun", ["sun"])
+    runs = driver.execute_script("return window.globeRuns")
+    click(driver, "start")
+    wait_for(driver, "return window.globeRuns > %d && window.globeFrames >= 3" % runs, "the new run")
+    click_frames_apart(driver, ["clouds", "stop"], 2)
+    frames.take(driver, "narrow window, Clouds ticked while turning", ["sun", "clouds"])
+
+
+def turn_night_lights(driver, frames):
+    """A fresh page, so that the night lights' draws start where globe-render's do."""
+    ticked(driver, "sun", True)
+    ticked(driver, "lights", True)
+    click(driver, "start")
+    wait_for_frames(driver, 1)
+    click_frames_apart(driver, ["stop"], 0)
+    frames.take(driver, "default, Sun and night light", ["sun", "lights"])
+
+
+def time_frames(driver, figures):
+    """The page's frame times, TIMED_FRAMES of each setting, and its first frames after Start."""
+    for setting, sun, lights in [("Sun off", False, False), ("Sun", True, False), ("Sun and night light", True, True)]:
+        ticked(driver, "sun", sun)
+        ticked(driver, "lights", lights)
+        click(driver, "start")
+        wait_for_frames(driver, TIMED_FRAMES + 1)
+        figures[setting] = median_compose(driver, TIMED_FRAMES)
+        figures["first frame after Start (%s)" % setting] = driver.execute_script("return window.globeFirstFrame")
+        click(driver, "stop")
+        time.sleep(0.1)
+
+
+def check_missing_lights(failures, driver, url):
+    QuietHandler.hidden = {"Lights.png"}
+    try:
+        load_page(driver, url)
+        click(driver, "start")
+        error = wait_for(driver, "const e = document.getElementById('error'); return !e.hidden && e.textContent",
+                         "the error")
+        failures.check(error == 'Cannot load picture "/Lights.png": file not found.',
+                       "a missing Lights.png shows the program's error: " + error)
+        click(driver, "error")
+        click(driver, "start")
+        again = wait_for(driver, "const e = document.getElementById('error'); return !e.hidden && e.textContent",
+                         "the error again")
+        failures.check(again == error, "the page goes on working: Start again shows the error again")
+    finally:
+        QuietHandler.hidden = set()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True, help="the web build's folder")
+    parser.add_argument("--native", required=True, help="the native build's folder (globe-render, picture-bytes)")
+    options = parser.parse_args()
+    failures = Failures()
+    figures = {}
+    server = serve(options.page)
+    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    with tempfile.TemporaryDirectory() as profile, tempfile.TemporaryDirectory() as work:
+        driver = open_chromium(profile)
+        try:
+            load_page(driver, url)
+            check_pictures(failures, driver, options.native)
+            check_panel(failures, driver)
+            frames = Frames()
+            turn_default_scene(failures, driver, frames)
+            check_hand(failures, driver, frames)
+            figures["first frame after the page's first Start"] = driver.execute_script(
+                "return window.globeFirstFrame")
+            turn_other_scenes(driver, frames)
+            load_page(driver, url)
+            turn_night_lights(driver, frames)
+            time_frames(driver, figures)
+            check_missing_lights(failures, driver, url)
+        finally:
+            driver.quit()
+            server.shutdown()
+        frames.compare(failures, options.native, work)
+    print("The page's frame (the turn and the compose, median of %d, performance.now()):" % TIMED_FRAMES)
+    for setting in ["Sun off", "Sun", "Sun and night light"]:
+        print("  %-20s %7.3f ms" % (setting, figures.get(setting, float("nan"))))
+    for moment in sorted(key for key in figures if key.startswith("first frame")):
+        print("  %s: %.0f ms" % (moment, figures[moment] or float("nan")))
+    if failures.lines:
+        print("%d checks failed" % len(failures.lines))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,296 @@
+"use strict";
+
+// The globe's page: the panel's controls call the core's commands
+// (page_entry.cpp), and GlobePage does for the core what page_calls.h asks:
+// boxes, canvas, animation frames, the error line. The pictures are fetched
+// and decoded by the browser before the first Start.
+//
+// For the tests the page counts on window: globeRuns (runs prepared),
+// globeFrames (frames composed in the current run), globeComposeTimes (milliseconds of each, the turn
+// included), globeFirstFrame (milliseconds from the last Start click to the
+// first frame after it) and globePicturesReady.
+
+const kPictures = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png", "MapEarth.png"];
+// While the page cannot be seen the browser sends no animation frames: a
+// timer gives the next beat (the browser slows it down).
+const kHiddenBeatMilliseconds = 16;
+// A wait for an animation frame that the browser withholds (the page was
+// hidden meanwhile) ends after this.
+const kLongestBeatMilliseconds = 100;
+const kComposeTimesKept = 1000;
+
+window.globeRuns = 0;
+window.globeFrames = 0;
+window.globeComposeTimes = [];
+window.globeFirstFrame = null;
+window.globePicturesReady = false;
+
+const GlobePage = (() => {
+  const canvas = document.getElementById("view");
+  const context = canvas.getContext("2d");
+  const errorLine = document.getElementById("error");
+  let startClickedAt = 0;
+  let firstFramePending = false;
+
+  // One canvas pixel is one pixel of the screen, whatever the page's zoom.
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    canvas.style.width = canvas.width / ratio + "px";
+    canvas.style.height = canvas.height / ratio + "px";
+  }
+
+  function draw(pixels, viewWidth, viewHeight, left, top, width, height) {
+    if (canvas.width !== viewWidth || canvas.height !== viewHeight) {
+      canvas.width = viewWidth;
+      canvas.height = viewHeight;
+      fitCanvas();
+    }
+    context.putImageData(new ImageData(pixels, width, height), left, top);
+  }
+
+  function visible() {
+    return document.visibilityState === "visible";
+  }
+
+  function nextBeat(wakeUp) {
+    let woken = false;
+    const wake = () => {
+      if (!woken) {
+        woken = true;
+        wakeUp();
+      }
+    };
+    if (visible()) {
+      requestAnimationFrame(wake);
+      setTimeout(wake, kLongestBeatMilliseconds);
+    } else {
+      setTimeout(wake, kHiddenBeatMilliseconds);
+    }
+  }
+
+  function showError(text) {
+    errorLine.textContent = text;
+    errorLine.hidden = false;
+  }
+
+  function clearError() {
+    errorLine.hidden = true;
+    errorLine.textContent = "";
+  }
+
+  function startClicked() {
+    startClickedAt = performance.now();
+    clearError();
+  }
+
+  function runPrepared() {
+    window.globeRuns += 1;
+    window.globeFrames = 0;
+    firstFramePending = true;
+  }
+
+  function frameShown(composeMilliseconds) {
+    window.globeFrames += 1;
+    const times = window.globeComposeTimes;
+    times.push(composeMilliseconds);
+    if (times.length > kComposeTimesKept) times.shift();
+    if (firstFramePending) {
+      firstFramePending = false;
+      window.globeFirstFrame = performance.now() - startClickedAt;
+    }
+  }
+
+  window.addEventListener("resize", fitCanvas);
+  errorLine.addEventListener("click", clearError);
+  fitCanvas();
+
+  return {
+    boxText: (id) => document.getElementById(id).value,
+    setBoxText: (id, text) => {
+      const box = document.getElementById(id);
+      box.value = text;
+      box.setSelectionRange?.(0, 0); // the start of the text shows, as in the program's boxes
+    },
+    ticked: (id) => document.getElementById(id).checked,
+    draw,
+    visible,
+    nextBeat,
+    showError,
+    clearError,
+    startClicked,
+    runPrepared,
+    frameShown,
+  };
+})();
+
+// The browser decodes a picture file with no colour management; the core
+// gets the file's bytes and the decoded pixels, or the browser's reason.
+async function FetchPicture(name) {
+  let response;
+  try {
+    response = await fetch(name, { cache: "no-cache" });
+  } catch (error) {
+    return; // the core finds no file and says so when it loads the picture
+  }
+  if (!response.ok) return;
+  const blob = await response.blob();
+  const file = new Uint8Array(await blob.arrayBuffer());
+  try {
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d", { willReadFrequently: true });
+    context.drawImage(bitmap, 0, 0);
+    const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    HandPicture(name, file, bitmap.width, bitmap.height, rgba, null);
+  } catch (error) {
+    HandPicture(name, file, 0, 0, null, error.message || String(error));
+  }
+}
+
+function HandPicture(name, file, width, height, rgba, reason) {
+  const copy = (bytes) => {
+    if (!bytes) return 0;
+    const pointer = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, pointer);
+    return pointer;
+  };
+  const filePointer = copy(file);
+  const rgbaPointer = copy(rgba);
+  Module.ccall(
+    "globe_picture_fetched",
+    null,
+    ["string", "number", "number", "number", "number", "number", "string"],
+    [name, filePointer, file.length, width, height, rgbaPointer, reason],
+  );
+  Module._free(filePointer);
+  if (rgbaPointer) Module._free(rgbaPointer);
+}
+
+// The hand on the canvas, as on the program's view window (HandGestures):
+// one finger or the left button drags, two fingers pinch, the wheel zooms,
+// the keys step. A change shows at the next animation frame, or with the
+// next beat while the globe turns.
+function ConnectHand() {
+  const canvas = document.getElementById("view");
+  const kNotchFactor = 1.25; // a notch zooms by this
+  const kSteps = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, "+": 4, "=": 4, "-": 5, Escape: 6 };
+  const pointers = new Map(); // id -> pixel of the view image
+  let pinchDistance = 0;
+  let stillScheduled = false;
+
+  const showWhenStill = (pending) => {
+    if (!pending || stillScheduled) return;
+    stillScheduled = true;
+    requestAnimationFrame(() => {
+      stillScheduled = false;
+      Module._globe_apply_while_still();
+    });
+  };
+  const pixelOf = (event) => {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: Math.floor(((event.clientX - box.left) * canvas.width) / box.width),
+      y: Math.floor(((event.clientY - box.top) * canvas.height) / box.height),
+    };
+  };
+  const pinch = () => {
+    const [a, b] = [...pointers.values()];
+    return { distance: Math.hypot(a.x - b.x, a.y - b.y), x: (a.x + b.x) >> 1, y: (a.y + b.y) >> 1 };
+  };
+
+  canvas.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    canvas.setPointerCapture(event.pointerId);
+    const pixel = pixelOf(event);
+    pointers.set(event.pointerId, pixel);
+    if (pointers.size === 1) {
+      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+    } else if (pointers.size === 2) {
+      Module._globe_pointer_up(); // two fingers pinch instead of dragging
+      pinchDistance = pinch().distance;
+    }
+  });
+  canvas.addEventListener("pointermove", (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    const pixel = pixelOf(event);
+    pointers.set(event.pointerId, pixel);
+    if (pointers.size === 1) {
+      showWhenStill(Module._globe_pointer_move(pixel.x, pixel.y));
+    } else if (pointers.size === 2) {
+      const now = pinch();
+      if (pinchDistance > 0 && now.distance > 0) {
+        const notches = Math.log(now.distance / pinchDistance) / Math.log(kNotchFactor);
+        showWhenStill(Module._globe_wheel(notches, now.x, now.y));
+      }
+      pinchDistance = now.distance;
+    }
+  });
+  const lifted = (event) => {
+    if (!pointers.delete(event.pointerId)) return;
+    if (pointers.size === 0) {
+      Module._globe_pointer_up();
+    } else if (pointers.size === 1) {
+      const [pixel] = pointers.values(); // the finger left drags on from where it is
+      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+    }
+  };
+  canvas.addEventListener("pointerup", lifted);
+  canvas.addEventListener("pointercancel", lifted);
+  canvas.addEventListener(
+    "wheel",
+    (event) => {
+      event.preventDefault();
+      const notches = -event.deltaY / (event.deltaMode === WheelEvent.DOM_DELTA_LINE ? 3 : 100);
+      const pixel = pixelOf(event);
+      showWhenStill(Module._globe_wheel(notches, pixel.x, pixel.y));
+    },
+    { passive: false },
+  );
+  canvas.addEventListener("keydown", (event) => {
+    const step = kSteps[event.key];
+    if (step === undefined) return;
+    event.preventDefault();
+    showWhenStill(Module._globe_step(step));
+  });
+}
+
+// The controls, once the core and the pictures are there.
+function ConnectPanel() {
+  let run = null; // the Start command in progress, while it waits for the browser
+  const byId = (id) => document.getElementById(id);
+
+  byId("start").addEventListener("click", () => {
+    GlobePage.startClicked();
+    if (run) {
+      Module._globe_start(); // served by the run in progress, in place
+      return;
+    }
+    run = Promise.resolve(Module.ccall("globe_start", null, [], [], { async: true })).finally(() => {
+      run = null;
+    });
+  });
+  byId("stop").addEventListener("click", () => Module._globe_stop());
+  byId("clouds").addEventListener("change", (event) => {
+    GlobePage.clearError();
+    Module._globe_clouds(event.target.checked ? 1 : 0);
+  });
+  // The top-edge rule runs when the focus leaves one of these boxes for another control.
+  for (const id of ["x1", "x2", "y1"]) {
+    byId(id).addEventListener("blur", (event) => {
+      if (event.relatedTarget) Module._globe_set_y2();
+    });
+  }
+  byId("panel").addEventListener("submit", (event) => event.preventDefault());
+  byId("start").disabled = false;
+  byId("stop").disabled = false;
+}
+
+var Module = {
+  onRuntimeInitialized: async () => {
+    await Promise.all(kPictures.map(FetchPicture));
+    window.globePicturesReady = true;
+    document.getElementById("status").textContent = "";
+    ConnectPanel();
+    ConnectHand();
+  },
+};

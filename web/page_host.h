@@ -1,0 +1,44 @@
+#pragma once
+
+#include "globe.h"
+#include "globe_host.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The web page as the globe's host: the boxes and check boxes are the page's
+// inputs, the view image is drawn on its canvas, and the event step gives the
+// browser its turn until its next animation frame, so the globe turns once a
+// frame of the screen. Clicks run while the core waits there: they reach the
+// globe through the same commands as the program's panel (page_entry.cpp).
+class PageHost : public GlobeHost {
+public:
+    explicit PageHost(Globe& globe) : globe_(globe) {}
+
+    void bringPanelToFront() override {}
+    ParameterTexts parameterTexts() override;
+    bool sunTicked() override;
+    bool nightLightTicked() override;
+    void showFrame() override;
+    void showFrameRegion(RegionCut changed) override;
+    void runPendingEvents() override;
+    bool viewExposed() override;
+    void runPrepared() override;
+    void showStartError(const GlobeError& error) override;
+    void showParameterTexts(const ParameterTexts& texts) override;
+
+    // Shows a command's error under the panel, as the program's error box does.
+    static void showError(const std::exception& error);
+
+private:
+    // The pixels of the view image from (left, top), width x height, onto the canvas.
+    void draw(int left, int top, int width, int height);
+
+    Globe& globe_;
+    std::vector<std::uint32_t> rgba_; // one word a pixel, bytes red, green, blue, alpha
+    double composeStart_ = 0.0;       // when the step that composes the next frame began
+};
+
+// The box ids of the page, as the panel's boxes.
+std::string BoxText(const char* id);
