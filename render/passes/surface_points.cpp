@@ -124,8 +124,13 @@ bool OrdinarySurface::findsOrdinaryPoints() const
 // several rows at once (see CMakeLists.txt): two on any x86-64, four where the
 // processor has AVX2. Either way every row gets the same operations in the
 // same order, and no multiply-add is fused, so the points are the same.
-__attribute__((target_clones("avx2", "default"))) ColumnHits OrdinarySurface::fillColumn(int column,
-                                                                                          TPoint3D* points) const
+// (Other processors, WebAssembly among them, take their one form.)
+#if defined(__x86_64__)
+#define ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define ALSO_FOR_AVX2
+#endif
+ALSO_FOR_AVX2 ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points) const
 {
     const Viewer viewer = ViewerOf(scene_);
     const double a = x_[std::size_t(column)];
