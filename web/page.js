@@ -288,6 +288,7 @@ function ConnectPanel() {
 var Module = {
   onRuntimeInitialized: async () => {
     await Promise.all(kPictures.map(FetchPicture));
+    Module._globe_rehearse_start();
     window.globePicturesReady = true;
     document.getElementById("status").textContent = "";
     ConnectPanel();
