@@ -6,7 +6,10 @@
 // and decoded by the browser before the first Start.
 //
 // For the tests the page counts on window: globeRuns (runs prepared),
-// globeFrames (frames composed in the current run), globeComposeTimes (milliseconds of each, the turn
+// globeFrames (frames composed in the current run), globeBeats (event steps
+// of the current run: a frame's beat, composed or not, while the page was
+// hidden), globeFrameIndex (the beat of the frame on the canvas),
+// globeComposeTimes (milliseconds of each, the turn
 // included), globeFirstFrame (milliseconds from the last Start click to the
 // first frame after it) and globePicturesReady.
 
@@ -21,6 +24,8 @@ const kComposeTimesKept = 1000;
 
 window.globeRuns = 0;
 window.globeFrames = 0;
+window.globeBeats = 0;
+window.globeFrameIndex = -1;
 window.globeComposeTimes = [];
 window.globeFirstFrame = null;
 window.globePicturesReady = false;
@@ -57,6 +62,7 @@ const GlobePage = (() => {
     const wake = () => {
       if (!woken) {
         woken = true;
+        window.globeBeats += 1;
         wakeUp();
       }
     };
@@ -86,11 +92,13 @@ const GlobePage = (() => {
   function runPrepared() {
     window.globeRuns += 1;
     window.globeFrames = 0;
+    window.globeBeats = 0;
     firstFramePending = true;
   }
 
   function frameShown(composeMilliseconds) {
     window.globeFrames += 1;
+    window.globeFrameIndex = window.globeBeats;
     const times = window.globeComposeTimes;
     times.push(composeMilliseconds);
     if (times.length > kComposeTimesKept) times.shift();
@@ -288,6 +296,7 @@ function ConnectPanel() {
 var Module = {
   onRuntimeInitialized: async () => {
     await Promise.all(kPictures.map(FetchPicture));
+    Module._globe_rehearse_start();
     window.globePicturesReady = true;
     document.getElementById("status").textContent = "";
     ConnectPanel();

@@ -33,12 +33,17 @@ struct Page {
     PageHost host{globe};
     HandGestures hand{globe, host};
 
+        Page()
+    {
+        whiteView();
+        globe.ProgramDir = kPageFolder;
+    }
+
     // As at the program's start-up: a white 1024 x 768 view image.
-    Page()
+    void whiteView()
     {
         globe.viewImage.resize(1024, 768);
         globe.viewImage.fill(255, 255, 255);
-        globe.ProgramDir = kPageFolder;
     }
 };
 
@@ -74,6 +79,26 @@ EMSCRIPTEN_KEEPALIVE void globe_start()
 {
     Page& page = ThePage();
     RunCommand([&] { RunStartCommand(page.globe, page.host); });
+}
+
+// A Start rehearsed unseen once the pictures are in, before the page takes
+// clicks: the browser compiles the code it runs and the pictures are kept
+// decoded, so the first Start clicked is as quick as any later one. Nothing
+// of it is seen or kept for the user: no frame is shown, the Sun box is
+// unticked (no night-light draw is taken), an error is left for a Start
+// clicked to show, and the view is white again with nothing a gesture could
+// change.
+EMSCRIPTEN_KEEPALIVE void globe_rehearse_start()
+{
+    Page& page = ThePage();
+    page.host.setUnseen(true);
+    try {
+        RunStartCommand(page.globe, page.host);
+    } catch (const std::exception&) {
+    }
+    page.host.setUnseen(false);
+    page.globe.hand.viewGone();
+    page.whiteView();
 }
 
 EMSCRIPTEN_KEEPALIVE void globe_stop() { ThePage().globe.runControl.requestStop(); }

@@ -34,15 +34,22 @@ ParameterTexts PageHost::parameterTexts()
     return texts;
 }
 
-bool PageHost::sunTicked() { return page_box_ticked("sun") != 0; }
-bool PageHost::nightLightTicked() { return page_box_ticked("lights") != 0; }
+// Unseen, Sun is off: a frame then takes no night-light draw.
+bool PageHost::sunTicked() { return !unseen_ && page_box_ticked("sun") != 0; }
+bool PageHost::nightLightTicked() { return !unseen_ && page_box_ticked("lights") != 0; }
 
-void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height()); }
+void PageHost::showFrame()
+{
+    if (!unseen_)
+        draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height());
+}
 
 // The frame's time is from the end of the event step before it to here: the
 // turn and the compose.
 void PageHost::showFrameRegion(RegionCut changed)
 {
+    if (unseen_)
+        return;
     const double composed = emscripten_get_now() - composeStart_;
     draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
     page_frame_shown(composed);
@@ -50,7 +57,8 @@ void PageHost::showFrameRegion(RegionCut changed)
 
 void PageHost::runPendingEvents()
 {
-    page_wait_for_next_frame();
+    if (!unseen_)
+        page_wait_for_next_frame();
     composeStart_ = emscripten_get_now();
 }
 
@@ -58,6 +66,10 @@ bool PageHost::viewExposed() { return page_view_visible() != 0; }
 
 void PageHost::runPrepared()
 {
+    if (unseen_) {
+        globe_.runControl.requestStop();
+        return;
+    }
     page_run_prepared();
     composeStart_ = emscripten_get_now();
 }

@@ -31,6 +31,11 @@ public:
     // Shows a command's error under the panel, as the program's error box does.
     static void showError(const std::exception& error);
 
+    // While unseen the host shows nothing and tells the page nothing, never
+    // waits for the browser, has Sun unticked and stops a run after its first
+    // frame: a Start rehearsed before anyone clicks (page_entry.cpp).
+    void setUnseen(bool unseen) { unseen_ = unseen; }
+
 private:
     // The pixels of the view image from (left, top), width x height, onto the canvas.
     void draw(int left, int top, int width, int height);
@@ -38,6 +43,7 @@ private:
     Globe& globe_;
     std::vector<std::uint32_t> rgba_; // one word a pixel, bytes red, green, blue, alpha
     double composeStart_ = 0.0;       // when the step that composes the next frame began
+    bool unseen_ = false;
 };
 
 // The box ids of the page, as the panel's boxes.

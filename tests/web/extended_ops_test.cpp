@@ -120,6 +120,19 @@ TEST(ExtendedOps, InfinitiesNaNsZerosAndSubnormalsAsTheUnit)
             ExpectSameOperations(a, b);
 }
 
+// Square roots of values just below and above a power of four (the unit
+// sphere's squared lengths lie there), where a double estimate of the root
+// is not close enough to start from.
+TEST(ExtendedOps, SquareRootsNextToPowersOfFourAsTheUnit)
+{
+    for (long double power : {1.0L, 4.0L, 0.25L})
+        for (int k = 1; k <= 3000; ++k) {
+            const long double step = std::ldexp(power, -64) * k;
+            ExpectSameOperations(power - step, 1.0L);
+            ExpectSameOperations(power + 2 * step, 1.0L);
+        }
+}
+
 // The compiler writes a long double constant with all 113 bits on
 // WebAssembly: an operand is taken rounded to 64 bits, as the x87 unit holds it.
 TEST(ExtendedOps, OperandsOfMoreThanSixtyFourBitsAreTakenRounded)

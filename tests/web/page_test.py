@@ -137,8 +137,9 @@ def ticked(driver, element_id, state):
         box.click()
 
 
-# The canvas's pixels as red, green, blue rows, with the frames composed so
-# far in this run, taken in one task of the page: they belong together.
+# The canvas's pixels as red, green, blue rows, with the beats of the run up
+# to the frame they show (as many frames as globe-render makes to end with
+# it), taken in one task of the page: they belong together.
 SNAPSHOT = """
 const canvas = document.getElementById("view");
 const rgba = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
@@ -150,7 +151,7 @@ let text = "";
 for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
 const boxes = {};
 for (const id of arguments[0]) boxes[id] = document.getElementById(id).value;
-return [window.globeFrames, canvas.width, canvas.height, btoa(text), boxes];
+return [window.globeFrameIndex + 1, canvas.width, canvas.height, btoa(text), boxes];
 """
 
 
@@ -314,6 +315,28 @@ def turn_other_scenes(driver, frames):
     frames.take(driver, "narrow window, Clouds ticked while turning", ["sun", "clouds"])
 
 
+def check_hidden_tab(failures, driver, frames):
+    """With the page hidden (another tab in front) the globe turns on without
+    being composed; back in front, the frame shown is the one of its beat."""
+    ticked(driver, "sun", True)
+    click(driver, "start")
+    wait_for_frames(driver, 3)
+    page = driver.current_window_handle
+    before = driver.execute_script("return [window.globeFrames, window.globeBeats]")
+    driver.switch_to.new_window("tab")
+    time.sleep(1.0)
+    driver.close()
+    driver.switch_to.window(page)
+    after = driver.execute_script("return [window.globeFrames, window.globeBeats]")
+    hidden_frames, hidden_beats = after[0] - before[0], after[1] - before[1]
+    failures.check(hidden_beats > hidden_frames,
+                   "a hidden page turns without composing: %d beats, %d frames composed"
+                   % (hidden_beats, hidden_frames))
+    wait_for_frames(driver, after[0] + 3)
+    click_frames_apart(driver, ["stop"], 0)
+    frames.take(driver, "default, Sun, after the page was hidden", ["sun"])
+
+
 def turn_night_lights(driver, frames):
     """A fresh page, so that the night lights' draws start where globe-render's do."""
     ticked(driver, "sun", True)
@@ -376,6 +399,7 @@ def main():
             figures["first frame after the page's first Start"] = driver.execute_script(
                 "return window.globeFirstFrame")
             turn_other_scenes(driver, frames)
+            check_hidden_tab(failures, driver, frames)
             load_page(driver, url)
             turn_night_lights(driver, frames)
             time_frames(driver, figures)

@@ -487,8 +487,13 @@ inline u128 SquareRoot(u128 x)
     const Wide m = shift == 64 ? Wide{a.significand, 0} : Wide{a.significand >> 1, a.significand << 63};
     const double estimate = __builtin_sqrt(double(m.hi) * 0x1p64 + double(m.lo));
     std::uint64_t root = estimate >= 18446744073709551615.0 ? ~std::uint64_t(0) : std::uint64_t(estimate);
-    if (m.hi >= root) // only next to 2^128, where the quotient would not fit
-        return SquareRootInGeneral(x);
+    // Just below a power of four the estimate may fall below m.hi (a double
+    // holds 53 bits of m), where the root itself lies just above it.
+    if (m.hi >= root) {
+        if (m.hi == ~std::uint64_t(0))
+            return SquareRootInGeneral(x);
+        root = m.hi + 1;
+    }
     std::uint64_t remainder = 0;
     const std::uint64_t quotient = WideQuotient(m.hi, m.lo, root, remainder);
     root = (root >> 1) + (quotient >> 1) + (root & quotient & 1); // one Newton step: within one
