@@ -54,7 +54,7 @@ const std::vector<LeftPixel>& ComposeListDirect(const ComposeList& list, const D
     list.left.clear();
     for (const ComposeRun& run : list.runs) {
         std::uint32_t* row = reinterpret_cast<std::uint32_t*>(view.row(run.row));
-        ComposeDirect(kernel, list, run, row + run.firstColumn, reads, list.left);
+        ComposeDirect(kernel, list, run.first, run.count, row + run.firstColumn, reads, list.left);
     }
     return list.left;
 }

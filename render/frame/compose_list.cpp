@@ -3,7 +3,6 @@
 #include "texel_column.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -40,45 +39,6 @@ std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std:
             *mark = std::int32_t(count++);
         }
     return count;
-}
-
-// The first pixel from k on (up to end) whose light factors differ from pixel
-// k's, bit for bit.
-std::uint32_t EndOfSameFactors(const std::vector<float>& land, const std::vector<float>& sea, std::uint32_t k,
-                               std::uint32_t end)
-{
-    const auto same = [&](std::uint32_t i) {
-        return __builtin_bit_cast(std::uint32_t, land[i]) == __builtin_bit_cast(std::uint32_t, land[k]) &&
-               __builtin_bit_cast(std::uint32_t, sea[i]) == __builtin_bit_cast(std::uint32_t, sea[k]);
-    };
-    std::uint32_t i = k + 1;
-    while (i < end && same(i))
-        ++i;
-    return i;
-}
-
-// The run cut where kShortestSharedRun or more of its pixels share one pair of
-// light factors: such a stretch becomes a run of its own, marked so; the
-// pixels between such stretches stay together.
-void CutAtSharedFactors(const ComposeRun& run, const std::vector<float>& land, const std::vector<float>& sea,
-                        std::vector<ComposeRun>& cut)
-{
-    const std::uint32_t end = run.first + run.count;
-    std::uint32_t pending = run.first; // first pixel not yet in a run
-    const auto close = [&](std::uint32_t upTo, bool shared) {
-        if (upTo > pending)
-            cut.push_back({run.row, run.firstColumn + int(pending - run.first), pending, upTo - pending, shared});
-        pending = upTo;
-    };
-    for (std::uint32_t k = run.first; k < end;) {
-        const std::uint32_t same = EndOfSameFactors(land, sea, k, end);
-        if (same - k >= kShortestSharedRun) {
-            close(k, false);
-            close(same, true);
-        }
-        k = same;
-    }
-    close(end, false);
 }
 
 } // namespace
@@ -126,11 +86,6 @@ void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord
         land[k] = grids.LandLight(column, row);
         sea[k] = grids.SeaLight(column, row);
     });
-
-    std::vector<ComposeRun> rowRuns;
-    rowRuns.swap(runs);
-    for (const ComposeRun& run : rowRuns)
-        CutAtSharedFactors(run, land, sea, runs);
 
     const auto ordinary = [](float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; };
     factorsOrdinary_ = std::all_of(land.begin(), land.end(), ordinary) && std::all_of(sea.begin(), sea.end(), ordinary);

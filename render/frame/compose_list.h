@@ -16,15 +16,7 @@ struct ComposeRun {
     int firstColumn = 0;
     std::uint32_t first = 0; // index of its first pixel in the list
     std::uint32_t count = 0;
-    // Every pixel of the run has the light factors of its first one, as on
-    // the night side, where the lighting pass gives all pixels one pair: a
-    // kernel then reads that pair once instead of the run's factors.
-    bool sharedFactors = false;
 };
-
-// The shortest stretch of pixels with one pair of light factors that a run of
-// its own serves: shorter ones are not worth the kernel's broken chunks.
-inline constexpr std::uint32_t kShortestSharedRun = 64;
 
 // A pixel whose colour a kernel leaves to PixelColour: one with a bright
 // lights texel whose showing depends on the pixel's draw.
@@ -38,8 +30,6 @@ struct LeftPixel {
 // besides its column: the texel row and both light factors. The buffers are
 // laid out [column][row], so a frame that walked them row by row would touch
 // a new cache line at every pixel; this list is read front to back instead.
-// A row's stretch of pixels is cut into runs where a long stretch shares one
-// pair of light factors (ComposeRun::sharedFactors).
 // It holds no column of its own: TexelColumns builds it, packs the columns
 // into it while they follow the frame rule, and drops it when the buffers
 // are written.

@@ -141,43 +141,10 @@ template <bool nightLight>
     return any != 0;
 }
 
-// The light factors of a chunk: its pixels' own, or for a run whose pixels
-// share one pair (ComposeRun::sharedFactors) that pair repeated, so that the
-// run's factors are not read at all.
-struct ChunkFactors {
-    const float* land;
-    const float* sea;
-};
-
-class RunFactors {
-public:
-    RunFactors(const ComposeList& list, const ComposeRun& run) : list_(list), shared_(run.sharedFactors)
-    {
-        if (shared_) {
-            std::fill(std::begin(land_), std::end(land_), list.land[run.first]);
-            std::fill(std::begin(sea_), std::end(sea_), list.sea[run.first]);
-        }
-    }
-
-    // Of the chunk from pixel k of the list on.
-    ChunkFactors at(std::uint32_t k) const
-    {
-        if (shared_)
-            return {land_, sea_};
-        return {list_.land.data() + k, list_.sea.data() + k};
-    }
-
-private:
-    const ComposeList& list_;
-    bool shared_;
-    alignas(32) float land_[kChunkPixels];
-    alignas(32) float sea_[kChunkPixels];
-};
-
 template <bool sun, bool nightLight>
 [[gnu::always_inline]] inline void ComposeChunk(const ComposeList& list, std::uint32_t k, std::uint32_t n,
-                                                const ChunkFactors& factors, std::uint32_t* out,
-                                                const DirectReads& reads, std::vector<LeftPixel>& left)
+                                                std::uint32_t* out, const DirectReads& reads,
+                                                std::vector<LeftPixel>& left)
 {
     ChunkOffsets offsets;
     ChunkOffsetsOf(list, k, n, reads, offsets);
@@ -187,8 +154,8 @@ template <bool sun, bool nightLight>
         for (std::uint32_t i = 0; i < n; ++i)
             out[i] = texels[i] | kOpaque;
     } else {
-        const float* land = factors.land;
-        const float* sea = factors.sea;
+        const float* land = list.land.data() + k;
+        const float* sea = list.sea.data() + k;
         alignas(32) std::uint32_t lights[kChunkPixels];
         const bool lightsRead = nightLight && FetchLights(reads.lights, land, reads.nightHigh, offsets, n, lights);
         const bool unfinished = lightsRead ? ShadeChunk<true>(n, texels, lights, land, sea, reads.nightLow, reads.nightHigh, out)
@@ -200,21 +167,13 @@ template <bool sun, bool nightLight>
     }
 }
 
-// The kernels' whole work: the pixels of one run into the pixels that follow
-// each other from `out`.
+// The kernels' whole work: `count` pixels of the list from `first` on into the
+// pixels that follow each other from `out`.
 template <bool sun, bool nightLight>
-[[gnu::always_inline]] inline void ComposeChunks(const ComposeList& list, const ComposeRun& run, std::uint32_t* out,
-                                                 const DirectReads& reads, std::vector<LeftPixel>& left)
+[[gnu::always_inline]] inline void ComposeChunks(const ComposeList& list, std::uint32_t first, std::uint32_t count,
+                                                 std::uint32_t* out, const DirectReads& reads,
+                                                 std::vector<LeftPixel>& left)
 {
-    if constexpr (!sun) {
-        const ChunkFactors none{nullptr, nullptr};
-        for (std::uint32_t done = 0; done < run.count; done += kChunkPixels)
-            ComposeChunk<sun, nightLight>(list, run.first + done, std::min(kChunkPixels, run.count - done), none,
-                                          out + done, reads, left);
-    } else {
-        const RunFactors factors(list, run);
-        for (std::uint32_t done = 0; done < run.count; done += kChunkPixels)
-            ComposeChunk<sun, nightLight>(list, run.first + done, std::min(kChunkPixels, run.count - done),
-                                          factors.at(run.first + done), out + done, reads, left);
-    }
+    for (std::uint32_t done = 0; done < count; done += kChunkPixels)
+        ComposeChunk<sun, nightLight>(list, first + done, std::min(kChunkPixels, count - done), out + done, reads, left);
 }

@@ -13,11 +13,11 @@ bool KernelRuns(FrameKernel kernel)
 
 FrameKernel BestFrameKernel() { return KernelRuns(FrameKernel::Avx2) ? FrameKernel::Avx2 : FrameKernel::Portable; }
 
-void ComposeDirect(FrameKernel kernel, const ComposeList& list, const ComposeRun& run, std::uint32_t* out,
+void ComposeDirect(FrameKernel kernel, const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                    const DirectReads& reads, std::vector<LeftPixel>& left)
 {
     if (kernel == FrameKernel::Avx2)
-        ComposeAvx2(list, run, out, reads, left);
+        ComposeAvx2(list, first, count, out, reads, left);
     else
-        ComposePortable(list, run, out, reads, left);
+        ComposePortable(list, first, count, out, reads, left);
 }

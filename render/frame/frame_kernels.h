@@ -31,16 +31,16 @@ enum class FrameKernel { Portable, Avx2 };
 bool KernelRuns(FrameKernel kernel);
 FrameKernel BestFrameKernel();
 
-// Composes the pixels of one run of the list into the 32-bit pixels that
-// follow each other from `out`: reads the texels at the packed columns
+// Composes `count` pixels of the list from `first` on into the 32-bit pixels
+// that follow each other from `out`: reads the texels at the packed columns
 // shifted, shades and writes; every pixel it leaves goes to `left`.
-void ComposeDirect(FrameKernel kernel, const ComposeList& list, const ComposeRun& run, std::uint32_t* out,
+void ComposeDirect(FrameKernel kernel, const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                    const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // The kernels themselves.
-void ComposePortable(const ComposeList& list, const ComposeRun& run, std::uint32_t* out,
+void ComposePortable(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                      const DirectReads& reads, std::vector<LeftPixel>& left);
-void ComposeAvx2(const ComposeList& list, const ComposeRun& run, std::uint32_t* out,
+void ComposeAvx2(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // Calls compose(sun, nightLight) with the frame's switches as compile-time
