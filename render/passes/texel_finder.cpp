@@ -105,7 +105,8 @@ void TexelFinder::fillColumn(const TPoint3D* points, TTexCoord* texels, RowSpan 
 {
     const std::int32_t period = ColumnPeriod(mapWidth_);
     bool guessed = false, guessWest = false;
-    TTexCoord last, move; // unwrapped
+    // Unwrapped; in 64 bits, as a texel of a point beyond reason may be any 32-bit value.
+    std::int64_t lastU = 0, lastV = 0, moveU = 0, moveV = 0;
     for (int row = rows.top; row < rows.bottom; ++row) {
         const TPoint3D& p = points[row];
         if (ShowsNoGlobe(p)) {
@@ -114,12 +115,14 @@ void TexelFinder::fillColumn(const TPoint3D* points, TTexCoord* texels, RowSpan 
         }
         const bool west = p.x < 0.0;
         const bool near = guessed && west == guessWest && mapWidth_ >= kNarrowestEdgeMap;
-        const TTexCoord found{
-            near ? unwrappedColumnNear(p.x, p.y, last.u + move.u) : QuickUnwrappedColumn(p.x, p.y, mapWidth_),
-            guessed ? rowNear(p.z, last.v + move.v) : QuickTexelRow(p.z, mapHeight_)};
-        texels[row] = {WrappedColumn(found.u, period), found.v};
-        move = {near ? found.u - last.u : 0, guessed ? found.v - last.v : 0};
-        last = found;
+        const std::int32_t u =
+            near ? unwrappedColumnNear(p.x, p.y, lastU + moveU) : QuickUnwrappedColumn(p.x, p.y, mapWidth_);
+        const std::int32_t v = guessed ? rowNear(p.z, lastV + moveV) : QuickTexelRow(p.z, mapHeight_);
+        texels[row] = {WrappedColumn(u, period), v};
+        moveU = near ? u - lastU : 0;
+        moveV = guessed ? v - lastV : 0;
+        lastU = u;
+        lastV = v;
         guessed = true;
         guessWest = west;
     }
@@ -127,32 +130,36 @@ void TexelFinder::fillColumn(const TPoint3D* points, TTexCoord* texels, RowSpan 
 
 // rho sin(lon - phi_lower) and rho sin(phi_upper - lon): how far inside u's
 // edges the point lies.
-std::int32_t TexelFinder::unwrappedColumnNear(double x, double y, std::int32_t guess) const
+std::int32_t TexelFinder::unwrappedColumnNear(double x, double y, std::int64_t guess) const
 {
+    const int edges = int(columnEdgeCos_.size());
+    const auto inside = [&](std::int32_t u) -> std::optional<Inside> {
+        const ColumnEdges e = EdgesOf(u);
+        const int lower = e.lower - firstColumnEdge_, upper = e.upper - firstColumnEdge_;
+        if (lower < 0 || upper >= edges)
+            return std::nullopt;
+        return Inside{y * columnEdgeCos_[std::size_t(lower)] - x * columnEdgeSin_[std::size_t(lower)],
+                      x * columnEdgeSin_[std::size_t(upper)] - y * columnEdgeCos_[std::size_t(upper)]};
+    };
     const double scale = std::fabs(x) + std::fabs(y);
-    if (scale >= kShortestScale && scale <= kOrdinaryMagnitude)
-        if (const auto u = StepToTexel(guess, kEdgeMargin * scale, [&](std::int32_t t) -> std::optional<Inside> {
-                const ColumnEdges e = EdgesOf(t);
-                const int lower = e.lower - firstColumnEdge_, upper = e.upper - firstColumnEdge_;
-                if (lower < 0 || upper >= int(columnEdgeCos_.size()))
-                    return std::nullopt;
-                return Inside{y * columnEdgeCos_[std::size_t(lower)] - x * columnEdgeSin_[std::size_t(lower)],
-                              x * columnEdgeSin_[std::size_t(upper)] - y * columnEdgeCos_[std::size_t(upper)]};
-            }))
+    if (guess >= firstColumnEdge_ && guess < firstColumnEdge_ + edges && scale >= kShortestScale &&
+        scale <= kOrdinaryMagnitude)
+        if (const std::optional<std::int32_t> u = StepToTexel(std::int32_t(guess), kEdgeMargin * scale, inside))
             return *u;
     return QuickUnwrappedColumn(x, y, mapWidth_);
 }
 
 // Row v's edges in z: rowEdgeZ_[v] above, rowEdgeZ_[v + 1] below (the rows
 // count downward as z falls).
-std::int32_t TexelFinder::rowNear(double z, std::int32_t guess) const
+std::int32_t TexelFinder::rowNear(double z, std::int64_t guess) const
 {
-    if (std::fabs(z) < kLatitudeDefinedZ)
-        if (const auto v = StepToTexel(guess, kEdgeMargin, [&](std::int32_t t) -> std::optional<Inside> {
-                if (t < 0 || t >= mapHeight_)
-                    return std::nullopt;
-                return Inside{rowEdgeZ_[std::size_t(t)] - z, z - rowEdgeZ_[std::size_t(t) + 1]};
-            }))
+    const auto inside = [&](std::int32_t v) -> std::optional<Inside> {
+        if (v < 0 || v >= mapHeight_)
+            return std::nullopt;
+        return Inside{rowEdgeZ_[std::size_t(v)] - z, z - rowEdgeZ_[std::size_t(v) + 1]};
+    };
+    if (guess >= 0 && guess < mapHeight_ && std::fabs(z) < kLatitudeDefinedZ)
+        if (const std::optional<std::int32_t> v = StepToTexel(std::int32_t(guess), kEdgeMargin, inside))
             return *v;
     return QuickTexelRow(z, mapHeight_);
 }
