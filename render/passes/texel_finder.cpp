@@ -10,25 +10,27 @@
 // The edges. The unwrapped column u of a point is its column fraction
 // f = W lon / 2 pi truncated toward zero, so u >= 1 covers f in [u, u + 1),
 // u = 0 covers (-1, 1) and u <= -1 covers (u - 1, u]: its edges are the column
-// edges b = ColumnEdges(u), where lon = phi_b = 2 pi b / W. The row v covers
-// the latitudes whose row fraction (pi/2 - lat) H / pi lies in [v, v + 1):
-// z from cos(pi (v + 1) / H) to cos(pi v / H), the row edges v + 1 and v.
+// edges b of EdgesOf(u), where lon = phi_b = 2 pi b / W. The row v covers the
+// latitudes whose row fraction (pi/2 - lat) H / pi lies in [v, v + 1): z from
+// cos(pi (v + 1) / H) to cos(pi v / H), the row edges v + 1 and v.
 //
 // Why a comparison with margins gives QuickTexCoordAt's texel. With rho the
 // length of (x, y), y cos phi_b - x sin phi_b = rho sin(lon - phi_b); computed
 // from the tables it lies within 2^-48 (|x| + |y|) of that (each table entry
 // within 2^-49, three roundings). A value above kEdgeMargin (|x| + |y|) thus
-// puts lon above phi_b by more than 2^-37, which is more than 2^-37 W / 2 pi
-// of a column: the column fraction in extended precision, which lies within
-// 3 pi 2^-52 of the true longitude (see tex_coords.cpp), is on the same side
-// of the edge. Both edges of u passed so, every fraction in reach truncates to
-// u. Two sines of the same sign pin lon to the texel modulo 2 pi only; within
-// a half of the map (x of one sign: lon in -pi/2 .. pi/2 or pi/2 .. 3pi/2)
-// edges near that half leave no other turn on a map at least
-// kNarrowestEdgeMap wide, so a point on the other half from the point above,
-// or on a narrower map, goes to QuickTexCoordAt. Rows likewise: z more than
-// kEdgeMargin inside both row edges puts the latitude more than 2^-37 inside
-// them (|d lat / d z| >= 1), the row fraction 2^-37 H / pi inside.
+// puts lon above phi_b by more than 2^-37, and the true column fraction above
+// b by more than 2^-37 W / 2 pi. The fraction in extended precision, whose
+// longitude lies within 3 pi 2^-52 of the true one (see tex_coords.cpp), lies
+// within 1.5 W 2^-52 of the true fraction: above b as well. Both edges of u
+// passed so, the fraction truncates to u. Two sines of the same sign pin lon
+// to the texel modulo 2 pi only; within a half of the map (x of one sign: lon
+// in -pi/2 .. pi/2 or pi/2 .. 3pi/2) edges near that half leave no other turn
+// on a map at least kNarrowestEdgeMap wide, so a point on the other half from
+// the point above, or on a narrower map, goes to QuickTexCoordAt. Rows
+// likewise: z more than kEdgeMargin inside both row edges (each within 2^-49)
+// puts the latitude more than 2^-37 inside them (|d lat / d z| >= 1), the true
+// row fraction more than 2^-37 H / pi; the extended one lies within 3 H 2^-52
+// of it where |z| < kLatitudeDefinedZ.
 
 namespace {
 
