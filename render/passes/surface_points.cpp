@@ -120,17 +120,10 @@ bool OrdinarySurface::findsOrdinaryPoints() const
 
 // With every position and scene value at most kOrdinaryMagnitude in size no
 // sum or product leaves the double range (1e100 squared is 1e200), so no
-// pixel can fail. The loop takes no branch, so that the compiler takes
-// several rows at once (see CMakeLists.txt): two on any x86-64, four where the
-// processor has AVX2. Either way every row gets the same operations in the
-// same order, and no multiply-add is fused, so the points are the same.
-// (Other processors, WebAssembly among them, take their one form.)
-#if defined(__x86_64__)
-#define ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define ALSO_FOR_AVX2
-#endif
-ALSO_FOR_AVX2 ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points) const
+// pixel can fail. The loop takes no branch, so that the compiler takes two
+// rows at once (see CMakeLists.txt), each with the same operations in the same
+// order as FindSurfacePoint.
+ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points) const
 {
     const Viewer viewer = ViewerOf(scene_);
     const double a = x_[std::size_t(column)];
@@ -176,8 +169,10 @@ void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidt
     }
     std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(viewWidth)));
     ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
-        for (int column = first; column < end; ++column)
-            lastHits[std::size_t(worker)].takeLater(surface->fillColumn(column, grids.SurfacePoints.column(column)).last);
+        for (int column = first; column < end; ++column) {
+            const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column));
+            lastHits[std::size_t(worker)].takeLater(hits.last);
+        }
     });
     KeepLastHit(scene, lastHits);
 }

@@ -10,25 +10,27 @@
 // The edges. The unwrapped column u of a point is its column fraction
 // f = W lon / 2 pi truncated toward zero, so u >= 1 covers f in [u, u + 1),
 // u = 0 covers (-1, 1) and u <= -1 covers (u - 1, u]: its edges are the column
-// edges b = ColumnEdges(u), where lon = phi_b = 2 pi b / W. The row v covers
-// the latitudes whose row fraction (pi/2 - lat) H / pi lies in [v, v + 1):
-// z from cos(pi (v + 1) / H) to cos(pi v / H), the row edges v + 1 and v.
+// edges b of EdgesOf(u), where lon = phi_b = 2 pi b / W. The row v covers the
+// latitudes whose row fraction (pi/2 - lat) H / pi lies in [v, v + 1): z from
+// cos(pi (v + 1) / H) to cos(pi v / H), the row edges v + 1 and v.
 //
 // Why a comparison with margins gives QuickTexCoordAt's texel. With rho the
 // length of (x, y), y cos phi_b - x sin phi_b = rho sin(lon - phi_b); computed
 // from the tables it lies within 2^-48 (|x| + |y|) of that (each table entry
 // within 2^-49, three roundings). A value above kEdgeMargin (|x| + |y|) thus
-// puts lon above phi_b by more than 2^-37, which is more than 2^-37 W / 2 pi
-// of a column: the column fraction in extended precision, which lies within
-// 3 pi 2^-52 of the true longitude (see tex_coords.cpp), is on the same side
-// of the edge. Both edges of u passed so, every fraction in reach truncates to
-// u. Two sines of the same sign pin lon to the texel modulo 2 pi only; within
-// a half of the map (x of one sign: lon in -pi/2 .. pi/2 or pi/2 .. 3pi/2)
-// edges near that half leave no other turn on a map at least
-// kNarrowestEdgeMap wide, so a point on the other half from the point above,
-// or on a narrower map, goes to QuickTexCoordAt. Rows likewise: z more than
-// kEdgeMargin inside both row edges puts the latitude more than 2^-37 inside
-// them (|d lat / d z| >= 1), the row fraction 2^-37 H / pi inside.
+// puts lon above phi_b by more than 2^-37, and the true column fraction above
+// b by more than 2^-37 W / 2 pi. The fraction in extended precision, whose
+// longitude lies within 3 pi 2^-52 of the true one (see tex_coords.cpp), lies
+// within 1.5 W 2^-52 of the true fraction: above b as well. Both edges of u
+// passed so, the fraction truncates to u. Two sines of the same sign pin lon
+// to the texel modulo 2 pi only; within a half of the map (x of one sign: lon
+// in -pi/2 .. pi/2 or pi/2 .. 3pi/2) edges near that half leave no other turn
+// on a map at least kNarrowestEdgeMap wide, so a point on the other half from
+// the point above, or on a narrower map, goes to QuickTexCoordAt. Rows
+// likewise: z more than kEdgeMargin inside both row edges (each within 2^-49)
+// puts the latitude more than 2^-37 inside them (|d lat / d z| >= 1), the true
+// row fraction more than 2^-37 H / pi; the extended one lies within 3 H 2^-52
+// of it where |z| < kLatitudeDefinedZ.
 
 namespace {
 
@@ -105,7 +107,8 @@ void TexelFinder::fillColumn(const TPoint3D* points, TTexCoord* texels, RowSpan 
 {
     const std::int32_t period = ColumnPeriod(mapWidth_);
     bool guessed = false, guessWest = false;
-    TTexCoord last, move; // unwrapped
+    // Unwrapped; in 64 bits, as a texel of a point beyond reason may be any 32-bit value.
+    std::int64_t lastU = 0, lastV = 0, moveU = 0, moveV = 0;
     for (int row = rows.top; row < rows.bottom; ++row) {
         const TPoint3D& p = points[row];
         if (ShowsNoGlobe(p)) {
@@ -114,12 +117,14 @@ void TexelFinder::fillColumn(const TPoint3D* points, TTexCoord* texels, RowSpan 
         }
         const bool west = p.x < 0.0;
         const bool near = guessed && west == guessWest && mapWidth_ >= kNarrowestEdgeMap;
-        const TTexCoord found{
-            near ? unwrappedColumnNear(p.x, p.y, last.u + move.u) : QuickUnwrappedColumn(p.x, p.y, mapWidth_),
-            guessed ? rowNear(p.z, last.v + move.v) : QuickTexelRow(p.z, mapHeight_)};
-        texels[row] = {WrappedColumn(found.u, period), found.v};
-        move = {near ? found.u - last.u : 0, guessed ? found.v - last.v : 0};
-        last = found;
+        const std::int32_t u =
+            near ? unwrappedColumnNear(p.x, p.y, lastU + moveU) : QuickUnwrappedColumn(p.x, p.y, mapWidth_);
+        const std::int32_t v = guessed ? rowNear(p.z, lastV + moveV) : QuickTexelRow(p.z, mapHeight_);
+        texels[row] = {WrappedColumn(u, period), v};
+        moveU = near ? u - lastU : 0;
+        moveV = guessed ? v - lastV : 0;
+        lastU = u;
+        lastV = v;
         guessed = true;
         guessWest = west;
     }
@@ -127,32 +132,36 @@ void TexelFinder::fillColumn(const TPoint3D* points, TTexCoord* texels, RowSpan 
 
 // rho sin(lon - phi_lower) and rho sin(phi_upper - lon): how far inside u's
 // edges the point lies.
-std::int32_t TexelFinder::unwrappedColumnNear(double x, double y, std::int32_t guess) const
+std::int32_t TexelFinder::unwrappedColumnNear(double x, double y, std::int64_t guess) const
 {
+    const int edges = int(columnEdgeCos_.size());
+    const auto inside = [&](std::int32_t u) -> std::optional<Inside> {
+        const ColumnEdges e = EdgesOf(u);
+        const int lower = e.lower - firstColumnEdge_, upper = e.upper - firstColumnEdge_;
+        if (lower < 0 || upper >= edges)
+            return std::nullopt;
+        return Inside{y * columnEdgeCos_[std::size_t(lower)] - x * columnEdgeSin_[std::size_t(lower)],
+                      x * columnEdgeSin_[std::size_t(upper)] - y * columnEdgeCos_[std::size_t(upper)]};
+    };
     const double scale = std::fabs(x) + std::fabs(y);
-    if (scale >= kShortestScale && scale <= kOrdinaryMagnitude)
-        if (const auto u = StepToTexel(guess, kEdgeMargin * scale, [&](std::int32_t t) -> std::optional<Inside> {
-                const ColumnEdges e = EdgesOf(t);
-                const int lower = e.lower - firstColumnEdge_, upper = e.upper - firstColumnEdge_;
-                if (lower < 0 || upper >= int(columnEdgeCos_.size()))
-                    return std::nullopt;
-                return Inside{y * columnEdgeCos_[std::size_t(lower)] - x * columnEdgeSin_[std::size_t(lower)],
-                              x * columnEdgeSin_[std::size_t(upper)] - y * columnEdgeCos_[std::size_t(upper)]};
-            }))
+    if (guess >= firstColumnEdge_ && guess < firstColumnEdge_ + edges && scale >= kShortestScale &&
+        scale <= kOrdinaryMagnitude)
+        if (const std::optional<std::int32_t> u = StepToTexel(std::int32_t(guess), kEdgeMargin * scale, inside))
             return *u;
     return QuickUnwrappedColumn(x, y, mapWidth_);
 }
 
 // Row v's edges in z: rowEdgeZ_[v] above, rowEdgeZ_[v + 1] below (the rows
 // count downward as z falls).
-std::int32_t TexelFinder::rowNear(double z, std::int32_t guess) const
+std::int32_t TexelFinder::rowNear(double z, std::int64_t guess) const
 {
-    if (std::fabs(z) < kLatitudeDefinedZ)
-        if (const auto v = StepToTexel(guess, kEdgeMargin, [&](std::int32_t t) -> std::optional<Inside> {
-                if (t < 0 || t >= mapHeight_)
-                    return std::nullopt;
-                return Inside{rowEdgeZ_[std::size_t(t)] - z, z - rowEdgeZ_[std::size_t(t) + 1]};
-            }))
+    const auto inside = [&](std::int32_t v) -> std::optional<Inside> {
+        if (v < 0 || v >= mapHeight_)
+            return std::nullopt;
+        return Inside{rowEdgeZ_[std::size_t(v)] - z, z - rowEdgeZ_[std::size_t(v) + 1]};
+    };
+    if (guess >= 0 && guess < mapHeight_ && std::fabs(z) < kLatitudeDefinedZ)
+        if (const std::optional<std::int32_t> v = StepToTexel(std::int32_t(guess), kEdgeMargin, inside))
             return *v;
     return QuickTexelRow(z, mapHeight_);
 }

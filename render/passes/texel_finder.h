@@ -21,8 +21,10 @@ public:
     void fillColumn(const TPoint3D* points, TTexCoord* texels, RowSpan rows) const;
 
 private:
-    std::int32_t unwrappedColumnNear(double x, double y, std::int32_t guess) const;
-    std::int32_t rowNear(double z, std::int32_t guess) const;
+    // The texel of a point with a guess at it; only a guess within the
+    // tables is looked at.
+    std::int32_t unwrappedColumnNear(double x, double y, std::int64_t guess) const;
+    std::int32_t rowNear(double z, std::int64_t guess) const;
 
     int mapWidth_;
     int mapHeight_;

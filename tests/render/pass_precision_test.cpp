@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -236,7 +237,8 @@ TEST(PassPrecision, TexelsDownAColumnAsDefined)
                 points.push_back(pointAt(2 * M_PI * b / map.width + hair, 0.3 * unit(random)));
         for (int b = 0; b <= map.height; ++b)
             for (double hair : hairs)
-                points.push_back(pointAt(unit(random), std::asin(std::cos(M_PI * b / map.height) + hair)));
+                points.push_back(pointAt(unit(random), std::asin(std::clamp(std::cos(M_PI * b / map.height) + hair,
+                                                                           -1.0, 1.0))));
         for (int i = 0; i < 3000; ++i) {
             const double beta = i % 3 == 0 ? std::copysign(M_PI / 2 - std::ldexp(1.0, -(i % 40)), unit(random))
                                            : M_PI / 2 * unit(random);
