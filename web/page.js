@@ -1,7 +1,7 @@
 "use strict";
 
 // The globe's page: the panel's controls call the core's commands
-// (page_entry.cpp), and GlobePage does for the core what page_calls.h asks:
+// (*_commands.cpp), and GlobePage does for the core what page_calls.h asks:
 // boxes, canvas, animation frames, the error line. The pictures are fetched
 // and decoded by the browser before the first Start.
 //
