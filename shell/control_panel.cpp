@@ -1,8 +1,6 @@
 #include "control_panel.h"
 
-#include "load_png.h"
-#include "picture_path.h"
-#include "picture_names.h"
+#include "clouds_box.h"
 #include "program_dir.h"
 #include "qt_globe_host.h"
 #include "read_parameters.h"
@@ -166,8 +164,5 @@ void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 // map under its own name, "MapEarth.png".
 void TControl_Panel::cloudsClicked()
 {
-    runCommand(errorBox_, [this] {
-        const char* name = CheckClouds->isChecked() ? kCloudsMapName : kCloudlessMapName;
-        LoadPng(PicturePath(globe_.ProgramDir, name), globe_.FormOfTexture.ImageHelp);
-    });
+    runCommand(errorBox_, [this] { ChooseClouds(globe_, CheckClouds->isChecked()); });
 }

@@ -13,8 +13,8 @@
 
 // The browser decoded fileBytes into width x height pixels of 8-bit red,
 // green, blue and alpha (alpha is dropped), rows from the top without
-// padding: rgba holds width x height x 4 bytes. A decoding kept for the same
-// bytes before is replaced.
+// padding: rgba holds width x height x 4 bytes (fewer, or a negative size,
+// is kept as a failure). A decoding kept for the same bytes before is replaced.
 void KeepBrowserDecoding(std::span<const std::uint8_t> fileBytes, int width, int height,
                          std::span<const std::uint8_t> rgba);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -68,8 +69,13 @@ std::string Find(const PngSource& source, const Decoding*& found)
 void KeepBrowserDecoding(std::span<const std::uint8_t> fileBytes, int width, int height,
                          std::span<const std::uint8_t> rgba)
 {
+    const std::size_t pixels = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
+    if (width < 0 || height < 0 || rgba.size() < 4 * pixels) {
+        KeepBrowserFailure(fileBytes, "it gave " + std::to_string(rgba.size()) + " bytes for " +
+                                          std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        return;
+    }
     Decoding decoding{Copied(fileBytes), width, height, {}, {}};
-    const std::size_t pixels = std::size_t(width) * std::size_t(height);
     decoding.rgb.resize(3 * pixels);
     for (std::size_t i = 0; i < pixels; ++i)
         std::copy_n(rgba.data() + 4 * i, 3, decoding.rgb.data() + 3 * i);

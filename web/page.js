@@ -1,17 +1,17 @@
 "use strict";
 
 // The globe's page: the panel's controls call the core's commands
-// (page_entry.cpp), and GlobePage does for the core what page_calls.h asks:
+// (*_commands.cpp), and GlobePage does for the core what page_calls.h asks:
 // boxes, canvas, animation frames, the error line. The pictures are fetched
 // and decoded by the browser before the first Start.
 //
 // For the tests the page counts on window: globeRuns (runs prepared),
 // globeFrames (frames composed in the current run), globeBeats (event steps
-// of the current run: a frame's beat, composed or not, while the page was
+// of the current run: one a frame, composed or not, as while the page is
 // hidden), globeFrameIndex (the beat of the frame on the canvas),
-// globeComposeTimes (milliseconds of each, the turn
-// included), globeFirstFrame (milliseconds from the last Start click to the
-// first frame after it) and globePicturesReady.
+// globeComposeTimes (milliseconds of each frame, the turn included),
+// globeFirstFrame (milliseconds from the last Start click to the first frame
+// after it) and globePicturesReady.
 
 const kPictures = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png", "MapEarth.png"];
 // While the page cannot be seen the browser sends no animation frames: a
@@ -150,6 +150,7 @@ async function FetchPicture(name) {
     context.drawImage(bitmap, 0, 0);
     const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
     HandPicture(name, file, bitmap.width, bitmap.height, rgba, null);
+    bitmap.close();
   } catch (error) {
     HandPicture(name, file, 0, 0, null, error.message || String(error));
   }

@@ -6,8 +6,11 @@
 
 #include <emscripten.h>
 
-#include <cstring>
+#include <string>
 
+namespace {
+
+// The text of the page's input with this id.
 std::string BoxText(const char* id)
 {
     std::string text(64, '\0');
@@ -19,6 +22,8 @@ std::string BoxText(const char* id)
     text.resize(std::size_t(length));
     return text;
 }
+
+} // namespace
 
 ParameterTexts PageHost::parameterTexts()
 {

@@ -4,14 +4,14 @@
 #include "globe_host.h"
 
 #include <cstdint>
-#include <string>
+#include <exception>
 #include <vector>
 
 // The web page as the globe's host: the boxes and check boxes are the page's
 // inputs, the view image is drawn on its canvas, and the event step gives the
 // browser its turn until its next animation frame, so the globe turns once a
 // frame of the screen. Clicks run while the core waits there: they reach the
-// globe through the same commands as the program's panel (page_entry.cpp).
+// globe through the same commands as the program's panel (panel_commands.cpp).
 class PageHost : public GlobeHost {
 public:
     explicit PageHost(Globe& globe) : globe_(globe) {}
@@ -33,7 +33,7 @@ public:
 
     // While unseen the host shows nothing and tells the page nothing, never
     // waits for the browser, has Sun unticked and stops a run after its first
-    // frame: a Start rehearsed before anyone clicks (page_entry.cpp).
+    // frame: a Start rehearsed before anyone clicks (panel_commands.cpp).
     void setUnseen(bool unseen) { unseen_ = unseen; }
 
 private:
@@ -46,5 +46,3 @@ private:
     bool unseen_ = false;
 };
 
-// The box ids of the page, as the panel's boxes.
-std::string BoxText(const char* id);

@@ -54,14 +54,25 @@ class Failures:
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    hidden = set()  # names answered with 404, as if the files were missing
+    hidden = set()   # names answered with 404, as if the files were missing
+    damaged = set()  # names answered with only their first bytes
 
     def log_message(self, *args):
         pass
 
     def do_GET(self):
-        if self.path.lstrip("/").split("?")[0] in self.hidden:
+        name = self.path.lstrip("/").split("?")[0]
+        if name in self.hidden:
             self.send_error(404, "File not found")
+            return
+        if name in self.damaged:
+            with open(os.path.join(self.directory, name), "rb") as file:
+                start = file.read(100)
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(start)))
+            self.end_headers()
+            self.wfile.write(start)
             return
         super().do_GET()
 
@@ -360,22 +371,33 @@ def time_frames(driver, figures):
         time.sleep(0.1)
 
 
-def check_missing_lights(failures, driver, url):
+def shown_error(driver, what):
+    return wait_for(driver, "const e = document.getElementById('error'); return !e.hidden && e.textContent", what)
+
+
+def check_missing_pictures(failures, driver, url):
+    """Lights.png missing and Earthclouds.png cut short: the program's errors,
+    and the page goes on working."""
     QuietHandler.hidden = {"Lights.png"}
+    QuietHandler.damaged = {"Earthclouds.png"}
     try:
         load_page(driver, url)
         click(driver, "start")
-        error = wait_for(driver, "const e = document.getElementById('error'); return !e.hidden && e.textContent",
-                         "the error")
+        error = shown_error(driver, "the error")
         failures.check(error == 'Cannot load picture "/Lights.png": file not found.',
                        "a missing Lights.png shows the program's error: " + error)
         click(driver, "error")
         click(driver, "start")
-        again = wait_for(driver, "const e = document.getElementById('error'); return !e.hidden && e.textContent",
-                         "the error again")
-        failures.check(again == error, "the page goes on working: Start again shows the error again")
+        failures.check(shown_error(driver, "the error again") == error,
+                       "the page goes on working: Start again shows the error again")
+        click(driver, "error")
+        click(driver, "clouds")
+        damaged = shown_error(driver, "the damaged picture's error")
+        failures.check(damaged.startswith('Cannot load picture "/Earthclouds.png": the browser cannot decode it ('),
+                       "a damaged Earthclouds.png shows the program's error with the browser's reason: " + damaged)
     finally:
         QuietHandler.hidden = set()
+        QuietHandler.damaged = set()
 
 
 def main():
@@ -403,7 +425,7 @@ def main():
             load_page(driver, url)
             turn_night_lights(driver, frames)
             time_frames(driver, figures)
-            check_missing_lights(failures, driver, url)
+            check_missing_pictures(failures, driver, url)
         finally:
             driver.quit()
             server.shutdown()

@@ -1,0 +1,64 @@
+// The panel's buttons and boxes in the page (page.js calls these): each runs
+// as the program's handler of the same control does.
+
+#include "the_page.h"
+
+#include "clouds_box.h"
+#include "page_calls.h"
+#include "read_parameters.h"
+#include "start_command.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+extern "C" {
+
+// Start: while a Start is in progress this returns at once, the click
+// recorded for the running Start to serve; otherwise it returns when the run
+// ends, having waited for the browser at every event step.
+EMSCRIPTEN_KEEPALIVE void globe_start()
+{
+    Page& page = ThePage();
+    RunCommand([&] { RunStartCommand(page.globe, page.host); });
+}
+
+// A Start rehearsed unseen once the pictures are in, before the page takes
+// clicks: the browser compiles the code it runs and the pictures are kept
+// decoded, so the first Start clicked is as quick as any later one. Nothing
+// of it is seen or kept for the user: no frame is shown, the Sun box is
+// unticked (no night-light draw is taken), an error is left for a Start
+// clicked to show, and the view is white again with nothing a gesture could
+// change.
+EMSCRIPTEN_KEEPALIVE void globe_rehearse_start()
+{
+    Page& page = ThePage();
+    page.host.setUnseen(true);
+    try {
+        RunStartCommand(page.globe, page.host);
+    } catch (const std::exception&) {
+    }
+    page.host.setUnseen(false);
+    page.globe.hand.viewGone();
+    page.whiteView();
+}
+
+EMSCRIPTEN_KEEPALIVE void globe_stop() { ThePage().globe.runControl.requestStop(); }
+
+EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
+{
+    RunCommand([&] { ChooseClouds(ThePage().globe, ticked != 0); });
+}
+
+// The focus left one of the boxes x1, x2 and y1 for another control.
+EMSCRIPTEN_KEEPALIVE void globe_set_y2()
+{
+    Page& page = ThePage();
+    RunCommand([&] {
+        const Image32& view = page.globe.viewImage;
+        const std::string y2 = SetY2(page.globe.scene, page.host.parameterTexts(), view.width(), view.height());
+        page_set_box_text("y2", y2.c_str());
+    });
+}
+
+} // extern "C"
