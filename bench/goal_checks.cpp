@@ -22,7 +22,9 @@ constexpr double kShowGoal = 0.15;
 constexpr double kPassesGoal = 12.0;
 constexpr double kStartGoal = 80.0;
 
-constexpr const char* kPasses[] = {"ComputeSurfacePoints", "ComputeLighting", "ComputeTexCoords"};
+// A tilt or a zoom recomputes the three passes at once, column chunk by
+// column chunk: that is the figure the goal holds, not the three run apart.
+constexpr const char* kThreePasses = "ComputeThreePasses";
 
 // Texts and whole numbers only: a number with a point goes through FixedText,
 // whose point does not follow the C library's locale.
@@ -114,19 +116,14 @@ CheckLine ShowLine(const Figures& figures)
                    *show <= kShowGoal);
 }
 
-// The passes are held to their sum, so each of them must have run.
 CheckLine PassesLine(const Figures& figures)
 {
-    double passes = 0.0;
-    for (const char* pass : kPasses) {
-        const auto time = Figure(figures, pass);
-        if (!time)
-            return NotMeasured("the three passes together");
-        passes += *time;
-    }
-    return Checked(Printed("  the three passes together %s ms (at most %s ms: %s)", FixedText(passes, 1).c_str(),
-                           FixedText(kPassesGoal, 0).c_str(), VerdictText(passes <= kPassesGoal)),
-                   passes <= kPassesGoal);
+    const auto passes = Figure(figures, kThreePasses);
+    if (!passes)
+        return NotMeasured("the three passes together");
+    return Checked(Printed("  the three passes together %s ms (at most %s ms: %s)", FixedText(*passes, 1).c_str(),
+                           FixedText(kPassesGoal, 0).c_str(), VerdictText(*passes <= kPassesGoal)),
+                   *passes <= kPassesGoal);
 }
 
 CheckLine FirstStartLine(const Figures& figures)

@@ -14,6 +14,7 @@
 #include "size_text.h"
 
 #include <exception>
+#include <utility>
 #include <string>
 
 namespace {
@@ -36,7 +37,7 @@ constexpr bool kLoadsBeside = true;
 
 // The day map into both of its images, then the night lights; the lights are
 // decoded on a thread of their own meanwhile where there is one, so that both
-// cores decode. They replace ImageLights only after both day map loads
+// cores decode. They replace the night lights only after both day map loads
 // worked, and a failure shows as it would one load after the other: the day
 // map's first.
 void LoadMaps(Globe& globe)
@@ -62,7 +63,7 @@ void LoadMaps(Globe& globe)
     }
     if (lightsFailure)
         std::rethrow_exception(lightsFailure);
-    maps.ImageLights.swap(lights);
+    maps.setImageLights(std::move(lights));
 }
 
 // The background as the view image takes it. A picture of a size the frame

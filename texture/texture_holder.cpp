@@ -18,3 +18,9 @@ const std::uint8_t* TFormOfTexture::TexelOutside(const Image24& picture, const c
     const int row = std::clamp(v, 0, height - 1);
     return picture.row(row) + 3 * std::size_t(column);
 }
+
+void TFormOfTexture::setImageLights(Image24 lights)
+{
+    brightLights_ = BrightTexels(lights);
+    lights_.swap(lights);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bright_texels.h"
 #include "pixel_image.h"
 
 #include <cstddef>
@@ -11,7 +12,12 @@ class TFormOfTexture {
 public:
     Image24 ImageTextura;
     Image24 ImageHelp;
-    Image24 ImageLights;
+
+    // The night lights change only as a whole, so that their bright texels
+    // always describe them.
+    const Image24& ImageLights() const { return lights_; }
+    const BrightTexels& brightLights() const { return brightLights_; }
+    void setImageLights(Image24 lights);
 
     // The day map's width W as the frames need it, set when the maps are
     // loaded: a texel column's period is W - 1 (ColumnPeriod).
@@ -21,7 +27,7 @@ public:
     // picture is wrapped into it, a row clamped, so no read leaves the picture.
     // An empty picture raises GlobeError.
     void GetDayTexel(int u, int v, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) const;
-    // The same for ImageLights.
+    // The same for the night lights.
     void GetLightsTexel(int u, int v, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) const;
 
 private:
@@ -30,6 +36,9 @@ private:
     // The texel bytes for (u, v) outside the picture: column u wrapped, so -1 is
     // the last column and width is column 0; row v clamped to 0 .. height - 1.
     static const std::uint8_t* TexelOutside(const Image24& picture, const char* pictureName, int u, int v);
+
+    Image24 lights_;
+    BrightTexels brightLights_;
 };
 
 // Texels are read a quarter of a million at a time, nearly all inside the
@@ -52,5 +61,5 @@ inline void TFormOfTexture::GetDayTexel(int u, int v, std::uint8_t& R, std::uint
 
 inline void TFormOfTexture::GetLightsTexel(int u, int v, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) const
 {
-    ReadTexel(ImageLights, "night-lights map", u, v, R, G, B);
+    ReadTexel(lights_, "night-lights map", u, v, R, G, B);
 }

@@ -29,16 +29,19 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     if (switches.sun && !list.factorsOrdinary())
         return std::nullopt;
     const bool lightsRead = switches.sun && switches.nightLight;
-    if (!Covers(maps.ImageHelp, list, wrapWidth) || (lightsRead && !Covers(maps.ImageLights, list, wrapWidth)))
+    if (!Covers(maps.ImageHelp, list, wrapWidth) || (lightsRead && !Covers(maps.ImageLights(), list, wrapWidth)))
         return std::nullopt;
     // The kernels read a texel of either map at the same byte offset.
-    if (lightsRead && maps.ImageLights.bytesPerLine() != maps.ImageHelp.bytesPerLine())
+    if (lightsRead && maps.ImageLights().bytesPerLine() != maps.ImageHelp.bytesPerLine())
         return std::nullopt;
     DirectReads reads;
     reads.day = maps.ImageHelp.bits();
     reads.dayStride = std::size_t(maps.ImageHelp.bytesPerLine());
-    if (lightsRead)
-        reads.lights = maps.ImageLights.bits();
+    if (lightsRead) {
+        reads.lights = maps.ImageLights().bits();
+        reads.brightLights = maps.brightLights().words();
+        reads.brightWordsPerRow = maps.brightLights().wordsPerRow();
+    }
     reads.shift = shift;
     reads.period = std::uint32_t(ColumnPeriod(wrapWidth));
     // The threshold never falls as the draw grows: these are its two ends.

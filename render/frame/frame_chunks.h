@@ -78,7 +78,7 @@ void FinishPixel(std::uint32_t k, std::uint32_t dayTexel, const std::uint32_t* l
                  const DirectReads& reads, std::uint8_t* pixel, std::vector<LeftPixel>& left)
 {
     Rgb colour = ShadeTexel(TexelColour(dayTexel), land, sea);
-    // Below nightHigh the lights texel was read.
+    // The lights texel is read where it is bright (FetchLights), 0 elsewhere.
     if (nightLight && land < reads.nightHigh) {
         const Rgb lights = TexelColour(*lightsTexel);
         if (NightLightShows(lights, land, reads.nightLow))
@@ -102,7 +102,7 @@ template <bool nightLight>
         const std::int32_t blue = texel & 0xff, green = texel >> 8 & 0xff, red = texel >> 16 & 0xff;
         const float landFactor = land[i], seaFactor = sea[i];
         // As LightFactor, ShadedToBytes: products of at most 255 x kOrdinaryFactorTop convert exactly.
-        const float factor = (red > blue) | (green > blue) ? landFactor : seaFactor;
+        const float factor = ((red > blue) | (green > blue)) ? landFactor : seaFactor;
         const float r = float(red) * factor, g = float(green) * factor, b = float(blue) * factor;
         const bool white = r > 255.0f;
         std::uint32_t finishLater = !white & (b > 255.0f); // sky blue
@@ -122,23 +122,39 @@ template <bool nightLight>
     return unfinished != 0;
 }
 
-// The lights texels of a chunk where one can show: only below nightHigh; the
-// other pixels read the picture's first texel, which stays in the cache.
-// False when no pixel of the chunk lies below nightHigh, as on the day side.
-[[gnu::always_inline]] inline bool FetchLights(const std::uint8_t* picture, const float* __restrict land,
-                                               float nightHigh, const ChunkOffsets& offsets, std::uint32_t n,
+// The lights texels of a chunk where one can show: below nightHigh, and only
+// where the lights' bright texels say it is bright; every other pixel gets the
+// lights texel 0, which never shows, and reads no lights at all (a dark
+// pixel's bit is read from a map 24 times smaller than the lights). False when
+// no pixel of the chunk can show lights, as on the day side and in most of
+// the dark.
+[[gnu::always_inline]] inline bool FetchLights(const ComposeList& list, std::uint32_t first, const DirectReads& reads,
+                                               const float* __restrict land, const ChunkOffsets& offsets, std::uint32_t n,
                                                std::uint32_t* __restrict lights)
 {
-    alignas(32) std::uint32_t chosen[kChunkPixels];
+    const std::uint32_t* __restrict texels = list.texels.data() + first;
+    const std::uint32_t* __restrict brightWords = reads.brightLights;
+    const std::uint32_t shift = reads.shift, period = reads.period, wordsPerRow = reads.brightWordsPerRow;
+    alignas(32) std::uint32_t brightMask[kChunkPixels]; // all ones where the lights texel is read
     std::uint32_t any = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint32_t below = land[i] < nightHigh;
-        chosen[i] = offsets.day[i] & (0u - below); // a select written as a mask, so it vectorises everywhere
-        any |= below;
+        const std::uint32_t below = land[i] < reads.nightHigh;
+        const std::uint32_t column = ShiftedColumn(PackedColumn(texels[i]), shift, period);
+        // Above nightHigh the word read is the first, which stays in the cache.
+        const std::uint32_t word = (PackedRow(texels[i]) * wordsPerRow + (column >> 5)) & (0u - below);
+        const std::uint32_t bright = below & (brightWords[word] >> (column & 31));
+        brightMask[i] = 0u - bright;
+        any |= bright;
     }
-    if (any != 0)
-        FetchTexels(picture, chosen, n, lights);
-    return any != 0;
+    if (any == 0)
+        return false;
+    alignas(32) std::uint32_t chosen[kChunkPixels];
+    for (std::uint32_t i = 0; i < n; ++i)
+        chosen[i] = offsets.day[i] & brightMask[i]; // the others read the first texel, which stays in the cache
+    FetchTexels(reads.lights, chosen, n, lights);
+    for (std::uint32_t i = 0; i < n; ++i)
+        lights[i] &= brightMask[i];
+    return true;
 }
 
 template <bool sun, bool nightLight>
@@ -157,13 +173,16 @@ template <bool sun, bool nightLight>
         const float* land = list.land.data() + k;
         const float* sea = list.sea.data() + k;
         alignas(32) std::uint32_t lights[kChunkPixels];
-        const bool lightsRead = nightLight && FetchLights(reads.lights, land, reads.nightHigh, offsets, n, lights);
+        const bool lightsRead = nightLight && FetchLights(list, k, reads, land, offsets, n, lights);
         const bool unfinished = lightsRead ? ShadeChunk<true>(n, texels, lights, land, sea, reads.nightLow, reads.nightHigh, out)
                                            : ShadeChunk<false>(n, texels, lights, land, sea, reads.nightLow, reads.nightHigh, out);
-        if (unfinished)
+        if (unfinished) {
+            if (nightLight && !lightsRead)
+                std::fill(lights, lights + n, 0u);
             for (std::uint32_t i = 0; i < n; ++i)
                 FinishPixel<nightLight>(k + i, texels[i], lights + i, land[i], sea[i], reads,
-                                             reinterpret_cast<std::uint8_t*>(out + i), left);
+                                        reinterpret_cast<std::uint8_t*>(out + i), left);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bright_texels.h"
+
 #include <cstdint>
 
 // A colour handed between routines, in the order red, green, blue.
@@ -65,8 +67,6 @@ inline float NightThreshold(double draw)
     return float((static_cast<long double>(draw) - 0.5L) * 0.05L + 0.1L);
 }
 
-// A lights texel can show only with red above this: 31 can, 30 cannot.
-inline constexpr std::uint8_t kBrightLightsRed = 30;
 inline bool LightsTexelBright(Rgb lights) { return lights.red > kBrightLightsRed; }
 
 // Whether the lights texel replaces the shaded colour: only a bright lights

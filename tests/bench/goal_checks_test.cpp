@@ -28,9 +28,10 @@ Figures FullRun()
         {"LiteralFrameStep/sun_on", 30.0},
         {"LiteralFrameStep/sun_and_night_light", 40.0},
         {"ShowFrame", 0.1},
-        {"ComputeSurfacePoints", 4.0},
-        {"ComputeLighting", 3.0},
-        {"ComputeTexCoords", 4.0},
+        {"ComputeSurfacePoints", 6.0},
+        {"ComputeLighting", 5.0},
+        {"ComputeTexCoords", 6.0},
+        {"ComputeThreePasses", 11.0},
         {kFirstStart, 70.0},
         {kRepeatStart, 30.0},
     };
@@ -100,8 +101,8 @@ TEST(GoalChecks, EachGoalHoldsUpToItsBoundAndNoFurther)
         {kFloor, 0.1, "frame step after a beat, sun_off", Verdict::Met},
         {"FrameStepPortable/sun_on", 8.0, "portable kernel, sun_on", Verdict::Met},
         {"FrameStepPortable/sun_on", 8.2, "portable kernel, sun_on", Verdict::NotMet},
-        {"ComputeLighting", 4.0, "the three passes together", Verdict::Met},
-        {"ComputeLighting", 4.2, "the three passes together", Verdict::NotMet},
+        {"ComputeThreePasses", 12.0, "the three passes together", Verdict::Met},
+        {"ComputeThreePasses", 12.2, "the three passes together", Verdict::NotMet},
     };
     for (const Case& c : cases) {
         Figures figures = FullRun();
@@ -130,7 +131,7 @@ TEST(GoalChecks, AGoalWhoseFigureOrReferenceIsMissingIsNotMeasuredAndNotMet)
         {"FrameStepAfterABeat/sun_on", {"frame step after a beat, sun_on"}},
         {"TexelGatherFloorAfterABeat", everyGoalAfterABeat},
         {"ShowFrame", {"showing a frame"}},
-        {"ComputeLighting", {"the three passes together"}},
+        {"ComputeThreePasses", {"the three passes together"}}, // never the sum of the three run apart
         {kFirstStart, {"a first Start to its first frame"}}, // never the repeated Start's figure instead
     };
     for (const Case& c : cases) {

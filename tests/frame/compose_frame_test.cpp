@@ -36,12 +36,13 @@ protected:
         TFormOfTexture& maps = globe->FormOfTexture;
         maps.ImageTextura.resize(16, 8);
         maps.ImageHelp.resize(16, 8);
-        maps.ImageLights.resize(16, 8);
+        Image24 lights(16, 8);
         for (int v = 0; v < 8; ++v)
             for (int u = 0; u < 16; ++u) {
                 SetPixel(maps.ImageHelp, u, v, {std::uint8_t(u), std::uint8_t(v), 100});
-                SetPixel(maps.ImageLights, u, v, {std::uint8_t(100 + u), 7, std::uint8_t(v)});
+                SetPixel(lights, u, v, {std::uint8_t(100 + u), 7, std::uint8_t(v)});
             }
+        maps.setImageLights(std::move(lights));
     }
 
     // Marks the pixel as showing the globe with the given texel and light factors.
@@ -183,13 +184,15 @@ TEST_F(ComposeFrameTest, NightLightsTakeOneDrawPerGlobePixelInRowOrder)
     };
     const int count = int(std::size(cases));
     std::vector<double> draws;
+    Image24 lightsMap = globe->FormOfTexture.ImageLights();
     for (int i = 0; i < count; ++i) {
         const auto& c = cases[i];
         SetPixel(globe->FormOfTexture.ImageHelp, i, 0, {60, 50, std::uint8_t(c.sea ? 90 : 40)});
-        SetPixel(globe->FormOfTexture.ImageLights, i, 0, {c.lightsRed, 200, 100});
+        SetPixel(lightsMap, i, 0, {c.lightsRed, 200, 100});
         putGlobe(c.column, c.row, {i, 0}, c.landLight, 3.0f);
         draws.push_back(c.draw);
     }
+    globe->FormOfTexture.setImageLights(std::move(lightsMap));
     ScriptedRandom random(draws);
     ComposeFrame(*globe, {.sun = true, .nightLight = true}, random);
 

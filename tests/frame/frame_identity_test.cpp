@@ -131,7 +131,7 @@ TEST_P(FrameIdentity, TinyMaps)
         FrameTwins twins(GetParam(), m.textura, m.height);
         twins.both([&](Globe& globe) {
             globe.FormOfTexture.ImageHelp = NoiseMap(m.help, m.height, 4);
-            globe.FormOfTexture.ImageLights = NoiseMap(m.lights, m.height + 1, 5);
+            globe.FormOfTexture.setImageLights(NoiseMap(m.lights, m.height + 1, 5));
         });
         const std::string when = Named("ImageTextura width", m.textura) + Named(", ImageHelp width", m.help);
         stepAndCompare(twins, 4, when);
@@ -337,11 +337,12 @@ TEST_P(FrameIdentity, RuleLimitsInEveryLane)
         // One texel more: the texture pass never gives the last column.
         maps.ImageTextura.resize(count + 1, 1);
         maps.ImageHelp.resize(count + 1, 1);
-        maps.ImageLights.resize(count + 1, 1);
+        Image24 lights(count + 1, 1);
         for (int i = 0; i < count; ++i) {
             PutPixel(maps.ImageHelp.row(0) + 3 * i, cases[i].texel);
-            PutPixel(maps.ImageLights.row(0) + 3 * i, {cases[i].lightsRed, 7, 9});
+            PutPixel(lights.row(0) + 3 * i, {cases[i].lightsRed, 7, 9});
         }
+        maps.setImageLights(std::move(lights));
         // Eight rounds of the cases, each shifted by one lane.
         for (int j = 0; j < 8 * count + 1; ++j) {
             const int i = (j + j / count) % count, column = kFirstColumn + j;

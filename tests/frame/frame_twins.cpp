@@ -50,7 +50,7 @@ FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, con
     globe.viewImage = WithPaddingByte(NoiseMap(1024, 768, 1));
     globe.FormOfTexture.ImageTextura = NoiseMap(mapWidth, mapHeight, 2);
     globe.FormOfTexture.ImageHelp = globe.FormOfTexture.ImageTextura;
-    globe.FormOfTexture.ImageLights = NoiseMap(mapWidth, mapHeight, 3);
+    globe.FormOfTexture.setImageLights(NoiseMap(mapWidth, mapHeight, 3));
     ComputeBuffers(globe, texts);
     *literal = globe;
 }

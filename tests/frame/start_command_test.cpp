@@ -44,7 +44,7 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
     EXPECT_EQ(host.log, StartLog(3));
     EXPECT_EQ(host.frames, 3);
     const TFormOfTexture& maps = globe->FormOfTexture;
-    EXPECT_EQ(std::make_tuple(maps.ImageTextura.width(), maps.ImageHelp.height(), maps.ImageLights.width()),
+    EXPECT_EQ(std::make_tuple(maps.ImageTextura.width(), maps.ImageHelp.height(), maps.ImageLights().width()),
               std::make_tuple(16, 8, 16));
     EXPECT_EQ(globe->scene.X2, 2.5);
     EXPECT_NEAR(globe->scene.SunDir.x, 0.63924, 1e-5);

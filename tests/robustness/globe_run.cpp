@@ -65,7 +65,7 @@ void setGoodBoxes(TControl_Panel& panel)
 HeldPictures heldPictures(const Globe& globe)
 {
     const TFormOfTexture& maps = globe.FormOfTexture;
-    return {globe.viewImage, maps.ImageTextura, maps.ImageHelp, maps.ImageLights};
+    return {globe.viewImage, maps.ImageTextura, maps.ImageHelp, maps.ImageLights()};
 }
 
 int globePixels(const Image32& view)

@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,7 +66,7 @@ TEST(TexelReads, TheLightsReadTheirOwnPicture)
 {
     TFormOfTexture holder;
     holder.ImageHelp = Numbered(4, 4, 1);
-    holder.ImageLights = Numbered(2, 1, 2);
+    holder.setImageLights(Numbered(2, 1, 2));
     EXPECT_EQ(Lights(holder, 1, 0), (Rgb{1, 2, 0}));
     EXPECT_EQ(Lights(holder, 3, 3), (Rgb{1, 2, 0}));
     EXPECT_EQ(Day(holder, 3, 3), (Rgb{33, 1, 0}));
@@ -75,7 +77,9 @@ TEST(TexelReads, ALoadedPixelComesBackAsRedGreenBlue)
     TempFolder folder;
     WritePng(folder.file("Lights.png"), PlainRgb(2, 2, 200, 100, 50));
     TFormOfTexture holder;
-    LoadPng(folder.file("Lights.png"), holder.ImageLights);
+    Image24 lights;
+    LoadPng(folder.file("Lights.png"), lights);
+    holder.setImageLights(std::move(lights));
     EXPECT_EQ(Lights(holder, 1, 1), (Rgb{200, 100, 50}));
 }
 
@@ -91,4 +95,31 @@ TEST(TexelReads, AnEmptyPictureIsAnError)
     }
     holder.ImageHelp.resize(0, 2);
     EXPECT_THROW(Day(holder, 0, 0), GlobeError);
+}
+
+// A lights texel is bright where its red is above 30, whatever its green and
+// blue; the bits change with the picture, and a row of 33 texels takes two
+// words.
+TEST(BrightLights, FollowTheNightLightsPictureTexelByTexel)
+{
+    TFormOfTexture holder;
+    Image24 lights(33, 2);
+    SetRgb(lights, 0, 0, 30, 255, 255);
+    SetRgb(lights, 1, 0, 31, 0, 0);
+    SetRgb(lights, 31, 1, 255, 0, 0);
+    SetRgb(lights, 32, 1, 31, 0, 0);
+    holder.setImageLights(lights);
+    std::vector<std::pair<int, int>> bright;
+    for (int v = 0; v < 2; ++v)
+        for (int u = 0; u < 33; ++u)
+            if (holder.brightLights().bright(u, v))
+                bright.emplace_back(u, v);
+    EXPECT_EQ(bright, (std::vector<std::pair<int, int>>{{1, 0}, {31, 1}, {32, 1}}));
+    EXPECT_EQ(holder.brightLights().wordsPerRow(), 2u);
+
+    SetRgb(lights, 1, 0, 0, 0, 0);
+    holder.setImageLights(lights);
+    EXPECT_FALSE(holder.brightLights().bright(1, 0));
+    holder.setImageLights(Image24(3, 1));
+    EXPECT_EQ(std::make_pair(holder.brightLights().width(), holder.brightLights().height()), std::make_pair(3, 1));
 }
