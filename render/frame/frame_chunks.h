@@ -101,19 +101,22 @@ template <bool nightLight>
         const std::uint32_t texel = texels[i];
         const std::int32_t blue = texel & 0xff, green = texel >> 8 & 0xff, red = texel >> 16 & 0xff;
         const float landFactor = land[i], seaFactor = sea[i];
-        // As LightFactor, ShadedToBytes: products of at most 255 x kOrdinaryFactorTop convert exactly.
-        const float factor = ((red > blue) | (green > blue)) ? landFactor : seaFactor;
+        // As LightFactor, ShadedToBytes: products of at most 255 x kOrdinaryFactorTop
+        // convert exactly. Green is cut to 255 as g < 255 ? g : 255, which is the
+        // same for a product, never NaN: WebAssembly's vectors do that in one
+        // instruction (pmin), their minimum of g and 255, which keeps NaNs, in several.
+        const float factor = std::max(red, green) > blue ? landFactor : seaFactor;
         const float r = float(red) * factor, g = float(green) * factor, b = float(blue) * factor;
         const bool white = r > 255.0f;
         std::uint32_t finishLater = !white & (b > 255.0f); // sky blue
         std::uint32_t colour = kOpaque | std::uint32_t(std::int32_t(r)) << 16 |
-                               std::uint32_t(std::int32_t(std::min(g, 255.0f))) << 8 | std::uint32_t(std::int32_t(b));
+                               std::uint32_t(std::int32_t(std::min(255.0f, g))) << 8 | std::uint32_t(std::int32_t(b));
         colour = white ? kOpaqueWhite : colour;
         if constexpr (nightLight) {
             const std::uint32_t light = lights[i];
             const bool bright = (light >> 16 & 0xff) > kBrightLightsRed;
             const bool always = landFactor < nightLow;
-            colour = bright & always ? (light | kOpaque) : colour;
+            colour = (bright & always) ? (light | kOpaque) : colour;
             finishLater |= bright & !always & (landFactor < nightHigh);
         }
         unfinished |= finishLater;

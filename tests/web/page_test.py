@@ -4,7 +4,8 @@ chromedriver through Selenium): the pictures the browser decodes are the
 program's, every frame the canvas shows is globe-render's frame of the same
 index for the same boxes and switches, byte for byte, on several scenes, and a
 missing picture shows the program's error while the page goes on working.
-Prints the page's frame times and its first frame after Start.
+Prints the page's frame times, a beat apart as a run meets them and back to back,
+and its first frame after Start.
 
     page_test.py --page BUILD_WEB --native BUILD
 """
@@ -31,6 +32,7 @@ PICTURES = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png", "Map
 BOX_OPTIONS = {"obs-lat": "--obs-lat", "obs-dist": "--obs-dist", "sun-lat": "--sun-lat", "sun-lon": "--sun-lon",
                "x1": "--x1", "x2": "--x2", "y1": "--y1", "y2": "--y2"}
 TIMED_FRAMES = 300
+SETTINGS = [("Sun off", False, False), ("Sun", True, False), ("Sun and night light", True, True)]
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"]
 
@@ -78,6 +80,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-store")
+        # An isolated page's performance.now() counts in microseconds, not in tenths of a millisecond.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
 
@@ -358,9 +363,21 @@ def turn_night_lights(driver, frames):
     frames.take(driver, "default, Sun and night light", ["sun", "lights"])
 
 
+# The frame step (the turn and the compose) made many times in a row once
+# the globe stands still, each timed in the page: the step hot, as the native
+# benchmark FrameStep times it. The first steps warm up and are left out.
+HOT_STEPS = """
+const times = [];
+for (let i = 0; i < arguments[0] + arguments[1]; ++i) times.push(Module._globe_time_frame_step());
+return times.slice(arguments[1]);
+"""
+WARM_UP_STEPS = 20
+
+
 def time_frames(driver, figures):
-    """The page's frame times, TIMED_FRAMES of each setting, and its first frames after Start."""
-    for setting, sun, lights in [("Sun off", False, False), ("Sun", True, False), ("Sun and night light", True, True)]:
+    """The page's frame times, TIMED_FRAMES of each setting as the page meets
+    them (a beat after the last) and back to back, and its first frames after Start."""
+    for setting, sun, lights in SETTINGS:
         ticked(driver, "sun", sun)
         ticked(driver, "lights", lights)
         click(driver, "start")
@@ -369,6 +386,7 @@ def time_frames(driver, figures):
         figures["first frame after Start (%s)" % setting] = driver.execute_script("return window.globeFirstFrame")
         click(driver, "stop")
         time.sleep(0.1)
+        figures[setting + ", hot"] = statistics.median(driver.execute_script(HOT_STEPS, TIMED_FRAMES, WARM_UP_STEPS))
 
 
 def shown_error(driver, what):
@@ -430,9 +448,11 @@ def main():
             driver.quit()
             server.shutdown()
         frames.compare(failures, options.native, work)
-    print("The page's frame (the turn and the compose, median of %d, performance.now()):" % TIMED_FRAMES)
-    for setting in ["Sun off", "Sun", "Sun and night light"]:
-        print("  %-20s %7.3f ms" % (setting, figures.get(setting, float("nan"))))
+    print("The page's frame (the turn and the compose, median of %d, timed in the page):" % TIMED_FRAMES)
+    print("  %-20s %14s %14s" % ("", "after a beat", "back to back"))
+    for setting, _, _ in SETTINGS:
+        print("  %-20s %11.3f ms %11.3f ms"
+              % (setting, figures.get(setting, float("nan")), figures.get(setting + ", hot", float("nan"))))
     for moment in sorted(key for key in figures if key.startswith("first frame")):
         print("  %s: %.0f ms" % (moment, figures[moment] or float("nan")))
     if failures.lines:
