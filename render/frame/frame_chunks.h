@@ -138,6 +138,11 @@ template <bool nightLight>
     const std::uint32_t* __restrict texels = list.texels.data() + first;
     const std::uint32_t* __restrict brightWords = reads.brightLights;
     const std::uint32_t shift = reads.shift, period = reads.period, wordsPerRow = reads.brightWordsPerRow;
+    std::uint32_t anyBelow = 0;
+    for (std::uint32_t i = 0; i < n; ++i)
+        anyBelow |= land[i] < reads.nightHigh;
+    if (anyBelow == 0)
+        return false; // the day side: not even a bit to read
     alignas(32) std::uint32_t brightMask[kChunkPixels]; // all ones where the lights texel is read
     std::uint32_t any = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
