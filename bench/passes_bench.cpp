@@ -27,10 +27,7 @@ struct StartedScene {
 
     StartedScene()
     {
-        ReadParameters(scene, ParameterTexts{});
-        scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, kViewWidth, kViewHeight);
-        scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
-        scene.SetSunDirection();
+        ReadScene(scene, ParameterTexts{}, kViewWidth, kViewHeight);
         ComputeSurfacePoints(scene, *buffers, kViewWidth, kViewHeight);
     }
 };

@@ -13,10 +13,7 @@ namespace {
 SceneState SceneOf(const Globe& globe, const ParameterTexts& texts)
 {
     SceneState scene = globe.scene;
-    ReadParameters(scene, texts);
-    scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
-    scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
-    scene.SetSunDirection();
+    ReadScene(scene, texts, globe.viewImage.width(), globe.viewImage.height());
     return scene;
 }
 

@@ -18,6 +18,14 @@ void ReadParameters(SceneState& scene, const ParameterTexts& texts)
     scene.SunLatit = ReadNumber(texts.SunLatit);
 }
 
+void ReadScene(SceneState& scene, const ParameterTexts& texts, int viewWidth, int viewHeight)
+{
+    ReadParameters(scene, texts);
+    scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, viewWidth, viewHeight);
+    scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
+    scene.SetSunDirection();
+}
+
 std::string SetY2(SceneState& scene, const ParameterTexts& texts, int imageWidth, int imageHeight)
 {
     scene.X1 = ReadNumber(texts.X1);

@@ -11,6 +11,11 @@
 // fields stored before it keep their new values, the rest their old ones.
 void ReadParameters(SceneState& scene, const ParameterTexts& texts);
 
+// The scene the passes start from: the boxes taken in (ReadParameters), then
+// the 2-D window for a viewWidth x viewHeight view image, the viewer and the
+// sun's direction. Raises GlobeError as ReadParameters does.
+void ReadScene(SceneState& scene, const ParameterTexts& texts, int viewWidth, int viewHeight);
+
 // SetY2, the top-edge rule, run when one of the boxes X1, X2 and Y1 loses the
 // focus: X1, X2 and Y1 from their texts, then Y2 := ComputeY2 for an
 // imageWidth x imageHeight view image, each stored as soon as it is made.

@@ -32,11 +32,8 @@ Image24 NoiseMap(int width, int height, std::uint64_t seed)
 void ComputeBuffers(Globe& globe, const ParameterTexts& texts)
 {
     SceneState& scene = globe.scene;
-    ReadParameters(scene, texts);
     const int width = globe.viewImage.width(), height = globe.viewImage.height();
-    scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, width, height);
-    scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
-    scene.SetSunDirection();
+    ReadScene(scene, texts, width, height);
     const TFormOfTexture& maps = globe.FormOfTexture;
     ComputeSurfacePoints(scene, globe.buffers, width, height);
     ComputeLighting(scene, globe.buffers, width, height);

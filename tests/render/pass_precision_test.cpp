@@ -65,10 +65,7 @@ TEST(PassPrecision, EveryPixelOfSeveralScenesAsDefined)
     for (const Scene& s : kScenes) {
         SCOPED_TRACE(s.name);
         SceneState scene;
-        ReadParameters(scene, s.texts);
-        scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, kViewWidth, kViewHeight);
-        scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
-        scene.SetSunDirection();
+        ReadScene(scene, s.texts, kViewWidth, kViewHeight);
         auto buffers = std::make_unique<PixelBuffers>();
         ComputeSurfacePoints(scene, *buffers, kViewWidth, kViewHeight);
         ComputeLighting(scene, *buffers, kViewWidth, kViewHeight);
@@ -132,20 +129,14 @@ TEST(PassPrecision, ThreePassesAtOnceAsOneAfterTheOther)
     cases.push_back({"map without texels", {}, kViewWidth, kViewHeight, 0, 1024});
 
     SceneState earlier;
-    ReadParameters(earlier, ParameterTexts{});
-    earlier.SetWindow(earlier.X1, earlier.X2, earlier.Y1, earlier.Y2, kMaxColumns, kMaxRows);
-    earlier.SetViewer(earlier.ObsLongit, earlier.ObsLatit, earlier.ObsDist);
-    earlier.SetSunDirection();
+    ReadScene(earlier, ParameterTexts{}, kMaxColumns, kMaxRows);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto atOnce = std::make_unique<PixelBuffers>();
         ComputeThreePasses(earlier, *atOnce, kMaxColumns, kMaxRows, 1000, 500);
         auto oneAfterTheOther = std::make_unique<PixelBuffers>(*atOnce);
         SceneState scene;
-        ReadParameters(scene, c.texts);
-        scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, c.viewWidth, c.viewHeight);
-        scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
-        scene.SetSunDirection();
+        ReadScene(scene, c.texts, c.viewWidth, c.viewHeight);
         SceneState sceneAtOnce = scene;
         bool refused = false;
         try {

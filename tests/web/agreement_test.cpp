@@ -240,10 +240,7 @@ TEST(ExtendedAgreement, WholeScenes)
     };
     for (const auto& [texts, expected] : scenes) {
         SceneState scene;
-        ReadParameters(scene, texts);
-        scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, kWidth, kHeight);
-        scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
-        scene.SetSunDirection();
+        ReadScene(scene, texts, kWidth, kHeight);
         auto buffers = std::make_unique<PixelBuffers>();
         ComputeSurfacePoints(scene, *buffers, kWidth, kHeight);
         ComputeLighting(scene, *buffers, kWidth, kHeight);
