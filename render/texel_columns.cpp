@@ -203,7 +203,7 @@ void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int w
     if (!rule_)
         holdAsRule(grids, cut, wrapWidth);
     if (!rule_->packed) {
-        list_.pack(texCoords_);
+        list_.pack(texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)));
         rule_->packed = true;
     }
     rule_->lastFrame = turns_.count;

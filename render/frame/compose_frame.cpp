@@ -39,8 +39,7 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     reads.dayStride = std::size_t(maps.ImageHelp.bytesPerLine());
     if (lightsRead) {
         reads.lights = maps.ImageLights().bits();
-        reads.brightLights = maps.brightLights().words();
-        reads.brightWordsPerRow = maps.brightLights().wordsPerRow();
+        reads.brightLights = &maps.brightLights();
     }
     reads.shift = shift;
     reads.period = std::uint32_t(ColumnPeriod(wrapWidth));

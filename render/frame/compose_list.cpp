@@ -63,6 +63,7 @@ void ComposeList::clear()
     land.clear();
     sea.clear();
     texels.clear();
+    boxes.clear();
     built_ = false;
 }
 
@@ -96,10 +97,11 @@ void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord
     }
 }
 
-void ComposeList::pack(const ColumnMajorGrid<TTexCoord>& texCoords)
+void ComposeList::pack(const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period)
 {
     texels.resize(v.size());
     forEachInBufferOrder([&](std::size_t k, int column, int row) {
         texels[k] = std::uint32_t(texCoords(column, row).u) | std::uint32_t(v[k]) << 16;
     });
+    boxes = TexelBoxesOf(texels, period);
 }

@@ -2,6 +2,7 @@
 
 #include "frame_region.h"
 #include "pixel_grids.h"
+#include "texel_boxes.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     // reads column (packed + shift) modulo W - 1, shift being -4 T modulo
     // W - 1 (ShiftedColumn). Meaningful only while TexelColumns says so.
     std::vector<std::uint32_t> texels;
+    // Where each group of kBoxPixels packed texels lies, made with them.
+    std::vector<TexelBox> boxes;
     // The pixels the last frame's kernel left to the exact per-pixel code: a
     // frame's scratch, not part of the list, kept from frame to frame so that
     // a frame allocates nothing.
@@ -62,9 +65,10 @@ public:
     // Takes the globe pixels of the cut (ShowsNoGlobe false) from the grids,
     // their rows from texCoords.
     void build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords, RegionCut regionCut);
-    // Fills `texels` from the columns in texCoords (each within 0 .. 65 535)
-    // and the rows; needs rowsPack().
-    void pack(const ColumnMajorGrid<TTexCoord>& texCoords);
+    // Fills `texels` from the columns in texCoords (each within 0 ..
+    // period - 1, the period at most 65 536) and the rows, and their boxes;
+    // needs rowsPack().
+    void pack(const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period);
     void clear();
 
 private:

@@ -74,13 +74,13 @@ inline Rgb TexelColour(std::uint32_t texel)
 // the pixels the vector step leaves; a pixel whose colour depends on its draw
 // goes to `left` and is written later.
 template <bool nightLight>
-void FinishPixel(std::uint32_t k, std::uint32_t dayTexel, const std::uint32_t* lightsTexel, float land, float sea,
+void FinishPixel(std::uint32_t k, std::uint32_t dayTexel, std::uint32_t lightsTexel, float land, float sea,
                  const DirectReads& reads, std::uint8_t* pixel, std::vector<LeftPixel>& left)
 {
     Rgb colour = ShadeTexel(TexelColour(dayTexel), land, sea);
     // The lights texel is read where it is bright (FetchLights), 0 elsewhere.
     if (nightLight && land < reads.nightHigh) {
-        const Rgb lights = TexelColour(*lightsTexel);
+        const Rgb lights = TexelColour(lightsTexel);
         if (NightLightShows(lights, land, reads.nightLow))
             colour = lights;
         else if (LightsTexelBright(lights) && land >= reads.nightLow)
@@ -89,12 +89,13 @@ void FinishPixel(std::uint32_t k, std::uint32_t dayTexel, const std::uint32_t* l
     PutPixel(pixel, colour);
 }
 
-// Step 3 for the usual pixels, a vector loop; true where some pixel needs FinishPixel.
+// Step 3 for the usual pixels, a vector loop; unfinished[i] is 1 where pixel
+// i needs FinishPixel, 0 elsewhere, and true is returned where any does.
 template <bool nightLight>
 [[gnu::always_inline]] inline bool ShadeChunk(std::uint32_t n, const std::uint32_t* __restrict texels,
                                               const std::uint32_t* __restrict lights, const float* __restrict land,
                                               const float* __restrict sea, float nightLow, float nightHigh,
-                                              std::uint32_t* __restrict out)
+                                              std::uint32_t* __restrict out, std::uint32_t* __restrict unfinishedPixels)
 {
     std::uint32_t unfinished = 0;
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -105,8 +106,11 @@ template <bool nightLight>
         // convert exactly. Green is cut to 255 as g < 255 ? g : 255, which is the
         // same for a product, never NaN: WebAssembly's vectors do that in one
         // instruction (pmin), their minimum of g and 255, which keeps NaNs, in several.
-        const float factor = std::max(red, green) > blue ? landFactor : seaFactor;
-        const float r = float(red) * factor, g = float(green) * factor, b = float(blue) * factor;
+        // Land or sea is decided on the bytes as floats, which they are exactly:
+        // SSE2 has a float maximum but no 32-bit integer one.
+        const float redBytes = float(red), greenBytes = float(green), blueBytes = float(blue);
+        const float factor = std::max(redBytes, greenBytes) > blueBytes ? landFactor : seaFactor;
+        const float r = redBytes * factor, g = greenBytes * factor, b = blueBytes * factor;
         const bool white = r > 255.0f;
         std::uint32_t finishLater = !white & (b > 255.0f); // sky blue
         std::uint32_t colour = kOpaque | std::uint32_t(std::int32_t(r)) << 16 |
@@ -120,41 +124,82 @@ template <bool nightLight>
             finishLater |= bright & !always & (landFactor < nightHigh);
         }
         unfinished |= finishLater;
+        unfinishedPixels[i] = finishLater;
         out[i] = colour;
     }
     return unfinished != 0;
+}
+
+// Whether the lights may have a bright texel in the box, as a frame with the
+// given shift reads it (false: none there). The box moved on may run through
+// the seam: with period 2047, 2040 .. 2050 is asked as 2040 .. 2046 and 0 .. 3.
+inline bool BrightNear(const BrightTexels& bright, TexelBox box, std::uint32_t shift, std::uint32_t period)
+{
+    const std::uint32_t start = ShiftedColumn(box.columnStart, shift, period);
+    const std::uint32_t end = start + box.columnSpan;
+    if (end < period)
+        return bright.anyBrightNear(start, end, box.firstRow, box.lastRow);
+    return bright.anyBrightNear(start, period - 1, box.firstRow, box.lastRow) ||
+           bright.anyBrightNear(0, end - period, box.firstRow, box.lastRow);
+}
+
+// Whether the n texels of the list from `first` on may hold a bright lights
+// texel: asked of the boxes of the groups they fall in, one or two.
+inline bool BrightNearChunk(const ComposeList& list, std::uint32_t first, std::uint32_t n, const DirectReads& reads)
+{
+    for (std::uint32_t group = first / kBoxPixels; group <= (first + n - 1) / kBoxPixels; ++group)
+        if (BrightNear(*reads.brightLights, list.boxes[group], reads.shift, reads.period))
+            return true;
+    return false;
+}
+
+// All ones in mask[i] where pixel i lies below nightHigh on a bright lights
+// texel, as the lights' bits say, 0 elsewhere; false where no pixel does.
+[[gnu::always_inline]] inline bool BrightMaskOf(const ComposeList& list, std::uint32_t first, const DirectReads& reads,
+                                                const float* __restrict land, std::uint32_t n,
+                                                std::uint32_t* __restrict mask)
+{
+    const std::uint32_t* __restrict texels = list.texels.data() + first;
+    const std::uint32_t* __restrict brightWords = reads.brightLights->words();
+    const std::uint32_t shift = reads.shift, period = reads.period, wordsPerRow = reads.brightLights->wordsPerRow();
+    const std::uint32_t zeroWord = reads.brightLights->zeroWord();
+    // Where each pixel's bit lies first, a loop any vector unit runs; then the
+    // words, one by one, each shifted by its pixel's own count, which SSE2
+    // cannot do lane by lane. At nightHigh or above a pixel reads the zero word.
+    alignas(32) std::uint32_t wordOf[kChunkPixels];
+    alignas(32) std::uint32_t placeOf[kChunkPixels];
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t column = ShiftedColumn(PackedColumn(texels[i]), shift, period);
+        wordOf[i] = land[i] < reads.nightHigh ? PackedRow(texels[i]) * wordsPerRow + (column >> 5) : zeroWord;
+        placeOf[i] = column & 31;
+    }
+    std::uint32_t any = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t bright = brightWords[wordOf[i]] >> placeOf[i] & 1u;
+        mask[i] = 0u - bright;
+        any |= bright;
+    }
+    return any != 0;
 }
 
 // The lights texels of a chunk where one can show: below nightHigh, and only
 // where the lights' bright texels say it is bright; every other pixel gets the
 // lights texel 0, which never shows, and reads no lights at all (a dark
 // pixel's bit is read from a map 24 times smaller than the lights). False when
-// no pixel of the chunk can show lights, as on the day side and in most of
-// the dark.
+// no pixel of the chunk can show lights: on the day side, and in the dark
+// wherever no bright texel lies near the chunk's texels (BrightNearChunk),
+// without reading a bit; in the rest most chunks still find none.
 [[gnu::always_inline]] inline bool FetchLights(const ComposeList& list, std::uint32_t first, const DirectReads& reads,
                                                const float* __restrict land, const ChunkOffsets& offsets, std::uint32_t n,
                                                std::uint32_t* __restrict lights)
 {
-    const std::uint32_t* __restrict texels = list.texels.data() + first;
-    const std::uint32_t* __restrict brightWords = reads.brightLights;
-    const std::uint32_t shift = reads.shift, period = reads.period, wordsPerRow = reads.brightWordsPerRow;
     std::uint32_t anyBelow = 0;
     for (std::uint32_t i = 0; i < n; ++i)
         anyBelow |= land[i] < reads.nightHigh;
-    if (anyBelow == 0)
-        return false; // the day side: not even a bit to read
+    if (anyBelow == 0 || !BrightNearChunk(list, first, n, reads))
+        return false;
     alignas(32) std::uint32_t brightMask[kChunkPixels]; // all ones where the lights texel is read
-    std::uint32_t any = 0;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint32_t below = land[i] < reads.nightHigh;
-        const std::uint32_t column = ShiftedColumn(PackedColumn(texels[i]), shift, period);
-        // Above nightHigh the word read is the first, which stays in the cache.
-        const std::uint32_t word = (PackedRow(texels[i]) * wordsPerRow + (column >> 5)) & (0u - below);
-        const std::uint32_t bright = below & (brightWords[word] >> (column & 31));
-        brightMask[i] = 0u - bright;
-        any |= bright;
-    }
-    if (any == 0)
+    if (!BrightMaskOf(list, first, reads, land, n, brightMask))
         return false;
     alignas(32) std::uint32_t chosen[kChunkPixels];
     for (std::uint32_t i = 0; i < n; ++i)
@@ -181,16 +226,16 @@ template <bool sun, bool nightLight>
         const float* land = list.land.data() + k;
         const float* sea = list.sea.data() + k;
         alignas(32) std::uint32_t lights[kChunkPixels];
+        alignas(32) std::uint32_t unfinished[kChunkPixels];
         const bool lightsRead = nightLight && FetchLights(list, k, reads, land, offsets, n, lights);
-        const bool unfinished = lightsRead ? ShadeChunk<true>(n, texels, lights, land, sea, reads.nightLow, reads.nightHigh, out)
-                                           : ShadeChunk<false>(n, texels, lights, land, sea, reads.nightLow, reads.nightHigh, out);
-        if (unfinished) {
-            if (nightLight && !lightsRead)
-                std::fill(lights, lights + n, 0u);
+        const float low = reads.nightLow, high = reads.nightHigh;
+        const bool anyUnfinished = lightsRead ? ShadeChunk<true>(n, texels, lights, land, sea, low, high, out, unfinished)
+                                              : ShadeChunk<false>(n, texels, lights, land, sea, low, high, out, unfinished);
+        if (anyUnfinished)
             for (std::uint32_t i = 0; i < n; ++i)
-                FinishPixel<nightLight>(k + i, texels[i], lights + i, land[i], sea[i], reads,
-                                        reinterpret_cast<std::uint8_t*>(out + i), left);
-        }
+                if (unfinished[i] != 0)
+                    FinishPixel<nightLight>(k + i, texels[i], lightsRead ? lights[i] : 0u, land[i], sea[i], reads,
+                                            reinterpret_cast<std::uint8_t*>(out + i), left);
     }
 }
 

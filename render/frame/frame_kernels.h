@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bright_texels.h"
 #include "compose_list.h"
 #include "pixel_colour.h"
 
@@ -15,9 +16,8 @@ struct DirectReads {
     const std::uint8_t* day = nullptr;
     std::size_t dayStride = 0;
     const std::uint8_t* lights = nullptr; // only read when both switches are on; rows as long as the day map's
-    // The lights' bright texels (BrightTexels), read with the lights.
-    const std::uint32_t* brightLights = nullptr;
-    std::uint32_t brightWordsPerRow = 0;
+    // The lights' bright texels, read with the lights.
+    const BrightTexels* brightLights = nullptr;
     std::uint32_t shift = 0;  // added to every packed column (ShiftedColumn): -4 per turn, modulo period
     std::uint32_t period = 0; // of a texel column: ColumnPeriod of the day map's width
     // Where the land factor lies below nightLow a bright lights texel shows

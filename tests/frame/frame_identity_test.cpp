@@ -81,6 +81,30 @@ TEST_P(FrameIdentity, OtherScenes)
     }
 }
 
+// City lights few and far between, as on the program's map, where most of the
+// dark shows none: a frame looks for bright texels near a chunk's texels
+// before it reads any bit. Lights stand in column 0 in the northern half, in
+// the seam's other side (column W - 2) in the southern half, and at a few
+// corners of the lights' tiles; as the globe turns, chunks whose texels run
+// through the seam must find the lights on either side of it.
+TEST_P(FrameIdentity, SparseLightsAndTheSeam)
+{
+    constexpr int kWidth = 512, kHeight = 256;
+    const int lastColumn = ColumnPeriod(kWidth) - 1;
+    Image24 lights(kWidth, kHeight);
+    const auto light = [&lights](int u, int v) { lights.row(v)[3 * u + 2] = 200; };
+    for (int v = 0; v < kHeight; ++v)
+        light(v < kHeight / 2 ? 0 : lastColumn, v);
+    for (int corner : {15, 16, 47, 48, 129, 200})
+        light(corner + 100, corner);
+    FrameTwins twins(GetParam(), kWidth, kHeight);
+    twins.both([&](Globe& globe) { globe.FormOfTexture.setImageLights(lights); });
+    for (int frame = 0; frame < 64; ++frame) {
+        twins.step(kNightLight);
+        twins.expectSameFrame(Named("frame", frame));
+    }
+}
+
 // The Clouds box puts a map of another size into ImageHelp between two
 // frames; the columns still wrap by ImageTextura's width, and the texture
 // holder wraps and clamps what lies outside the new map.

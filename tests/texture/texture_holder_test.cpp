@@ -123,3 +123,27 @@ TEST(BrightLights, FollowTheNightLightsPictureTexelByTexel)
     holder.setImageLights(Image24(3, 1));
     EXPECT_EQ(std::make_pair(holder.brightLights().width(), holder.brightLights().height()), std::make_pair(3, 1));
 }
+
+// Whether a box of texels may hold a bright one is answered by tiles of 16 x
+// 16: never no where one is bright, yes wherever a tile the box touches holds
+// one. A 40 x 20 map has 3 x 2 tiles, the last ones cut short.
+TEST(BrightLights, BoxesAskTheTilesTheyTouch)
+{
+    Image24 lights(40, 20);
+    SetRgb(lights, 17, 3, 200, 0, 0);  // in tile (1, 0)
+    SetRgb(lights, 39, 19, 200, 0, 0); // in the last tile
+    const BrightTexels bright(lights);
+    const struct {
+        std::uint32_t firstColumn, lastColumn, firstRow, lastRow;
+        bool near;
+    } boxes[] = {
+        {17, 17, 3, 3, true},   {0, 15, 0, 15, false},  {16, 16, 0, 0, true},   {0, 16, 15, 15, true},
+        {18, 31, 4, 15, true},  {0, 31, 16, 19, false}, {32, 38, 16, 18, true}, {32, 39, 0, 15, false},
+        {0, 39, 0, 19, true},   {0, 15, 16, 19, false},
+    };
+    for (const auto& box : boxes)
+        EXPECT_EQ(bright.anyBrightNear(box.firstColumn, box.lastColumn, box.firstRow, box.lastRow), box.near)
+            << "columns " << box.firstColumn << " .. " << box.lastColumn << ", rows " << box.firstRow << " .. "
+            << box.lastRow;
+    EXPECT_FALSE(BrightTexels(Image24(40, 20)).anyBrightNear(0, 39, 0, 19));
+}
