@@ -1,6 +1,6 @@
 #include "bright_texels.h"
 
-static_assert(32 % BrightTexels::kTileSide == 0, "a word of bits covers whole tiles");
+static_assert(32 % BrightTexels::kTileSide == 0 && BrightTexels::kTileSide < 32, "a word of bits covers whole tiles");
 
 BrightTexels::BrightTexels(const Image24& lights)
     : width_(lights.width()), height_(lights.height()), wordsPerRow_(std::uint32_t((lights.width() + 31) / 32)),
@@ -23,7 +23,7 @@ BrightTexels::BrightTexels(const Image24& lights)
 void BrightTexels::sumTiles()
 {
     constexpr int kTilesPerWord = 32 / kTileSide;
-    constexpr std::uint32_t kTileBits = kTileSide == 32 ? ~0u : (1u << kTileSide) - 1;
+    constexpr std::uint32_t kTileBits = (1u << kTileSide) - 1;
     sumsPerRow_ = std::size_t((width_ + kTileSide - 1) / kTileSide) + 1;
     tileSums_.assign(std::size_t((height_ + kTileSide - 1) / kTileSide + 1) * sumsPerRow_, 0u);
     for (int v = 0; v < height_; ++v)

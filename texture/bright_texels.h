@@ -65,7 +65,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::uint32_t wordsPerRow_ = 0;
-    std::vector<std::uint32_t> words_;
+    std::vector<std::uint32_t> words_{0u}; // the zero word alone, until a picture comes
     std::size_t sumsPerRow_ = 1;
     std::vector<std::uint32_t> tileSums_{0u};
 };
