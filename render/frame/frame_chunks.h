@@ -17,7 +17,9 @@
 //     misses on the maps, most of a frame's time) in flight at once;
 // (3) shading from that buffer into the view image's 32-bit pixels.
 // A whole frame written as one loop per pixel keeps only a few texel reads in
-// flight and costs about twice as much (see bench/frame_step_bench.cpp).
+// flight and costs about twice as much (see bench/frame_step_bench.cpp). With
+// the Sun, the next chunk's texels are asked for before a chunk is composed
+// (PrefetchDayTexels).
 //
 // The rare pixels whose colour the vector steps leave (a shaded blue above
 // 255, which turns sky blue; a bright lights texel whose showing depends on
@@ -239,6 +241,27 @@ template <bool sun, bool nightLight>
     }
 }
 
+// The next chunk's day texels are asked for while this one is composed, one
+// in kPrefetchStride: after a beat of the screen the maps have left the
+// caches, and a chunk's reads would otherwise wait one chunk after another.
+// Neighbouring pixels' texels mostly share a cache line; asking for every
+// texel cost the frame in the cache 15 %, one in four 5 % with the Sun and
+// nothing with night light. A frame without the Sun, which does little but
+// read, gains nothing, and does not ask.
+inline constexpr std::uint32_t kPrefetchStride = 4;
+
+// Starts reading the day texels of the list's kChunkPixels pixels from `next`
+// on: the run's next chunk, or the next run's first.
+inline void PrefetchDayTexels(const ComposeList& list, std::uint32_t next, const DirectReads& reads)
+{
+    if (next + kChunkPixels > list.size())
+        return;
+    ChunkOffsets offsets;
+    ChunkOffsetsOf(list, next, kChunkPixels, reads, offsets);
+    for (std::uint32_t i = 0; i < kChunkPixels; i += kPrefetchStride)
+        __builtin_prefetch(reads.day + offsets.day[i]);
+}
+
 // The kernels' whole work: `count` pixels of the list from `first` on into the
 // pixels that follow each other from `out`.
 template <bool sun, bool nightLight>
@@ -246,6 +269,10 @@ template <bool sun, bool nightLight>
                                                  std::uint32_t* out, const DirectReads& reads,
                                                  std::vector<LeftPixel>& left)
 {
-    for (std::uint32_t done = 0; done < count; done += kChunkPixels)
-        ComposeChunk<sun, nightLight>(list, first + done, std::min(kChunkPixels, count - done), out + done, reads, left);
+    for (std::uint32_t done = 0; done < count; done += kChunkPixels) {
+        const std::uint32_t n = std::min(kChunkPixels, count - done);
+        if constexpr (sun)
+            PrefetchDayTexels(list, first + done + n, reads);
+        ComposeChunk<sun, nightLight>(list, first + done, n, out + done, reads, left);
+    }
 }
