@@ -215,10 +215,8 @@ inline bool BrightNearChunk(const ComposeList& list, std::uint32_t first, std::u
 template <bool sun, bool nightLight>
 [[gnu::always_inline]] inline void ComposeChunk(const ComposeList& list, std::uint32_t k, std::uint32_t n,
                                                 std::uint32_t* out, const DirectReads& reads,
-                                                std::vector<LeftPixel>& left)
+                                                std::vector<LeftPixel>& left, const ChunkOffsets& offsets)
 {
-    ChunkOffsets offsets;
-    ChunkOffsetsOf(list, k, n, reads, offsets);
     alignas(32) std::uint32_t texels[kChunkPixels];
     FetchTexels(reads.day, offsets.day, n, texels);
     if constexpr (!sun) {
@@ -250,16 +248,22 @@ template <bool sun, bool nightLight>
 // read, gains nothing, and does not ask.
 inline constexpr std::uint32_t kPrefetchStride = 4;
 
-// Starts reading the day texels of the list's kChunkPixels pixels from `next`
-// on: the run's next chunk, or the next run's first.
+// Starts reading the day texels at n offsets, one in kPrefetchStride.
+inline void PrefetchDayTexels(const DirectReads& reads, const ChunkOffsets& offsets, std::uint32_t n)
+{
+    for (std::uint32_t i = 0; i < n; i += kPrefetchStride)
+        __builtin_prefetch(reads.day + offsets.day[i]);
+}
+
+// The same for the list's kChunkPixels pixels from `next` on, where no
+// offsets are made for them yet: the next run's first chunk.
 inline void PrefetchDayTexels(const ComposeList& list, std::uint32_t next, const DirectReads& reads)
 {
     if (next + kChunkPixels > list.size())
         return;
     ChunkOffsets offsets;
     ChunkOffsetsOf(list, next, kChunkPixels, reads, offsets);
-    for (std::uint32_t i = 0; i < kChunkPixels; i += kPrefetchStride)
-        __builtin_prefetch(reads.day + offsets.day[i]);
+    PrefetchDayTexels(reads, offsets, kChunkPixels);
 }
 
 // The kernels' whole work: `count` pixels of the list from `first` on into the
@@ -269,10 +273,20 @@ template <bool sun, bool nightLight>
                                                  std::uint32_t* out, const DirectReads& reads,
                                                  std::vector<LeftPixel>& left)
 {
-    for (std::uint32_t done = 0; done < count; done += kChunkPixels) {
-        const std::uint32_t n = std::min(kChunkPixels, count - done);
-        if constexpr (sun)
-            PrefetchDayTexels(list, first + done + n, reads);
-        ComposeChunk<sun, nightLight>(list, first + done, n, out + done, reads, left);
+    // Each chunk's offsets are made one chunk ahead, to be asked for before
+    // they are read.
+    ChunkOffsets offsets[2];
+    ChunkOffsetsOf(list, first, std::min(kChunkPixels, count), reads, offsets[0]);
+    for (std::uint32_t done = 0, current = 0; done < count; done += kChunkPixels, current ^= 1) {
+        const std::uint32_t n = std::min(kChunkPixels, count - done), next = done + n;
+        if (next < count) {
+            const std::uint32_t nextCount = std::min(kChunkPixels, count - next);
+            ChunkOffsetsOf(list, first + next, nextCount, reads, offsets[current ^ 1]);
+            if constexpr (sun)
+                PrefetchDayTexels(reads, offsets[current ^ 1], nextCount);
+        } else if constexpr (sun) {
+            PrefetchDayTexels(list, first + next, reads);
+        }
+        ComposeChunk<sun, nightLight>(list, first + done, n, out + done, reads, left, offsets[current]);
     }
 }
