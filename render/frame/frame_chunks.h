@@ -242,10 +242,11 @@ template <bool sun, bool nightLight>
 // The next chunk's day texels are asked for while this one is composed, one
 // in kPrefetchStride: after a beat of the screen the maps have left the
 // caches, and a chunk's reads would otherwise wait one chunk after another.
-// Neighbouring pixels' texels mostly share a cache line; asking for every
-// texel cost the frame in the cache 15 %, one in four 5 % with the Sun and
-// nothing with night light. A frame without the Sun, which does little but
-// read, gains nothing, and does not ask.
+// Neighbouring pixels' texels mostly share a cache line, so one in four is
+// asked for: asking for every texel cost the frame in the cache 15 %. The
+// offsets asked for are the ones the next chunk reads (ComposeChunks makes
+// them one chunk ahead), so asking costs no second computation. A frame
+// without the Sun, which does little but read, gains nothing, and does not ask.
 inline constexpr std::uint32_t kPrefetchStride = 4;
 
 // Starts reading the day texels at n offsets, one in kPrefetchStride.
