@@ -12,6 +12,7 @@
 #include <memory>
 
 class QCheckBox;
+class FramePacer;
 class QLabel;
 class QLineEdit;
 class PacerClock;
@@ -32,7 +33,7 @@ public:
     ErrorBox& errorBox() { return errorBox_; }
     // Ends the process; tests put a recorder in its place.
     void setProcessExit(std::function<void(int code)> exitProcess) { exitProcess_ = std::move(exitProcess); }
-    // The frame loop's pace follows the steady clock; tests put a clock of their own in its place.
+    // The beats' pace follows the steady clock; tests put a clock of their own in its place.
     void setPacerClock(std::unique_ptr<PacerClock> clock);
     // The frames the loop shows are the program's; the floor program puts a frame of its own in their place.
     void setFrameComposer(FrameComposing compose);
@@ -83,11 +84,14 @@ private:
     void connectHandlers();
     void SetDraw3D(); // creates the view window
     void setProgramDir();
+    // One beat of the run in progress, at a refresh of the screen; returns whether it wants another.
+    bool beat();
 
     Globe& globe_;
     ErrorBox errorBox_;
     std::unique_ptr<TDraw3D> Draw3D_;
     std::unique_ptr<QtGlobeHost> host_;
+    std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<SunOfNow> sunOfNow_;
     std::unique_ptr<ViewGestures> gestures_;
     std::function<void(int)> exitProcess_;

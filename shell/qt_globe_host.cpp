@@ -14,11 +14,11 @@ void QtGlobeHost::bringPanelToFront()
     panel_.activateWindow();
 }
 
-ParameterTexts QtGlobeHost::parameterTexts() { return panel_.parameterTexts(); }
-
-bool QtGlobeHost::sunTicked() { return panel_.CheckBoxSun->isChecked(); }
-
-bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked(); }
+PanelSnapshot QtGlobeHost::panel()
+{
+    return {panel_.parameterTexts(), panel_.CheckBoxSun->isChecked(), panel_.CheckBoxLights->isChecked(),
+            panel_.CheckClouds->isChecked()};
+}
 
 void QtGlobeHost::composeFrame(Globe& globe, FrameSwitches switches)
 {
@@ -36,8 +36,6 @@ void QtGlobeHost::showFrameRegion(RegionCut changed)
 }
 
 void QtGlobeHost::frameShown() { emit view_.frameShown(); }
-
-void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }
 
 bool QtGlobeHost::viewExposed()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "draw3d_window.h"
-#include "frame_pacer.h"
 #include "globe_host.h"
 #include "pixel_colour.h"
 
@@ -12,31 +11,27 @@ class TControl_Panel;
 // A frame composed in place of the program's (GlobeHost::composeFrame).
 using FrameComposing = std::function<void(Globe& globe, FrameSwitches switches)>;
 
-// The Start command's and the frame loop's way to the windows.
+// The Start's and the beats' way to the windows: the panel's snapshot read,
+// the view window told.
 class QtGlobeHost : public GlobeHost {
 public:
-    QtGlobeHost(TControl_Panel& panel, TDraw3D& view) : panel_(panel), view_(view), pacer_(view) {}
+    QtGlobeHost(TControl_Panel& panel, TDraw3D& view) : panel_(panel), view_(view) {}
 
+    PanelSnapshot panel() override;
+    bool viewExposed() override;
     void bringPanelToFront() override;
-    ParameterTexts parameterTexts() override;
-    bool sunTicked() override;
-    bool nightLightTicked() override;
     void composeFrame(Globe& globe, FrameSwitches switches) override;
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;
-    void runPendingEvents() override;
     void frameShown() override;
-    bool viewExposed() override;
     void showStartError(const GlobeError& error) override;
     void showParameterTexts(const ParameterTexts& texts) override;
 
-    FramePacer& pacer() { return pacer_; }
-    // The frames the loop shows are composed by `compose` from now on.
+    // The frames the beats show are composed by `compose` from now on.
     void composeFramesBy(FrameComposing compose) { composeInstead_ = std::move(compose); }
 
 private:
     TControl_Panel& panel_;
     TDraw3D& view_;
-    FramePacer pacer_;
     FrameComposing composeInstead_; // empty: the program's frames
 };

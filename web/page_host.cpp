@@ -25,9 +25,10 @@ std::string BoxText(const char* id)
 
 } // namespace
 
-ParameterTexts PageHost::parameterTexts()
+PanelSnapshot PageHost::panel()
 {
-    ParameterTexts texts;
+    PanelSnapshot panel;
+    ParameterTexts& texts = panel.texts;
     texts.X1 = BoxText("x1");
     texts.X2 = BoxText("x2");
     texts.Y1 = BoxText("y1");
@@ -36,12 +37,12 @@ ParameterTexts PageHost::parameterTexts()
     texts.ObsDist = BoxText("obs-dist");
     texts.SunLongit = BoxText("sun-lon");
     texts.SunLatit = BoxText("sun-lat");
-    return texts;
+    // Unseen, Sun is off: a frame then takes no night-light draw.
+    panel.sun = !unseen_ && page_box_ticked("sun") != 0;
+    panel.nightLight = !unseen_ && page_box_ticked("lights") != 0;
+    panel.clouds = page_box_ticked("clouds") != 0;
+    return panel;
 }
-
-// Unseen, Sun is off: a frame then takes no night-light draw.
-bool PageHost::sunTicked() { return !unseen_ && page_box_ticked("sun") != 0; }
-bool PageHost::nightLightTicked() { return !unseen_ && page_box_ticked("lights") != 0; }
 
 void PageHost::showFrame()
 {
@@ -49,8 +50,8 @@ void PageHost::showFrame()
         draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height());
 }
 
-// The frame's time is from the end of the event step before it to here: the
-// turn and the compose.
+// The frame's time is from the start of its beat to here: the turn and the
+// compose.
 void PageHost::showFrameRegion(RegionCut changed)
 {
     if (unseen_)
@@ -60,12 +61,7 @@ void PageHost::showFrameRegion(RegionCut changed)
     page_frame_shown(composed);
 }
 
-void PageHost::runPendingEvents()
-{
-    if (!unseen_)
-        page_wait_for_next_frame();
-    composeStart_ = emscripten_get_now();
-}
+void PageHost::beatBegins() { composeStart_ = emscripten_get_now(); }
 
 bool PageHost::viewExposed() { return page_view_visible() != 0; }
 

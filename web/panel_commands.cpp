@@ -14,13 +14,27 @@
 
 extern "C" {
 
-// Start: while a Start is in progress this returns at once, the click
-// recorded for the running Start to serve; otherwise it returns when the run
-// ends, having waited for the browser at every event step.
-EMSCRIPTEN_KEEPALIVE void globe_start()
+// Start: shows the background and returns whether a run began, which the
+// page then gives beats (globe_beat) from its animation frames; while a Start
+// is in progress the click is recorded for it to serve.
+EMSCRIPTEN_KEEPALIVE int globe_start()
 {
     Page& page = ThePage();
-    RunCommand([&] { RunStartCommand(page.globe, page.host); });
+    bool began = false;
+    RunCommand([&] { began = StartClicked(page.globe, page.host); });
+    return began;
+}
+
+// One beat of the run: the rest of the Start and the first frame, or the
+// next frame. Returns whether the run wants another beat; an error ends the
+// run and is shown.
+EMSCRIPTEN_KEEPALIVE int globe_beat()
+{
+    Page& page = ThePage();
+    bool goesOn = false;
+    page.host.beatBegins();
+    RunCommand([&] { goesOn = Beat(page.globe, page.host); });
+    return goesOn;
 }
 
 // A Start rehearsed unseen once the pictures are in, before the page takes
@@ -35,7 +49,7 @@ EMSCRIPTEN_KEEPALIVE void globe_rehearse_start()
     Page& page = ThePage();
     page.host.setUnseen(true);
     try {
-        RunStartCommand(page.globe, page.host);
+        RunStartInPlainLoop(page.globe, page.host);
     } catch (const std::exception&) {
     }
     page.host.setUnseen(false);
@@ -56,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE void globe_set_y2()
     Page& page = ThePage();
     RunCommand([&] {
         const Image32& view = page.globe.viewImage;
-        const std::string y2 = SetY2(page.globe.scene, page.host.parameterTexts(), view.width(), view.height());
+        const std::string y2 = SetY2(page.globe.scene, page.host.panel().texts, view.width(), view.height());
         page_set_box_text("y2", y2.c_str());
     });
 }

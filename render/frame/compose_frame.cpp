@@ -75,7 +75,8 @@ void KeepLastColour(Globe& globe, const ComposeList& list)
 
 void ComposeFrame(Globe& globe, GlobeHost& host)
 {
-    host.composeFrame(globe, FrameSwitches{host.sunTicked(), host.nightLightTicked()});
+    const PanelSnapshot panel = host.panel();
+    host.composeFrame(globe, FrameSwitches{panel.sun, panel.nightLight});
 }
 
 void SkipFrame(Globe& globe)

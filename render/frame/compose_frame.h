@@ -116,8 +116,8 @@ FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, Fram
     return composer.reads();
 }
 
-// One frame as the program composes it: the switches from the host's check
-// boxes, composed by the host (GlobeHost::composeFrame: the program's frame,
+// One frame as the program composes it: the switches from the host's panel,
+// read once, composed by the host (GlobeHost::composeFrame: the program's frame,
 // unless the host puts another in its place).
 void ComposeFrame(Globe& globe, GlobeHost& host);
 

@@ -3,9 +3,7 @@
 #include "apply_hand_change.h"
 #include "compose_frame.h"
 
-namespace {
-
-void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host)
+void ShowFrameOfTheBeat(Globe& globe, GlobeHost& host)
 {
     if (!host.viewExposed()) {
         SkipFrame(globe);
@@ -16,19 +14,17 @@ void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host)
     host.frameShown();
 }
 
-} // namespace
-
-void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
+bool NextBeat(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
 {
-    for (;;) {
-        ComposeAndShowIfSeen(globe, host);
-        host.runPendingEvents();
-        if (globe.runControl.takePendingStart() && serveStart())
-            continue;
-        if (const std::optional<HandChange> change = globe.hand.take())
-            ApplyHandChange(globe, host, *change);
-        CountTurn(globe);
-        if (globe.runControl.stopRequested())
-            return;
+    if (globe.runControl.takePendingStart() && serveStart()) {
+        ShowFrameOfTheBeat(globe, host);
+        return true;
     }
+    if (const std::optional<HandChange> change = globe.hand.take())
+        ApplyHandChange(globe, host, *change);
+    CountTurn(globe);
+    if (globe.runControl.stopRequested())
+        return false;
+    ShowFrameOfTheBeat(globe, host);
+    return true;
 }

@@ -5,17 +5,26 @@
 
 #include <functional>
 
-// Animates the globe until Stop: compose a frame and show it, let pending
-// window events run, turn the texel columns by four; again while
-// StopRequested is false. A Stop given during a frame's event step ends the
-// loop after that frame's turn.
+// The globe animated beat by beat, each beat called by the host when its
+// loop is ready for the next frame (the screen's refresh, the browser's
+// animation frame, a plain loop): compose a frame and show it; the host's
+// events run; at the next beat turn the texel columns by four and compose
+// again, while StopRequested is false. A Stop given between two beats ends
+// the run at the next one, after that frame's turn and before any frame.
 //
-// While the view cannot be seen the loop keeps its pace and its turn but
-// composes and shows nothing; the first frame it composes again is the one it
-// would have shown at that beat.
-//
-// A Start clicked during an event step is handed to serveStart after that
-// step; it prepares the run again and returns whether it succeeded. The loop
-// then goes on from the new buffers with a frame of its own, before any turn;
-// after a failed one it goes on as if nothing had been clicked.
-void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart);
+// While the view cannot be seen a beat keeps the turn but composes and
+// shows nothing; the first frame it composes again is the one it would
+// have shown at that beat.
+
+// The frame of this beat: composed and shown, or skipped while the view
+// cannot be seen. A run's first beat has only this, right after the run is
+// prepared.
+void ShowFrameOfTheBeat(Globe& globe, GlobeHost& host);
+
+// Every later beat. A Start clicked since the last beat is handed to
+// serveStart first; it prepares the run again and returns whether it
+// succeeded. The new run's first frame follows, before any turn; after a
+// failed one the beat goes on as if nothing had been clicked: the change the
+// hand asked for, the turn, then the next frame unless Stop was asked.
+// Returns whether the run goes on.
+bool NextBeat(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -22,6 +23,16 @@ std::unique_ptr<Globe> SmallGlobe()
 
 // The loop on its own serves no Start.
 bool ServeNoStart() { return false; }
+
+// The frames of a run as its beats make them, with the host's event step
+// between two, until Stop.
+void RunFrameLoop(Globe& globe, ScriptedHost& host, const std::function<bool()>& serveStart)
+{
+    ShowFrameOfTheBeat(globe, host);
+    do
+        host.eventStep();
+    while (NextBeat(globe, host, serveStart));
+}
 
 TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
 {

@@ -29,7 +29,7 @@ struct StartedGlobe {
         host.texts = texts;
         host.sun = true;
         host.script[frames] = [this] { host.pressStop(); };
-        RunStartCommand(*globe, host);
+        RunStart(*globe, host);
     }
 
     std::unique_ptr<Globe> globe = std::make_unique<Globe>();

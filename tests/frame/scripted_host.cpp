@@ -24,25 +24,23 @@ void ScriptedHost::pressStop() { globe_.runControl.requestStop(); }
 void ScriptedHost::pressStart()
 {
     try {
-        RunStartCommand(globe_, *this);
+        StartClicked(globe_, *this);
     } catch (const GlobeError& error) {
         errors.push_back(error.what());
     }
 }
 
-ParameterTexts ScriptedHost::parameterTexts()
+PanelSnapshot ScriptedHost::panel()
 {
-    log.push_back("params");
-    if (whileReadingParameters)
-        whileReadingParameters();
-    return texts;
-}
-
-bool ScriptedHost::sunTicked()
-{
-    log.push_back("frame");
-    ++frames;
-    return sun;
+    if (starting_) {
+        log.push_back("params");
+        if (whileReadingParameters)
+            whileReadingParameters();
+    } else {
+        log.push_back("frame");
+        ++frames;
+    }
+    return {texts, sun, nightLight};
 }
 
 void ScriptedHost::showFrame()
@@ -52,13 +50,13 @@ void ScriptedHost::showFrame()
         shownImages.push_back(globe_.viewImage);
 }
 
-void ScriptedHost::runPendingEvents()
+void ScriptedHost::eventStep()
 {
     log.push_back("events");
     eventStepStack.push_back(__builtin_frame_address(0)); // not a local's place, which a sanitizer may move
     const int step = eventSteps++;
     if (step >= kMaxEventSteps) {
-        ADD_FAILURE() << "the frame loop did not stop";
+        ADD_FAILURE() << "the run did not stop";
         pressStop();
         return;
     }
@@ -68,6 +66,11 @@ void ScriptedHost::runPendingEvents()
     clicks.swap(queued_);
     for (auto& click : clicks)
         click();
+}
+
+void RunStart(Globe& globe, ScriptedHost& host)
+{
+    RunStartInPlainLoop(globe, host, [&host] { host.eventStep(); });
 }
 
 std::vector<std::string> FramesLog(int frames)

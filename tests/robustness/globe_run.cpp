@@ -140,6 +140,7 @@ void StartRun::click(int stopFrame)
     running_ = true;
     pollSoon();
     f_.panel->Start_Button->click();
+    f_.waitForTheRunToEnd();
     running_ = false;
 }
 

@@ -66,6 +66,7 @@ struct StartedPanel : ShellFixture {
                 atFrame();
         });
         QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        waitForTheRunToEnd();
     }
 };
 
@@ -78,12 +79,8 @@ public:
     {
     }
 
-    void bringPanelToFront() override {}
-    ParameterTexts parameterTexts() override { return texts_; }
-    bool sunTicked() override { return true; }
-    bool nightLightTicked() override { return false; }
+    PanelSnapshot panel() override { return {texts_, true, false}; }
     void showFrame() override {}
-    void runPendingEvents() override {}
     void frameShown() override
     {
         if (--frames_ == 0)
@@ -103,7 +100,7 @@ Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts
     auto globe = std::make_unique<Globe>();
     globe->ProgramDir = pictures.dir();
     StoppingHost host(*globe, texts, int(turns) + 1);
-    RunStartCommand(*globe, host);
+    RunStartInPlainLoop(*globe, host);
     return globe->viewImage;
 }
 
