@@ -2,6 +2,7 @@
 
 #include "clouds_box.h"
 #include "frame_pacer.h"
+#include "panel_place.h"
 #include "program_dir.h"
 #include "qt_globe_host.h"
 #include "read_parameters.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -21,9 +23,8 @@
 #include <utility>
 
 namespace {
-// The panel's place on the screen and its client area (its outer size is 309 x 277
-// with the frame and caption bar the desktop adds).
-constexpr QPoint kPanelPlace(770, 498);
+// The panel's client area (its outer size is 309 x 277 with the frame and
+// caption bar the desktop adds).
 constexpr QSize kPanelClientSize(301, 250);
 constexpr QSize kViewClientSize(1024, 768);
 
@@ -35,12 +36,15 @@ TControl_Panel::TControl_Panel(Globe& globe)
 {
     createControls();
     setFocusOrder();
-    move(kPanelPlace);
-    resize(kPanelClientSize);
+    // The layout is fixed: the panel can be neither resized nor maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kPanelClientSize);
     runCommand(errorBox_, [this] {
         SetDraw3D();
         setProgramDir();
     });
+    PlacePanel(*this, *Draw3D_);
     host_ = std::make_unique<QtGlobeHost>(*this, *Draw3D_);
     pacer_ = std::make_unique<FramePacer>(*Draw3D_, [this] { return beat(); });
     connectHandlers();
@@ -161,6 +165,14 @@ void TControl_Panel::exitClicked()
 {
     Draw3D_->hide();
     exitProcess_(0);
+}
+
+// The panel holds the only controls: without it the globe could be neither
+// stopped nor ended, so closing it (its close button, Alt+F4) is Exit.
+void TControl_Panel::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    exitClicked();
 }
 
 void TControl_Panel::SetY2()
