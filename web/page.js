@@ -54,6 +54,16 @@ const GlobePage = (() => {
     context.putImageData(new ImageData(pixels, width, height), left, top);
   }
 
+  // The panel as the core reads it (page_calls.h): the boxes' texts, then the ticks, one a line.
+  const kPanelBoxes = ["x1", "x2", "y1", "y2", "obs-lat", "obs-dist", "sun-lon", "sun-lat"];
+  const kPanelTicks = ["sun", "lights", "clouds"];
+  function panelText() {
+    const byId = (id) => document.getElementById(id);
+    const texts = kPanelBoxes.map((id) => byId(id).value);
+    const ticks = kPanelTicks.map((id) => (byId(id).checked ? "1" : "0"));
+    return texts.concat(ticks).join("\n");
+  }
+
   function visible() {
     return document.visibilityState === "visible";
   }
@@ -119,13 +129,12 @@ const GlobePage = (() => {
   fitCanvas();
 
   return {
-    boxText: (id) => document.getElementById(id).value,
     setBoxText: (id, text) => {
       const box = document.getElementById(id);
       box.value = text;
       box.setSelectionRange?.(0, 0); // the start of the text shows, as in the program's boxes
     },
-    ticked: (id) => document.getElementById(id).checked,
+    panelText,
     draw,
     visible,
     beatSoon,

@@ -6,41 +6,49 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
-// The text of the page's input with this id.
-std::string BoxText(const char* id)
+// The panel's lines (page_panel).
+std::string PanelLines()
 {
-    std::string text(64, '\0');
-    const int length = page_box_text(id, text.data(), int(text.size()));
+    std::string text(256, '\0');
+    const int length = page_panel(text.data(), int(text.size()));
     if (length >= int(text.size())) {
         text.assign(std::size_t(length) + 1, '\0');
-        page_box_text(id, text.data(), int(text.size()));
+        page_panel(text.data(), int(text.size()));
     }
     text.resize(std::size_t(length));
     return text;
 }
 
+// The next line of `lines` from `at` on, and `at` past it.
+std::string NextLine(const std::string& lines, std::size_t& at)
+{
+    const std::size_t end = std::min(lines.find('\n', at), lines.size());
+    std::string line = lines.substr(at, end - at);
+    at = end + 1;
+    return line;
+}
+
 } // namespace
 
+// One call to the page a reading: a frame reads the panel as a Start does.
 PanelSnapshot PageHost::panel()
 {
+    const std::string lines = PanelLines();
+    std::size_t at = 0;
     PanelSnapshot panel;
     ParameterTexts& texts = panel.texts;
-    texts.X1 = BoxText("x1");
-    texts.X2 = BoxText("x2");
-    texts.Y1 = BoxText("y1");
-    texts.Y2 = BoxText("y2");
-    texts.ObsLatit = BoxText("obs-lat");
-    texts.ObsDist = BoxText("obs-dist");
-    texts.SunLongit = BoxText("sun-lon");
-    texts.SunLatit = BoxText("sun-lat");
+    for (std::string* text : {&texts.X1, &texts.X2, &texts.Y1, &texts.Y2, &texts.ObsLatit, &texts.ObsDist,
+                              &texts.SunLongit, &texts.SunLatit})
+        *text = NextLine(lines, at);
     // Unseen, Sun is off: a frame then takes no night-light draw.
-    panel.sun = !unseen_ && page_box_ticked("sun") != 0;
-    panel.nightLight = !unseen_ && page_box_ticked("lights") != 0;
-    panel.clouds = page_box_ticked("clouds") != 0;
+    panel.sun = NextLine(lines, at) == "1" && !unseen_;
+    panel.nightLight = NextLine(lines, at) == "1" && !unseen_;
+    panel.clouds = NextLine(lines, at) == "1";
     return panel;
 }
 
