@@ -114,6 +114,7 @@ void LoadAndCompute(Globe& globe, GlobeHost& host)
     ComputePixelBuffers(globe);
 }
 
+// The run's buffers are computed: a gesture may change its view from now on.
 void Prepared(Globe& globe, GlobeHost& host)
 {
     globe.hand.viewComputed();

@@ -54,14 +54,21 @@ const GlobePage = (() => {
     context.putImageData(new ImageData(pixels, width, height), left, top);
   }
 
-  // The panel as the core reads it (page_calls.h): the boxes' texts, then the ticks, one a line.
+  // The panel as the core reads it (page_calls.h): the boxes' texts, then
+  // the ticks, one a line. Every frame reads it, so it is made again only
+  // after a control changed (the user's input, or a text the core wrote).
   const kPanelBoxes = ["x1", "x2", "y1", "y2", "obs-lat", "obs-dist", "sun-lon", "sun-lat"];
   const kPanelTicks = ["sun", "lights", "clouds"];
+  let panelKept = null;
+  const panelChanged = () => (panelKept = null);
   function panelText() {
-    const byId = (id) => document.getElementById(id);
-    const texts = kPanelBoxes.map((id) => byId(id).value);
-    const ticks = kPanelTicks.map((id) => (byId(id).checked ? "1" : "0"));
-    return texts.concat(ticks).join("\n");
+    if (panelKept === null) {
+      const byId = (id) => document.getElementById(id);
+      const texts = kPanelBoxes.map((id) => byId(id).value);
+      const ticks = kPanelTicks.map((id) => (byId(id).checked ? "1" : "0"));
+      panelKept = texts.concat(ticks).join("\n");
+    }
+    return panelKept;
   }
 
   function visible() {
@@ -124,6 +131,8 @@ const GlobePage = (() => {
     }
   }
 
+  document.addEventListener("input", panelChanged, true);
+  document.addEventListener("change", panelChanged, true);
   window.addEventListener("resize", fitCanvas);
   errorLine.addEventListener("click", clearError);
   fitCanvas();
@@ -132,6 +141,7 @@ const GlobePage = (() => {
     setBoxText: (id, text) => {
       const box = document.getElementById(id);
       box.value = text;
+      panelChanged();
       box.setSelectionRange?.(0, 0); // the start of the text shows, as in the program's boxes
     },
     panelText,
