@@ -14,7 +14,7 @@
 
 // How long the parts of one Start took, and the memory the process held.
 struct StartTimings {
-    std::chrono::duration<double, std::milli> loads{};  // the five pictures (the clouds picture for one with --clouds)
+    std::chrono::duration<double, std::milli> loads{};  // the five pictures, as the Start reads them
     std::chrono::duration<double, std::milli> passes{}; // viewer set-up, sun and the three per-pixel passes
     std::vector<std::chrono::duration<double, std::milli>> frames; // turn and compose, one per frame
     std::optional<ProcessMemory> afterFirstFrame;       // read in the first frame's event step
