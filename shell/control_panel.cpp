@@ -84,6 +84,8 @@ void TControl_Panel::connectHandlers()
     for (QLineEdit* box : {EditX1, EditX2, EditY1})
         box->installEventFilter(this);
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
+    for (QCheckBox* box : {CheckBoxSun, CheckBoxLights})
+        connect(box, &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
     // A turning globe takes the sun of the new minute at its next beat, as it
     // takes a gesture's boxes; a globe standing still takes it at the next Start.
     sunOfNow_->setSunMoved([this] {
@@ -173,8 +175,11 @@ void TControl_Panel::SetY2()
 void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 
 // Ticking Clouds samples the clouds picture; unticking brings back the plain day
-// map under its own name, "MapEarth.png".
+// map under its own name, "MapEarth.png". A globe standing still shows it.
 void TControl_Panel::cloudsClicked()
 {
-    runCommand(errorBox_, [this] { ChooseClouds(globe_, CheckClouds->isChecked()); });
+    runCommand(errorBox_, [this] {
+        ChooseClouds(globe_, CheckClouds->isChecked());
+        gestures_->switchesChanged();
+    });
 }

@@ -175,26 +175,29 @@ function HandPicture(name, file, width, height, rgba, reason) {
   if (rgbaPointer) Module._free(rgbaPointer);
 }
 
+// A change the core now waits to show (a gesture's, a switch's): while the
+// globe stands still it shows at the next animation frame; while it turns
+// the next beat shows it instead.
+let stillScheduled = false;
+function ShowWhenStill(pending) {
+  if (!pending || stillScheduled) return;
+  stillScheduled = true;
+  requestAnimationFrame(() => {
+    stillScheduled = false;
+    Module._globe_apply_while_still();
+  });
+}
+
 // The hand on the canvas, as on the program's view window (HandGestures):
 // one finger or the left button drags, two fingers pinch, the wheel zooms,
-// the keys step. A change shows at the next animation frame, or with the
-// next beat while the globe turns.
+// the keys step (ShowWhenStill).
 function ConnectHand() {
   const canvas = document.getElementById("view");
   const kNotchFactor = 1.25; // a notch zooms by this
   const kSteps = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, "+": 4, "=": 4, "-": 5, Escape: 6 };
   const pointers = new Map(); // id -> pixel of the view image
   let pinchDistance = 0;
-  let stillScheduled = false;
 
-  const showWhenStill = (pending) => {
-    if (!pending || stillScheduled) return;
-    stillScheduled = true;
-    requestAnimationFrame(() => {
-      stillScheduled = false;
-      Module._globe_apply_while_still();
-    });
-  };
   const pixelOf = (event) => {
     const box = canvas.getBoundingClientRect();
     return {
@@ -213,7 +216,7 @@ function ConnectHand() {
     const pixel = pixelOf(event);
     pointers.set(event.pointerId, pixel);
     if (pointers.size === 1) {
-      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
     } else if (pointers.size === 2) {
       Module._globe_pointer_up(); // two fingers pinch instead of dragging
       pinchDistance = pinch().distance;
@@ -224,12 +227,12 @@ function ConnectHand() {
     const pixel = pixelOf(event);
     pointers.set(event.pointerId, pixel);
     if (pointers.size === 1) {
-      showWhenStill(Module._globe_pointer_move(pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_pointer_move(pixel.x, pixel.y));
     } else if (pointers.size === 2) {
       const now = pinch();
       if (pinchDistance > 0 && now.distance > 0) {
         const notches = Math.log(now.distance / pinchDistance) / Math.log(kNotchFactor);
-        showWhenStill(Module._globe_wheel(notches, now.x, now.y));
+        ShowWhenStill(Module._globe_wheel(notches, now.x, now.y));
       }
       pinchDistance = now.distance;
     }
@@ -240,7 +243,7 @@ function ConnectHand() {
       Module._globe_pointer_up();
     } else if (pointers.size === 1) {
       const [pixel] = pointers.values(); // the finger left drags on from where it is
-      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
     }
   };
   canvas.addEventListener("pointerup", lifted);
@@ -251,7 +254,7 @@ function ConnectHand() {
       event.preventDefault();
       const notches = -event.deltaY / (event.deltaMode === WheelEvent.DOM_DELTA_LINE ? 3 : 100);
       const pixel = pixelOf(event);
-      showWhenStill(Module._globe_wheel(notches, pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_wheel(notches, pixel.x, pixel.y));
     },
     { passive: false },
   );
@@ -259,7 +262,7 @@ function ConnectHand() {
     const step = kSteps[event.key];
     if (step === undefined) return;
     event.preventDefault();
-    showWhenStill(Module._globe_step(step));
+    ShowWhenStill(Module._globe_step(step));
   });
 }
 
@@ -282,7 +285,11 @@ function ConnectPanel() {
   byId("clouds").addEventListener("change", (event) => {
     GlobePage.clearError();
     Module._globe_clouds(event.target.checked ? 1 : 0);
+    ShowWhenStill(Module._globe_switches_changed());
   });
+  for (const id of ["sun", "lights"]) {
+    byId(id).addEventListener("change", () => ShowWhenStill(Module._globe_switches_changed()));
+  }
   // The top-edge rule runs when the focus leaves one of these boxes for another control.
   for (const id of ["x1", "x2", "y1"]) {
     byId(id).addEventListener("blur", (event) => {

@@ -50,6 +50,14 @@ EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
     RunCommand([&] { ChooseClouds(ThePage().globe, ticked != 0); });
 }
 
+// Sun, night light or Clouds changed: says whether the globe, standing
+// still, now waits to show it (globe_apply_while_still, as after a gesture).
+EMSCRIPTEN_KEEPALIVE int globe_switches_changed()
+{
+    ThePage().hand.switchesChanged();
+    return ThePage().hand.pending();
+}
+
 // The focus left one of the boxes x1, x2 and y1 for another control.
 EMSCRIPTEN_KEEPALIVE void globe_set_y2()
 {

@@ -283,6 +283,8 @@ def turn_default_scene(failures, driver, frames):
     failures.check(driver.execute_script("return window.globeFrames") == stopped, "Stop ends the run")
     frames.take(driver, "default, Sun ticked while turning, stopped", ["sun"])
     ticked(driver, "sun", False)
+    time.sleep(0.2)
+    frames.take(driver, "default, Sun unticked on the stopped globe", [], turns=True)
     click(driver, "start")
     wait_for_frames(driver, 1)
     click_frames_apart(driver, ["sun", "sun", "stop"], 4)  # on and off again: its frames are Sun off
@@ -329,6 +331,20 @@ def turn_other_scenes(driver, frames):
     wait_for(driver, "return window.globeRuns > %d && window.globeFrames >= 3" % runs, "the new run")
     click_frames_apart(driver, ["clouds", "stop"], 2)
     frames.take(driver, "narrow window, Clouds ticked while turning", ["sun", "clouds"])
+
+
+def start_with_clouds(driver, frames):
+    """Clouds ticked (as the scenes left it): a Start samples the clouds from
+    its first frame; stopped, unticking Sun and then Clouds shows at once."""
+    runs = driver.execute_script("return window.globeRuns")
+    click(driver, "start")
+    wait_for(driver, "return window.globeRuns > %d && window.globeFrames >= 3" % runs, "the run with clouds")
+    click_frames_apart(driver, ["stop"], 0)
+    frames.take(driver, "narrow window, a Start with Clouds ticked", ["sun", "clouds"])
+    ticked(driver, "sun", False)
+    time.sleep(0.2)
+    frames.take(driver, "narrow window, Clouds, Sun unticked on the stopped globe", ["clouds"], turns=True)
+    ticked(driver, "clouds", False)
 
 
 def check_hidden_tab(failures, driver, frames):
@@ -439,6 +455,7 @@ def main():
             figures["first frame after the page's first Start"] = driver.execute_script(
                 "return window.globeFirstFrame")
             turn_other_scenes(driver, frames)
+            start_with_clouds(driver, frames)
             check_hidden_tab(failures, driver, frames)
             load_page(driver, url)
             turn_night_lights(driver, frames)
