@@ -423,6 +423,10 @@ def check_sun_of_now(failures, driver, native, frames):
     shown = wait_for(driver, "const boxes = (() => { %s })(); return boxes[0] !== %r && boxes" % (SUN_BOXES, noon[0]),
                      "the sun of the next minute")
     failures.check(shown == evening, "the boxes follow the clock into the next minute: %s" % shown)
+    widths = driver.execute_script("return ['sun-lat', 'sun-lon'].map(id => { const box = document.getElementById(id);"
+                                   " return [box.scrollWidth, box.clientWidth]; })")
+    failures.check(all(text <= box for text, box in widths),
+                   "the boxes show those texts whole (text and box widths %s)" % widths)
     wait_for_frames(driver, driver.execute_script("return window.globeFrames") + 3)
     click_frames_apart(driver, ["stop"], 0)
     frames.take(driver, "default, Sun, now ticked while turning", ["sun"])
