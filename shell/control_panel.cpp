@@ -1,6 +1,7 @@
 #include "control_panel.h"
 
 #include "clouds_box.h"
+#include "now_box.h"
 #include "panel_place.h"
 #include "program_dir.h"
 #include "qt_globe_host.h"
@@ -86,12 +87,7 @@ void TControl_Panel::connectHandlers()
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
     for (QCheckBox* box : {CheckBoxSun, CheckBoxLights})
         connect(box, &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
-    // A turning globe takes the sun of the new minute at its next beat, as it
-    // takes a gesture's boxes; a globe standing still takes it at the next Start.
-    sunOfNow_->setSunMoved([this] {
-        if (globe_.runControl.commandInProgress())
-            globe_.hand.wantTexts(parameterTexts());
-    });
+    sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {

@@ -11,7 +11,8 @@
 // hidden), globeFrameIndex (the beat of the frame on the canvas),
 // globeComposeTimes (milliseconds of each frame, the turn included),
 // globeFirstFrame (milliseconds from the last Start click to the first frame
-// after it) and globePicturesReady.
+// after it) and globePicturesReady. The "now" box reads the page's clock,
+// window.globeClock (milliseconds since 1970), which a test may replace.
 
 const kPictures = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png", "MapEarth.png"];
 // While the page cannot be seen the browser sends no animation frames: a
@@ -29,11 +30,13 @@ window.globeFrameIndex = -1;
 window.globeComposeTimes = [];
 window.globeFirstFrame = null;
 window.globePicturesReady = false;
+window.globeClock = () => Date.now();
 
 const GlobePage = (() => {
   const canvas = document.getElementById("view");
   const context = canvas.getContext("2d");
   const errorLine = document.getElementById("error");
+  const hint = document.getElementById("hint");
   let startClickedAt = 0;
   let firstFramePending = false;
 
@@ -89,7 +92,14 @@ const GlobePage = (() => {
     clearError();
   }
 
+  // Before the first Start the view shows the background and the hint.
+  function showWaitingView() {
+    Module._globe_show_background();
+    hint.hidden = false;
+  }
+
   function runPrepared() {
+    hint.hidden = true;
     window.globeRuns += 1;
     window.globeFrames = 0;
     window.globeBeats = 0;
@@ -126,6 +136,7 @@ const GlobePage = (() => {
     showError,
     clearError,
     startClicked,
+    showWaitingView,
     runPrepared,
     frameShown,
   };
@@ -301,13 +312,37 @@ function ConnectPanel() {
   byId("stop").disabled = false;
 }
 
+// The "now" box, by the program's rule (now_box.h): ticked, the sun's boxes
+// take the point under the sun at the current minute and follow the clock;
+// typing into a sun box unticks it ("input" comes from typing only, not from
+// the texts the core writes).
+function ConnectSunOfNow() {
+  const box = document.getElementById("sun-now");
+  let nextMinute = 0;
+  const followTheClock = () => {
+    clearTimeout(nextMinute);
+    if (!box.checked) return;
+    const secondsLeft = Module._globe_sun_of_now(window.globeClock() / 1000);
+    nextMinute = setTimeout(followTheClock, secondsLeft * 1000);
+  };
+  box.addEventListener("change", followTheClock);
+  for (const id of ["sun-lat", "sun-lon"]) {
+    document.getElementById(id).addEventListener("input", () => {
+      box.checked = false;
+      followTheClock();
+    });
+  }
+}
+
 var Module = {
   onRuntimeInitialized: async () => {
     await Promise.all(kPictures.map(FetchPicture));
     Module._globe_rehearse_start();
+    GlobePage.showWaitingView();
     window.globePicturesReady = true;
     document.getElementById("status").textContent = "";
     ConnectPanel();
+    ConnectSunOfNow();
     ConnectHand();
   },
 };
