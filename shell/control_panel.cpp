@@ -2,6 +2,7 @@
 
 #include "clouds_box.h"
 #include "frame_pacer.h"
+#include "now_box.h"
 #include "panel_place.h"
 #include "program_dir.h"
 #include "qt_globe_host.h"
@@ -86,12 +87,9 @@ void TControl_Panel::connectHandlers()
     for (QLineEdit* box : {EditX1, EditX2, EditY1})
         box->installEventFilter(this);
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
-    // A turning globe takes the sun of the new minute at its next beat, as it
-    // takes a gesture's boxes; a globe standing still takes it at the next Start.
-    sunOfNow_->setSunMoved([this] {
-        if (globe_.runControl.commandInProgress())
-            globe_.hand.wantTexts(parameterTexts());
-    });
+    for (QCheckBox* box : {CheckBoxSun, CheckBoxLights})
+        connect(box, &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
+    sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
@@ -187,8 +185,11 @@ void TControl_Panel::SetY2()
 void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 
 // Ticking Clouds samples the clouds picture; unticking brings back the plain day
-// map under its own name, "MapEarth.png".
+// map under its own name, "MapEarth.png". A globe standing still shows it.
 void TControl_Panel::cloudsClicked()
 {
-    runCommand(errorBox_, [this] { ChooseClouds(globe_, CheckClouds->isChecked()); });
+    runCommand(errorBox_, [this] {
+        ChooseClouds(globe_, CheckClouds->isChecked());
+        gestures_->switchesChanged();
+    });
 }

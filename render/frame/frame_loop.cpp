@@ -20,11 +20,17 @@ bool NextBeat(Globe& globe, GlobeHost& host, const std::function<bool()>& serveS
         ShowFrameOfTheBeat(globe, host);
         return true;
     }
-    if (const std::optional<HandChange> change = globe.hand.take())
+    const std::optional<HandChange> change = globe.hand.take();
+    if (change)
         ApplyHandChange(globe, host, *change);
     CountTurn(globe);
-    if (globe.runControl.stopRequested())
+    if (globe.runControl.stopRequested()) {
+        // A change asked for in the last events (a gesture, a switch) would
+        // otherwise never be seen: the globe now stands still.
+        if (change)
+            ShowStillFrame(globe, host);
         return false;
+    }
     ShowFrameOfTheBeat(globe, host);
     return true;
 }

@@ -15,6 +15,10 @@
 // While the view cannot be seen a beat keeps the turn but composes and
 // shows nothing; the first frame it composes again is the one it would
 // have shown at that beat.
+//
+// A change the hand asked for (Globe::hand) is applied at the beat after the
+// host's events; after the last ones, the globe standing still shows it in a
+// frame of its own.
 
 // The frame of this beat: composed and shown, or skipped while the view
 // cannot be seen. A run's first beat has only this, right after the run is

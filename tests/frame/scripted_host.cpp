@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // A run that a broken loop would never end is stopped here instead.
@@ -33,18 +35,20 @@ void ScriptedHost::pressStart()
 PanelSnapshot ScriptedHost::panel()
 {
     if (starting_) {
-        log.push_back("params");
+        panelRead_ = true;
         if (whileReadingParameters)
             whileReadingParameters();
     } else {
         log.push_back("frame");
         ++frames;
     }
-    return {texts, sun, nightLight};
+    return {texts, sun, nightLight, clouds};
 }
 
 void ScriptedHost::showFrame()
 {
+    if (std::exchange(panelRead_, false))
+        log.push_back("params");
     log.push_back("show");
     if (keepShownImages)
         shownImages.push_back(globe_.viewImage);

@@ -16,9 +16,12 @@
 // (0 = the first step, after the Start's click). Clicks can also be queued
 // while no events run; they are handled at the next event step, as a real
 // window's queue would. It logs every call it gets and every event step:
-// "front", "show", "events", the reading of the panel as "params" at a Start
-// and as "frame" at the start of every frame, and the moments of the run:
-// "loaded", "prepared", "frame shown". The view can be hidden for some beats
+// "front", "show", "events", the reading of the panel as "frame" at the start
+// of every frame, and the moments of the run: "loaded", "prepared", "frame
+// shown". A Start reads the panel before its loads and takes the boxes into
+// the scene after them: that is logged as "params", where the Start goes on
+// past its loads (before it shows the background again), so that a Start
+// whose loads fail logs none. The view can be hidden for some beats
 // of the run (0 = the first asking).
 class ScriptedHost : public GlobeHost {
 public:
@@ -27,6 +30,7 @@ public:
     ParameterTexts texts;
     bool sun = false;
     bool nightLight = false;
+    bool clouds = false;
     std::map<int, std::function<void()>> script;
     std::function<void()> whileReadingParameters; // runs inside a Start's reading of the panel
     std::set<int> hiddenBeats;
@@ -66,11 +70,13 @@ public:
     {
         errors.push_back(error.what());
         starting_ = false;
+        panelRead_ = false;
     }
 
 private:
     Globe& globe_;
     bool starting_ = false; // from a Start's first sight until its pictures are loaded or it failed
+    bool panelRead_ = false; // by the Start, not yet logged as "params"
     int beats_ = 0;
     std::vector<std::function<void()>> queued_;
 };
