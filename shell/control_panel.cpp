@@ -34,6 +34,7 @@ TControl_Panel::TControl_Panel(Globe& globe)
 {
     createControls();
     setFocusOrder();
+    setHints();
     move(kPanelPlace);
     resize(kPanelClientSize);
     runCommand(errorBox_, [this] {
@@ -77,8 +78,11 @@ void TControl_Panel::connectHandlers()
     connect(Stop_Button, &QPushButton::clicked, this, &TControl_Panel::stopClicked);
     connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
     sunOfNow_ = std::make_unique<SunOfNow>(*CheckSunNow, *EditSunLatit, *EditSunLongit);
-    for (QLineEdit* box : {EditX1, EditX2, EditY1})
+    // Return (or Enter) in a 2-D window box writes the top edge, as leaving it does.
+    for (QLineEdit* box : {EditX1, EditX2, EditY1}) {
         box->installEventFilter(this);
+        connect(box, &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
+    }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
     // A turning globe takes the sun of the new minute at its next beat, as it
     // takes a gesture's boxes; a globe standing still takes it at the next Start.

@@ -3,6 +3,7 @@
 
 #include "the_page.h"
 
+#include "box_hints.h"
 #include "clouds_box.h"
 #include "page_calls.h"
 #include "read_parameters.h"
@@ -11,6 +12,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <string_view>
 
 extern "C" {
 
@@ -50,7 +52,15 @@ EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
     RunCommand([&] { ChooseClouds(ThePage().globe, ticked != 0); });
 }
 
-// The focus left one of the boxes x1, x2 and y1 for another control.
+// The title of the page's element `id`: what it holds and in what unit, as
+// the program's panel says it; empty for an element without one.
+EMSCRIPTEN_KEEPALIVE const char* globe_hint(const char* id)
+{
+    const std::string_view hint = HintFor(id);
+    return hint.empty() ? "" : hint.data(); // the table's texts are literals, each ended by a NUL
+}
+
+// The focus left one of the boxes x1, x2 and y1 for another control (or Return was pressed there).
 EMSCRIPTEN_KEEPALIVE void globe_set_y2()
 {
     Page& page = ThePage();
