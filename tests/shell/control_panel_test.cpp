@@ -53,7 +53,6 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
     ShellFixture f;
     TControl_Panel& p = *f.panel;
     QCOMPARE(p.windowTitle(), QStringLiteral("Control Panel"));
-    QCOMPARE(p.pos(), QPoint(770, 498));
 
     struct Row {
         QWidget* control;

@@ -7,6 +7,7 @@
 #include "picture_folder.h"
 #include "shell_fixture.h"
 #include "start_command.h"
+#include "tool_run.h"
 #include "top_edge.h"
 #include "turn_by_columns.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -70,18 +72,18 @@ struct StartedPanel : ShellFixture {
     }
 };
 
-// A windowless host whose boxes say `texts`, the sun ticked, that stops the
-// globe after a number of frames.
+// A windowless host whose boxes say `texts`, the sun ticked unless told, that
+// stops the globe after a number of frames.
 class StoppingHost : public GlobeHost {
 public:
-    StoppingHost(Globe& globe, ParameterTexts texts, int frames)
-        : globe_(globe), texts_(std::move(texts)), frames_(frames)
+    StoppingHost(Globe& globe, ParameterTexts texts, int frames, bool sun)
+        : globe_(globe), texts_(std::move(texts)), frames_(frames), sun_(sun)
     {
     }
 
     void bringPanelToFront() override {}
     ParameterTexts parameterTexts() override { return texts_; }
-    bool sunTicked() override { return true; }
+    bool sunTicked() override { return sun_; }
     bool nightLightTicked() override { return false; }
     void showFrame() override {}
     void runPendingEvents() override {}
@@ -95,18 +97,27 @@ private:
     Globe& globe_;
     ParameterTexts texts_;
     int frames_;
+    bool sun_;
 };
 
 // The frame a Start with these boxes shows after `turns` turns, composed by a
 // globe of its own through the core.
-Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts, std::uint64_t turns)
+Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts, std::uint64_t turns, bool sun = true)
 {
     auto globe = std::make_unique<Globe>();
     globe->ProgramDir = pictures.dir();
-    StoppingHost host(*globe, texts, int(turns) + 1);
+    StoppingHost host(*globe, texts, int(turns) + 1, sun);
     RunStartCommand(*globe, host);
     return globe->viewImage;
 }
+
+// The pictures, the day map replaced by the clouds picture.
+struct CloudsAsDayMap : PictureFolder {
+    explicit CloudsAsDayMap(const PictureFolder& pictures)
+    {
+        write("EarthMap.png", Loaded(pictures.path("Earthclouds.png")));
+    }
+};
 
 void SendWheel(QWidget& view, QPoint imagePixel, int eighths)
 {
@@ -314,6 +325,8 @@ void GesturesTest::gesturesBeforeAnyStartDoNothing()
     const ParameterTexts boxes = f.panel->parameterTexts();
     for (const Gesture gesture : {Gesture::DragSideways, Gesture::DragDown, Gesture::WheelUp, Gesture::KeyPlus})
         Perform(gesture, f.panel->Draw3D());
+    for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckBoxLights, f.panel->CheckClouds})
+        QTest::mouseClick(box, Qt::LeftButton);
     QTest::qWait(50);
     QVERIFY(f.globe->viewImage == white);
     QVERIFY(f.panel->parameterTexts() == boxes);
@@ -366,5 +379,67 @@ void GesturesTest::escapeStopsTheTurningGlobe()
     };
     f.start(1000);
     QCOMPARE(f.framesShown, 2);
+    QVERIFY(f.errors.isEmpty());
+}
+
+// Ticked, the Clouds box has the Start sample the clouds picture from its
+// first frame; a clouds picture of another size than the day map ends the
+// Start with the error box naming it.
+void GesturesTest::aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap()
+{
+    StartedPanel f;
+    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    f.start(kFramesBeforeGesture);
+    const CloudsAsDayMap clouds(f.pictures);
+    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, f.panel->parameterTexts(), kFramesBeforeGesture - 1));
+    QVERIFY(f.errors.isEmpty());
+
+    f.pictures.write("Earthclouds.png", PlainPicture(PictureFolder::kMapWidth + 1, PictureFolder::kMapHeight, 1, 2, 3));
+    QTest::mouseClick(f.panel->Start_Button, Qt::LeftButton);
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains(QString::fromStdString(f.pictures.path("Earthclouds.png"))), qPrintable(f.errors[0]));
+}
+
+// Stopped, the globe shows a switch at once: the frame of the new switches at
+// the turn it stands at. Switches clicked in a row show as they end.
+void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
+{
+    StartedPanel f;
+    f.start(kFramesBeforeGesture);
+    const ParameterTexts texts = f.panel->parameterTexts();
+
+    QTest::mouseClick(f.panel->CheckBoxSun, Qt::LeftButton);
+    QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + 1);
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, kFramesBeforeGesture, false));
+
+    for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckClouds, f.panel->CheckBoxLights,
+                           f.panel->CheckBoxLights, f.panel->CheckBoxSun})
+        QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(f.framesShown > kFramesBeforeGesture + 1);
+    QTest::qWait(50); // a refresh more: nothing else is shown
+    const CloudsAsDayMap clouds(f.pictures);
+    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, texts, kFramesBeforeGesture, false));
+    QCOMPARE(f.globe->buffers.columns().turnsCounted(), std::uint64_t(kFramesBeforeGesture));
+    QVERIFY(f.errors.isEmpty());
+}
+
+// Switches clicked while the Start loads (in its early event step) count as
+// they end, from its first frame on.
+void GesturesTest::switchesClickedWhileTheStartLoadsCountAsTheyEnd()
+{
+    StartedPanel f;
+    bool whileLoading = false;
+    QTimer::singleShot(0, f.panel.get(), [&] {
+        whileLoading = f.globe->runControl.commandInProgress() && !f.globe->hand.viewReady();
+        for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckClouds, f.panel->CheckBoxLights,
+                               f.panel->CheckClouds, f.panel->CheckClouds, f.panel->CheckBoxLights})
+            QTest::mouseClick(box, Qt::LeftButton);
+    });
+    f.start(kFramesBeforeGesture);
+    QVERIFY(whileLoading);
+    QCOMPARE(f.framesShown, kFramesBeforeGesture);
+    const CloudsAsDayMap clouds(f.pictures);
+    QVERIFY(f.globe->viewImage ==
+            FrameOfAStart(clouds, f.panel->parameterTexts(), kFramesBeforeGesture - 1, false));
     QVERIFY(f.errors.isEmpty());
 }

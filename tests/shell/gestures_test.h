@@ -13,4 +13,7 @@ private slots:
     void aBoxTheSceneRefusesMakesNoErrorBox();
     void aGestureWhileTurningTakesEffectAtTheNextBeat();
     void escapeStopsTheTurningGlobe();
+    void aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap();
+    void aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce();
+    void switchesClickedWhileTheStartLoadsCountAsTheyEnd();
 };

@@ -150,7 +150,7 @@ from the program folder; letter case in their names does not matter.
                     existing FILE is replaced. May be given with --out.
   --sun             shade by the sun (the "Sun" box)
   --lights          night lights on the dark side, with --sun (the "night light" box)
-  --clouds          sample )" + kCloudsMapName + R"(, as ticking the "Clouds" box does
+  --clouds          sample )" + kCloudsMapName + R"( (the "Clouds" box, ticked at the Start)
 
 The panel's boxes, as texts read like the panel reads them (defaults in brackets):
   --obs-lat TEXT    observer latitude, degrees ()" + box.ObsLatit + R"()
