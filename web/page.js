@@ -9,6 +9,8 @@
 // globeFrames (frames composed in the current run), globeBeats (event steps
 // of the current run: one a frame, composed or not, as while the page is
 // hidden), globeFrameIndex (the beat of the frame on the canvas),
+// globeStillFrames (frames shown on the globe standing still, after a gesture
+// or a switch),
 // globeComposeTimes (milliseconds of each frame, the turn included),
 // globeFirstFrame (milliseconds from the last Start click to the first frame
 // after it) and globePicturesReady. The "now" box reads the page's clock,
@@ -27,6 +29,7 @@ window.globeRuns = 0;
 window.globeFrames = 0;
 window.globeBeats = 0;
 window.globeFrameIndex = -1;
+window.globeStillFrames = 0;
 window.globeComposeTimes = [];
 window.globeFirstFrame = null;
 window.globePicturesReady = false;
@@ -196,6 +199,7 @@ function ShowWhenStill(pending) {
   requestAnimationFrame(() => {
     stillScheduled = false;
     Module._globe_apply_while_still();
+    window.globeStillFrames += 1;
   });
 }
 

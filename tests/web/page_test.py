@@ -381,9 +381,9 @@ def turn_other_scenes(driver, frames):
 
 def untick_on_stopped_globe(driver, name):
     """Unticks a switch of the stopped globe and waits for the frame it shows."""
-    shown = driver.execute_script("return window.globeFrames")
+    shown = driver.execute_script("return window.globeStillFrames")
     ticked(driver, name, False)
-    wait_for(driver, "return window.globeFrames > %d" % shown, "the stopped globe's frame without " + name)
+    wait_for(driver, "return window.globeStillFrames > %d" % shown, "the stopped globe's frame without " + name)
 
 
 def start_with_clouds(driver, frames):
