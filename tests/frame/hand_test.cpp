@@ -256,8 +256,8 @@ TEST(BoxGestures, TiltMovesTheLatitudeAgainstTheDragAndStopsAtThePoles)
         double dyPlane;
         const char* expected;
     };
-    for (const Case c : {Case{"15", 0.1, "9.2704"}, Case{"15", -0.1, "20.7296"}, Case{"80", -0.5, "90.0000"},
-                         Case{"-85", 1.0, "-90.0000"}, Case{"0", 0.0, "0.0000"}}) {
+    for (const Case c : {Case{"15", 0.1, "9.27"}, Case{"15", -0.1, "20.73"}, Case{"80", -0.5, "90"},
+                         Case{"-85", 1.0, "-90"}, Case{"0", 0.0, "0"}, Case{"1", 0.01, ".43"}}) {
         ParameterTexts texts;
         texts.ObsLatit = c.latitude;
         const ParameterTexts tilted = Tilted(texts, c.dyPlane);
@@ -273,17 +273,19 @@ TEST(BoxGestures, ZoomScalesTheWindowAboutThePointerWithinLimits)
         const char *x1, *x2, *y1;
     };
     // The default window -1.2 .. 2.5 wide 3.7, on 700 x 760.
-    for (const Case c : {Case{1, 0, 0, "-0.9600", "2.0000", "-0.9600"}, Case{-1, 0, 0, "-1.5000", "3.1250", "-1.5000"},
-                         Case{1, 1, 1, "-0.7600", "2.2000", "-0.7600"},
-                         Case{100, 0, 0, "-0.0162", "0.0338", "-0.0162"},
-                         Case{-100, 0, 0, "-59.7440", "124.4666", "-59.7440"}}) {
+    for (const Case c : {Case{1, 0, 0, "-.96", "2", "-.96"}, Case{-1, 0, 0, "-1.5", "3.125", "-1.5"},
+                         Case{1, 1, 1, "-.76", "2.2", "-.76"},
+                         Case{100, 0, 0, "-.0162", ".0338", "-.0162"},
+                         Case{-100, 0, 0, "-59.74", "124.5", "-59.74"}}) {
         const ParameterTexts zoomed = Zoomed({}, c.notches, c.x, c.y, 700, 760);
         EXPECT_EQ(zoomed.X1, c.x1) << c.notches;
         EXPECT_EQ(zoomed.X2, c.x2) << c.notches;
         EXPECT_EQ(zoomed.Y1, c.y1) << c.notches;
         const double y2 = ReadNumber(zoomed.Y2);
         const double width = ReadNumber(zoomed.X2) - ReadNumber(zoomed.X1);
-        EXPECT_NEAR(y2 - ReadNumber(zoomed.Y1), width * 760 / 700, 0.006) << c.notches;
+        // The top edge of the written edges, to four significant digits: the window keeps the view's shape.
+        const double lastPlace = std::pow(10.0, std::fabs(y2) < 1 ? -4 : std::floor(std::log10(std::fabs(y2))) - 3);
+        EXPECT_NEAR(y2 - ReadNumber(zoomed.Y1), width * 760 / 700, lastPlace / 2) << c.notches;
     }
     EXPECT_EQ(Zoomed(WithView("0", "1", "1", "0", "1"), 1, 0, 0, 700, 760).X1, "1"); // no width: left alone
 }

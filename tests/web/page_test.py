@@ -277,9 +277,20 @@ def check_panel(failures, driver):
     set_boxes(driver, {"x1": "0", "x2": "1", "y1": "0"})
     top = driver.find_element(By.ID, "y2").get_attribute("value")
     failures.check(top == "0.75", "leaving a 2-D window box writes the top edge: 0, 1, 0 give %s" % top)
+    box = driver.find_element(By.ID, "x2")
+    box.clear()
+    box.send_keys("3", Keys.ENTER)
+    top = driver.find_element(By.ID, "y2").get_attribute("value")
+    failures.check(top == "2.25", "Return in a 2-D window box writes the top edge: 0, 3, 0 give %s" % top)
     set_boxes(driver, {"x1": INITIAL_TEXTS["x1"], "x2": INITIAL_TEXTS["x2"], "y1": INITIAL_TEXTS["y1"]})
     top = driver.find_element(By.ID, "y2").get_attribute("value")
     failures.check(top == "1.57", "the initial window gives the top edge 1.57 again: %s" % top)
+    untitled = driver.execute_script("""return [...document.querySelectorAll("#panel input, #panel button, #view")]
+        .filter((control) => !control.title).map((control) => control.id)""")
+    failures.check(untitled == [], "every control of the page has a title (none on %s)" % untitled)
+    title = driver.find_element(By.ID, "obs-lat").get_attribute("title")
+    failures.check(title.startswith("Observer latitude, degrees, \u221290 \u2026 90"),
+                   "a box's title says what it holds and in what unit: %r" % title)
 
 
 def check_waiting_view(failures, driver, native, work):
