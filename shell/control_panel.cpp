@@ -37,6 +37,7 @@ TControl_Panel::TControl_Panel(Globe& globe)
 {
     createControls();
     setFocusOrder();
+    setHints();
     // The layout is fixed: the panel can be neither resized nor maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -84,8 +85,11 @@ void TControl_Panel::connectHandlers()
     connect(Stop_Button, &QPushButton::clicked, this, &TControl_Panel::stopClicked);
     connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
     sunOfNow_ = std::make_unique<SunOfNow>(*CheckSunNow, *EditSunLatit, *EditSunLongit);
-    for (QLineEdit* box : {EditX1, EditX2, EditY1})
+    // Return (or Enter) in a 2-D window box writes the top edge, as leaving it does.
+    for (QLineEdit* box : {EditX1, EditX2, EditY1}) {
         box->installEventFilter(this);
+        connect(box, &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
+    }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
     for (QCheckBox* box : {CheckBoxSun, CheckBoxLights})
         connect(box, &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });

@@ -82,6 +82,7 @@ protected:
 private:
     void createControls();
     void setFocusOrder();
+    void setHints();
     void connectHandlers();
     void SetDraw3D(); // creates the view window
     void setProgramDir();

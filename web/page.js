@@ -324,15 +324,30 @@ function ConnectPanel() {
   for (const id of ["sun", "lights"]) {
     byId(id).addEventListener("change", () => ShowWhenStill(Module._globe_switches_changed()));
   }
-  // The top-edge rule runs when the focus leaves one of these boxes for another control.
+  // The top-edge rule runs when the focus leaves one of these boxes for
+  // another control, and when Return is pressed in one.
   for (const id of ["x1", "x2", "y1"]) {
     byId(id).addEventListener("blur", (event) => {
       if (event.relatedTarget) Module._globe_set_y2();
+    });
+    byId(id).addEventListener("keydown", (event) => {
+      if (event.key === "Enter") Module._globe_set_y2();
     });
   }
   byId("panel").addEventListener("submit", (event) => event.preventDefault());
   byId("start").disabled = false;
   byId("stop").disabled = false;
+}
+
+// Each control's title, and its labels', from the core's table of hints:
+// what it holds and in what unit, as the program's panel says it.
+function ShowHints() {
+  for (const control of document.querySelectorAll("#panel [id], #view")) {
+    const hint = Module.ccall("globe_hint", "string", ["string"], [control.id]);
+    if (!hint) continue;
+    control.title = hint;
+    for (const label of control.labels ?? []) label.title = hint;
+  }
 }
 
 // The "now" box, by the program's rule (now_box.h): ticked, the sun's boxes
@@ -359,6 +374,7 @@ function ConnectSunOfNow() {
 
 var Module = {
   onRuntimeInitialized: async () => {
+    ShowHints();
     await Promise.all(kPictures.map(FetchPicture));
     Module._globe_rehearse_start();
     GlobePage.showWaitingView();

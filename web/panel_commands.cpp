@@ -3,6 +3,7 @@
 
 #include "the_page.h"
 
+#include "box_hints.h"
 #include "clouds_box.h"
 #include "now_box.h"
 #include "page_calls.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 extern "C" {
 
@@ -66,6 +68,14 @@ EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
     RunCommand([&] { ChooseClouds(ThePage().globe, ticked != 0); });
 }
 
+// The title of the page's element `id`: what it holds and in what unit, as
+// the program's panel says it; empty for an element without one.
+EMSCRIPTEN_KEEPALIVE const char* globe_hint(const char* id)
+{
+    const std::string_view hint = HintFor(id);
+    return hint.empty() ? "" : hint.data(); // the table's texts are literals, each ended by a NUL
+}
+
 // Sun, night light or Clouds changed: says whether the globe, standing
 // still, now waits to show it (globe_apply_while_still, as after a gesture).
 EMSCRIPTEN_KEEPALIVE int globe_switches_changed()
@@ -88,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE int globe_sun_of_now(double nowSeconds)
     return static_cast<int>(sun.secondsLeft);
 }
 
-// The focus left one of the boxes x1, x2 and y1 for another control.
+// The focus left one of the boxes x1, x2 and y1 for another control (or Return was pressed there).
 EMSCRIPTEN_KEEPALIVE void globe_set_y2()
 {
     Page& page = ThePage();

@@ -10,7 +10,9 @@
 // animation frame, a plain loop): compose a frame and show it; the host's
 // events run; at the next beat turn the texel columns by four and compose
 // again, while StopRequested is false. A Stop given between two beats ends
-// the run at the next one, after that frame's turn and before any frame.
+// the run at the next one, before that frame's turn: the globe stands still
+// at the turn of the frame it shows, and what is composed on it later starts
+// from there.
 //
 // While the view cannot be seen a beat keeps the turn but composes and
 // shows nothing; the first frame it composes again is the one it would
@@ -29,6 +31,6 @@ void ShowFrameOfTheBeat(Globe& globe, GlobeHost& host);
 // serveStart first; it prepares the run again and returns whether it
 // succeeded. The new run's first frame follows, before any turn; after a
 // failed one the beat goes on as if nothing had been clicked: the change the
-// hand asked for, the turn, then the next frame unless Stop was asked.
+// hand asked for, then, unless Stop was asked, the turn and the next frame.
 // Returns whether the run goes on.
 bool NextBeat(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart);

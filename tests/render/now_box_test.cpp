@@ -27,7 +27,7 @@ TEST(NowBox, GivesTheSunOfTheMinutesStartAndTheSecondsToTheNext)
         EXPECT_EQ(sun.texts.longitude, expected.longitude) << c.now;
         EXPECT_EQ(sun.secondsLeft, c.secondsLeft) << c.now;
     }
-    EXPECT_EQ(SunOfMinuteAt(ParseUtcMoment("2026-06-21T12:00:59Z")).texts.longitude, "0.4561");
+    EXPECT_EQ(SunOfMinuteAt(ParseUtcMoment("2026-06-21T12:00:59Z")).texts.longitude, ".46");
 }
 
 // The boxes the "now" box wrote reach a turning globe as a gesture's would;

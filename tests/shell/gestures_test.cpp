@@ -1,6 +1,7 @@
 #include "gestures_test.h"
 
 #include "box_gestures.h"
+#include "box_room.h"
 #include "globe_error.h"
 #include "number_text.h"
 #include "picture_folder.h"
@@ -182,8 +183,8 @@ void CheckBoxes(Gesture gesture, const ParameterTexts& was, const ParameterTexts
         const Drag drag = DragOf(gesture);
         const double dy = before.PixelToY(drag.to.y()) - before.PixelToY(drag.from.y());
         QVERIFY(dy < 0);
-        // Each of the three moves wrote its latitude to 4 decimals.
-        QVERIFY(std::fabs(latitude - (oldLatitude - dy * degrees)) < 2e-4);
+        // Each of the three moves wrote its latitude to hundredths.
+        QVERIFY(std::fabs(latitude - (oldLatitude - dy * degrees)) < 0.015);
         QCOMPARE(now.X1, was.X1);
         return;
     }
@@ -201,7 +202,7 @@ void CheckBoxes(Gesture gesture, const ParameterTexts& was, const ParameterTexts
         const double x = gesture == Gesture::KeyPlus || gesture == Gesture::KeyMinus ? before.PixelToX(350)
                                                                                        : before.PixelToX(300);
         QVERIFY(std::fabs((x - x1) / (x2 - x1) - (x - oldX1) / (oldX2 - oldX1)) < 1e-3);
-        QCOMPARE(now.Y2, FormatFixed2(ComputeY2(x1, x2, ReadNumber(now.Y1), 700, 760)));
+        QCOMPARE(now.Y2, ShortText(ComputeY2(x1, x2, ReadNumber(now.Y1), 700, 760), 4, 4));
         QCOMPARE(now.ObsLatit, was.ObsLatit);
         return;
     }
@@ -211,7 +212,69 @@ void CheckBoxes(Gesture gesture, const ParameterTexts& was, const ParameterTexts
     }
 }
 
+// Gestures repeated until the boxes hold their longest texts: windows as wide
+// and as narrow as a zoom makes them, off the middle, latitudes at the poles
+// and between whole degrees.
+enum class Series { ZoomOutAboutTheBottomLeft, ZoomOutAboutTheTopRight, ZoomInOffTheMiddle, TiltSouth, TiltNorth,
+                    SmallDrags };
+
+void PerformStep(Series series, QWidget& view, int step)
+{
+    switch (series) {
+    case Series::ZoomOutAboutTheBottomLeft:
+        return SendWheel(view, {2, 757}, -240);
+    case Series::ZoomOutAboutTheTopRight:
+        return SendWheel(view, {697, 2}, -240);
+    case Series::ZoomInOffTheMiddle:
+        return SendWheel(view, {120, 610}, step % 2 ? 240 : 120);
+    case Series::TiltSouth:
+        return QTest::keyClick(&view, Qt::Key_Up);
+    case Series::TiltNorth:
+        return QTest::keyClick(&view, Qt::Key_Down);
+    case Series::SmallDrags:
+        return DragBy(view, {{230, 380}, {230, 380 + (step % 2 ? 1 : -2) * (step % 3 + 1)}});
+    }
+}
+
 } // namespace
+
+void GesturesTest::theTextsAGestureWritesShowWhole_data()
+{
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("zoom out about the bottom left") << Series::ZoomOutAboutTheBottomLeft << 11;
+    QTest::newRow("zoom out about the top right") << Series::ZoomOutAboutTheTopRight << 11;
+    QTest::newRow("zoom in off the middle") << Series::ZoomInOffTheMiddle << 16;
+    QTest::newRow("tilt to the south pole") << Series::TiltSouth << 12;
+    QTest::newRow("tilt to the north pole") << Series::TiltNorth << 9;
+    QTest::newRow("small drags") << Series::SmallDrags << 8;
+}
+
+// Every text a gesture writes is seen whole in its box, in the panel's font and
+// at the box's size.
+void GesturesTest::theTextsAGestureWritesShowWhole()
+{
+    QFETCH(Series, series);
+    QFETCH(int, steps);
+    StartedPanel f;
+    f.start(kFramesBeforeGesture);
+    TControl_Panel& p = *f.panel;
+    p.EditX1->setText(QStringLiteral("-5.6660")); // what a zoom once wrote: cut in its box
+    QVERIFY(!ShowsWholeText(*p.EditX1));
+    p.EditX1->setText(QString::fromStdString(ParameterTexts().X1));
+    QStringList written;
+    for (int step = 0; step < steps; ++step) {
+        PerformStep(series, p.Draw3D(), step);
+        QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + step + 1);
+        for (QLineEdit* box : {p.EditObsLatit, p.EditX1, p.EditX2, p.EditY1, p.EditY2}) {
+            QVERIFY2(ShowsWholeText(*box), qPrintable(box->text() + " does not fit"));
+            written << box->text();
+        }
+    }
+    written.removeDuplicates();
+    QVERIFY(written.size() > steps); // the gestures changed the boxes
+    QVERIFY(f.errors.isEmpty());
+}
 
 void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame_data()
 {
@@ -228,8 +291,9 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame_data()
 }
 
 // After the gesture, while the globe stands still, the view shows exactly the
-// frame of a Start with the boxes as they now stand, turned by the frames
-// before and the gesture's extra beats.
+// frame of a Start with the boxes as they now stand, at the turn of the frame
+// that was on screen (the last of the frames before) and the gesture's extra
+// beats.
 void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
 {
     QFETCH(Gesture, gesture);
@@ -247,7 +311,7 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
     CheckBoxes(gesture, was, now, before);
     if (now.ObsLatit != was.ObsLatit) // the narrow box shows the text's start
         QCOMPARE(f.panel->EditObsLatit->cursorPosition(), 0);
-    const std::uint64_t turns = kFramesBeforeGesture + BeatsForColumns(columns, PictureFolder::kMapWidth);
+    const std::uint64_t turns = kFramesBeforeGesture - 1 + BeatsForColumns(columns, PictureFolder::kMapWidth);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, now, turns));
     QVERIFY(f.errors.isEmpty());
 }
@@ -335,17 +399,20 @@ void GesturesTest::aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap()
     QVERIFY2(f.errors[0].contains(QString::fromStdString(f.pictures.path("Earthclouds.png"))), qPrintable(f.errors[0]));
 }
 
-// Stopped, the globe shows a switch at once: the frame of the new switches at
-// the turn it stands at. Switches clicked in a row show as they end.
+// Stopped, the globe shows a switch at once: the frame on screen with the new
+// switches, at the turn it stands at. Switches clicked in a row show as they
+// end.
 void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
 {
     StartedPanel f;
     f.start(kFramesBeforeGesture);
     const ParameterTexts texts = f.panel->parameterTexts();
+    const std::uint64_t turn = kFramesBeforeGesture - 1; // the turn of the frame on screen
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn));
 
     QTest::mouseClick(f.panel->CheckBoxSun, Qt::LeftButton);
     QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + 1);
-    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, kFramesBeforeGesture, false));
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn, false));
 
     for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckClouds, f.panel->CheckBoxLights,
                            f.panel->CheckBoxLights, f.panel->CheckBoxSun})
@@ -353,8 +420,8 @@ void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
     QTRY_VERIFY(f.framesShown > kFramesBeforeGesture + 1);
     QTest::qWait(50); // a refresh more: nothing else is shown
     const CloudsAsDayMap clouds(f.pictures);
-    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, texts, kFramesBeforeGesture, false));
-    QCOMPARE(f.globe->buffers.columns().turnsCounted(), std::uint64_t(kFramesBeforeGesture));
+    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, texts, turn, false));
+    QCOMPARE(f.globe->buffers.columns().turnsCounted(), turn);
     QVERIFY(f.errors.isEmpty());
 }
 

@@ -7,6 +7,8 @@ class GesturesTest : public QObject {
 private slots:
     void eachGestureChangesTheBoxesAndShowsTheirFrame_data();
     void eachGestureChangesTheBoxesAndShowsTheirFrame();
+    void theTextsAGestureWritesShowWhole_data();
+    void theTextsAGestureWritesShowWhole();
     void gesturesBeforeAnyStartDoNothing();
     void aBoxTheSceneRefusesMakesNoErrorBox();
     void aGestureWhileTurningTakesEffectAtTheNextBeat();
