@@ -376,7 +376,6 @@ var Module = {
   onRuntimeInitialized: async () => {
     ShowHints();
     await Promise.all(kPictures.map(FetchPicture));
-    Module._globe_rehearse_start();
     GlobePage.showWaitingView();
     window.globePicturesReady = true;
     document.getElementById("status").textContent = "";

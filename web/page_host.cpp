@@ -45,25 +45,18 @@ PanelSnapshot PageHost::panel()
     for (std::string* text : {&texts.X1, &texts.X2, &texts.Y1, &texts.Y2, &texts.ObsLatit, &texts.ObsDist,
                               &texts.SunLongit, &texts.SunLatit})
         *text = NextLine(lines, at);
-    // Unseen, Sun is off: a frame then takes no night-light draw.
-    panel.sun = NextLine(lines, at) == "1" && !unseen_;
-    panel.nightLight = NextLine(lines, at) == "1" && !unseen_;
+    panel.sun = NextLine(lines, at) == "1";
+    panel.nightLight = NextLine(lines, at) == "1";
     panel.clouds = NextLine(lines, at) == "1";
     return panel;
 }
 
-void PageHost::showFrame()
-{
-    if (!unseen_)
-        draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height());
-}
+void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height()); }
 
 // The frame's time is from the start of its beat to here: the turn and the
 // compose.
 void PageHost::showFrameRegion(RegionCut changed)
 {
-    if (unseen_)
-        return;
     const double composed = emscripten_get_now() - composeStart_;
     draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
     page_frame_shown(composed);
@@ -75,10 +68,6 @@ bool PageHost::viewExposed() { return page_view_visible() != 0; }
 
 void PageHost::runPrepared()
 {
-    if (unseen_) {
-        globe_.runControl.requestStop();
-        return;
-    }
     page_run_prepared();
     composeStart_ = emscripten_get_now();
 }

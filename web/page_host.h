@@ -30,11 +30,6 @@ public:
     // A beat begins: its frame's time counts from here.
     void beatBegins();
 
-    // While unseen the host shows nothing and tells the page nothing, has Sun
-    // unticked and stops a run after its first frame: a Start rehearsed
-    // before anyone clicks (panel_commands.cpp).
-    void setUnseen(bool unseen) { unseen_ = unseen; }
-
 private:
     // The pixels of the view image from (left, top), width x height, onto the canvas.
     void draw(int left, int top, int width, int height);
@@ -42,6 +37,5 @@ private:
     Globe& globe_;
     std::vector<std::uint32_t> rgba_; // one word a pixel, bytes red, green, blue, alpha
     double composeStart_ = 0.0;       // when the beat that composes the next frame began
-    bool unseen_ = false;
 };
 

@@ -41,26 +41,6 @@ EMSCRIPTEN_KEEPALIVE int globe_beat()
     return goesOn;
 }
 
-// A Start rehearsed unseen once the pictures are in, before the page takes
-// clicks: the browser compiles the code it runs and the pictures are kept
-// decoded, so the first Start clicked is as quick as any later one. Nothing
-// of it is seen or kept for the user: no frame is shown, the Sun box is
-// unticked (no night-light draw is taken), an error is left for a Start
-// clicked to show, and the view is white again with nothing a gesture could
-// change.
-EMSCRIPTEN_KEEPALIVE void globe_rehearse_start()
-{
-    Page& page = ThePage();
-    page.host.setUnseen(true);
-    try {
-        RunStartInPlainLoop(page.globe, page.host);
-    } catch (const std::exception&) {
-    }
-    page.host.setUnseen(false);
-    page.globe.hand.viewGone();
-    page.whiteView();
-}
-
 EMSCRIPTEN_KEEPALIVE void globe_stop() { ThePage().globe.runControl.requestStop(); }
 
 EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
