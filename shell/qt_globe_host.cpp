@@ -20,14 +20,6 @@ bool QtGlobeHost::sunTicked() { return panel_.CheckBoxSun->isChecked(); }
 
 bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked(); }
 
-void QtGlobeHost::composeFrame(Globe& globe, FrameSwitches switches)
-{
-    if (composeInstead_)
-        composeInstead_(globe, switches);
-    else
-        GlobeHost::composeFrame(globe, switches);
-}
-
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
 void QtGlobeHost::showFrameRegion(RegionCut changed)

@@ -128,7 +128,7 @@ TEST(RecomputeKeepingTurns, ShowsTheFrameOfAStartWithTheseBoxesAtTheSameTurn)
         changed.globe->hand.wantTexts(texts);
         ASSERT_TRUE(ApplyPendingHandChangeAndShow(*changed.globe, changed.host));
         StartedGlobe fresh(pictures, texts, kTurns + 1);
-        EXPECT_EQ(changed.globe->buffers.columns().turnsCounted(), kTurns);
+        EXPECT_EQ(changed.globe->buffers.turnsCounted(), kTurns);
         EXPECT_TRUE(changed.globe->viewImage == fresh.globe->viewImage) << texts.ObsLatit;
     }
 }
