@@ -27,6 +27,9 @@ public:
     virtual ParameterTexts parameterTexts() = 0;
     virtual bool sunTicked() = 0;
     virtual bool nightLightTicked() = 0;
+    // Read by a Start: ticked, it samples the clouds picture. A host without
+    // the box has it unticked.
+    virtual bool cloudsTicked() { return false; }
     // Puts the view image on screen now.
     virtual void showFrame() = 0;
     // The same after a frame, which changes only the pixels of `changed`: a

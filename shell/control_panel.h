@@ -77,10 +77,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
     void setFocusOrder();
+    void setHints();
     void connectHandlers();
     void SetDraw3D(); // creates the view window
     void setProgramDir();

@@ -20,6 +20,8 @@ bool QtGlobeHost::sunTicked() { return panel_.CheckBoxSun->isChecked(); }
 
 bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked(); }
 
+bool QtGlobeHost::cloudsTicked() { return panel_.CheckClouds->isChecked(); }
+
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
 void QtGlobeHost::showFrameRegion(RegionCut changed)

@@ -11,11 +11,15 @@
 // window events run, turn the texel columns by four; again while
 // StopRequested is false. The frames are composed by `frames`: the program's
 // own unless another is given. A Stop given during a frame's event step ends the
-// loop after that frame's turn.
+// loop before that frame's turn: the globe stands still at the turn of the
+// frame it shows, and what is composed on it later starts from there.
 //
 // While the view cannot be seen the loop keeps its pace and its turn but
 // composes and shows nothing; the first frame it composes again is the one it
 // would have shown at that beat.
+//
+// A change the hand asked for (Globe::hand) is applied after the event step;
+// after the last one, the globe standing still shows it in a frame of its own.
 //
 // A Start clicked during an event step is handed to serveStart after that
 // step; it prepares the run again and returns whether it succeeded. The loop
