@@ -22,14 +22,6 @@ bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked()
 
 bool QtGlobeHost::cloudsTicked() { return panel_.CheckClouds->isChecked(); }
 
-void QtGlobeHost::composeFrame(Globe& globe, FrameSwitches switches)
-{
-    if (composeInstead_)
-        composeInstead_(globe, switches);
-    else
-        GlobeHost::composeFrame(globe, switches);
-}
-
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
 void QtGlobeHost::showFrameRegion(RegionCut changed)
