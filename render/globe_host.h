@@ -27,8 +27,6 @@ struct PanelSnapshot {
 };
 
 class GlobeError;
-struct FrameSwitches;
-struct Globe;
 
 // The windows as the Start and the beats of a run meet them: what the core
 // reads (the panel's snapshot; whether the view can be seen),
@@ -51,11 +49,6 @@ public:
 
     // What the core tells.
     virtual void bringPanelToFront() {}
-    // Composes the frame the beat shows next into the view image, with the
-    // switches the host's check boxes gave: the program's frame, its night
-    // lights drawn from the globe's own generator. The floor program, which
-    // the program's cost is measured against, composes its own in its place.
-    virtual void composeFrame(Globe& globe, FrameSwitches switches);
     // Puts the view image on screen now.
     virtual void showFrame() = 0;
     // The same after a frame, which changes only the pixels of `changed`: a

@@ -126,14 +126,14 @@ void Prepared(Globe& globe, GlobeHost& host)
 }
 
 // The first beat of a command: the rest of its Start, then its first frame.
-void PrepareRun(Globe& globe, GlobeHost& host)
+void PrepareRun(Globe& globe, GlobeHost& host, FrameComposing& frames)
 {
     {
         const LoadingRound loads;
         LoadAndCompute(globe, host);
     }
     Prepared(globe, host);
-    ShowFrameOfTheBeat(globe, host);
+    ShowFrameOfTheBeat(globe, host, frames);
 }
 
 // A Start clicked during the run, served at the next beat. The host's events
@@ -154,13 +154,13 @@ bool ServeStart(Globe& globe, GlobeHost& host)
 }
 
 // Whether the run goes on after this beat.
-bool BeatOfTheCommand(Globe& globe, GlobeHost& host)
+bool BeatOfTheCommand(Globe& globe, GlobeHost& host, FrameComposing& frames)
 {
     if (!globe.runControl.prepared()) {
-        PrepareRun(globe, host);
+        PrepareRun(globe, host, frames);
         return true;
     }
-    return NextBeat(globe, host, [&] { return ServeStart(globe, host); });
+    return NextBeat(globe, host, [&] { return ServeStart(globe, host); }, frames);
 }
 
 } // namespace
@@ -179,14 +179,14 @@ bool StartClicked(Globe& globe, GlobeHost& host)
     return true;
 }
 
-bool Beat(Globe& globe, GlobeHost& host)
+bool Beat(Globe& globe, GlobeHost& host, FrameComposing& frames)
 {
     RunControl& control = globe.runControl;
     if (!control.commandInProgress())
         return false;
     bool goesOn = false;
     try {
-        goesOn = BeatOfTheCommand(globe, host);
+        goesOn = BeatOfTheCommand(globe, host, frames);
     } catch (...) {
         control.endCommand();
         throw;
@@ -196,12 +196,13 @@ bool Beat(Globe& globe, GlobeHost& host)
     return goesOn;
 }
 
-void RunStartInPlainLoop(Globe& globe, GlobeHost& host, const std::function<void()>& betweenBeats)
+void RunStartInPlainLoop(Globe& globe, GlobeHost& host, const std::function<void()>& betweenBeats,
+                         FrameComposing frames)
 {
     if (!StartClicked(globe, host))
         return;
     do {
         if (betweenBeats)
             betweenBeats();
-    } while (Beat(globe, host));
+    } while (Beat(globe, host, frames));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compose_frame.h"
+#include "frame_composing.h"
 #include "globe.h"
 #include "globe_host.h"
 
@@ -30,11 +32,14 @@
 bool StartClicked(Globe& globe, GlobeHost& host);
 
 // One beat of the command in progress: the rest of its Start and the first
-// frame, or the next frame; nothing when no command is in progress. Returns
-// whether the run goes on and wants another beat.
-bool Beat(Globe& globe, GlobeHost& host);
+// frame, or the next frame, composed by `frames` (which the host keeps from
+// beat to beat: the program's frames, ProgramFrames, unless it composes
+// others); nothing when no command is in progress. Returns whether the run
+// goes on and wants another beat.
+bool Beat(Globe& globe, GlobeHost& host, FrameComposing& frames);
 
 // A Start on a host without windows (globe-render, the benchmarks, the
 // tests): the click, then beat after beat until the run ends, with the
 // host's own step between two (its events: a frame written out, a Stop).
-void RunStartInPlainLoop(Globe& globe, GlobeHost& host, const std::function<void()>& betweenBeats = {});
+void RunStartInPlainLoop(Globe& globe, GlobeHost& host, const std::function<void()>& betweenBeats = {},
+                         FrameComposing frames = ProgramFrames());

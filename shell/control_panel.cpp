@@ -1,6 +1,7 @@
 #include "control_panel.h"
 
 #include "clouds_box.h"
+#include "compose_frame.h"
 #include "frame_pacer.h"
 #include "now_box.h"
 #include "panel_place.h"
@@ -33,7 +34,7 @@ std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 } // namespace
 
 TControl_Panel::TControl_Panel(Globe& globe)
-    : globe_(globe), exitProcess_([](int code) { std::exit(code); })
+    : globe_(globe), exitProcess_([](int code) { std::exit(code); }), frames_(ProgramFrames())
 {
     createControls();
     setFocusOrder();
@@ -56,7 +57,7 @@ TControl_Panel::~TControl_Panel() = default;
 
 void TControl_Panel::setPacerClock(std::unique_ptr<PacerClock> clock) { pacer_->setClock(std::move(clock)); }
 
-void TControl_Panel::setFrameComposer(FrameComposing compose) { host_->composeFramesBy(std::move(compose)); }
+void TControl_Panel::setFrameComposer(FrameComposing compose) { frames_ = std::move(compose); }
 
 void TControl_Panel::SetDraw3D()
 {
@@ -159,7 +160,7 @@ void TControl_Panel::startClicked()
 bool TControl_Panel::beat()
 {
     bool wantsAnother = false;
-    runCommand(errorBox_, [&] { wantsAnother = Beat(globe_, *host_); });
+    runCommand(errorBox_, [&] { wantsAnother = Beat(globe_, *host_, frames_); });
     return wantsAnother;
 }
 

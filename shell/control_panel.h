@@ -2,6 +2,7 @@
 
 #include "draw3d_window.h"
 #include "error_box.h"
+#include "frame_composing.h"
 #include "globe.h"
 #include "globe_host.h"
 #include "qt_globe_host.h"
@@ -97,4 +98,5 @@ private:
     std::unique_ptr<SunOfNow> sunOfNow_;
     std::unique_ptr<ViewGestures> gestures_;
     std::function<void(int)> exitProcess_;
+    FrameComposing frames_; // what composes the frames the beats show
 };

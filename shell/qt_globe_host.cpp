@@ -20,14 +20,6 @@ PanelSnapshot QtGlobeHost::panel()
             panel_.CheckClouds->isChecked()};
 }
 
-void QtGlobeHost::composeFrame(Globe& globe, FrameSwitches switches)
-{
-    if (composeInstead_)
-        composeInstead_(globe, switches);
-    else
-        GlobeHost::composeFrame(globe, switches);
-}
-
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
 void QtGlobeHost::showFrameRegion(RegionCut changed)

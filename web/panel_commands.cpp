@@ -37,7 +37,7 @@ EMSCRIPTEN_KEEPALIVE int globe_beat()
     Page& page = ThePage();
     bool goesOn = false;
     page.host.beatBegins();
-    RunCommand([&] { goesOn = Beat(page.globe, page.host); });
+    RunCommand([&] { goesOn = Beat(page.globe, page.host, page.frames); });
     return goesOn;
 }
 

@@ -3,21 +3,21 @@
 #include "apply_hand_change.h"
 #include "compose_frame.h"
 
-void ShowFrameOfTheBeat(Globe& globe, GlobeHost& host)
+void ShowFrameOfTheBeat(Globe& globe, GlobeHost& host, FrameComposing& frames)
 {
     if (!host.viewExposed()) {
         SkipFrame(globe);
         return;
     }
-    ComposeFrame(globe, host);
+    ComposeFrame(globe, host, frames);
     host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
     host.frameShown();
 }
 
-bool NextBeat(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
+bool NextBeat(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart, FrameComposing& frames)
 {
     if (globe.runControl.takePendingStart() && serveStart()) {
-        ShowFrameOfTheBeat(globe, host);
+        ShowFrameOfTheBeat(globe, host, frames);
         return true;
     }
     const std::optional<HandChange> change = globe.hand.take();
@@ -35,6 +35,6 @@ bool NextBeat(Globe& globe, GlobeHost& host, const std::function<bool()>& serveS
         return false;
     }
     CountTurn(globe);
-    ShowFrameOfTheBeat(globe, host);
+    ShowFrameOfTheBeat(globe, host, frames);
     return true;
 }

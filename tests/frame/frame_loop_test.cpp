@@ -1,3 +1,4 @@
+#include "compose_frame.h"
 #include "frame_loop.h"
 #include "scripted_host.h"
 
@@ -28,10 +29,11 @@ bool ServeNoStart() { return false; }
 // between two, until Stop.
 void RunFrameLoop(Globe& globe, ScriptedHost& host, const std::function<bool()>& serveStart)
 {
-    ShowFrameOfTheBeat(globe, host);
+    FrameComposing frames = ProgramFrames();
+    ShowFrameOfTheBeat(globe, host, frames);
     do
         host.eventStep();
-    while (NextBeat(globe, host, serveStart));
+    while (NextBeat(globe, host, serveStart, frames));
 }
 
 TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
