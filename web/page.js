@@ -263,6 +263,30 @@ function ConnectHand() {
   });
 }
 
+// The panel's controls as the core's table names them (panel_table.h): a
+// box's label, what it holds (for a screen reader) and whether it is typed
+// into; a switch's and a command's caption. The boxes' texts are the core's
+// to set. A control the page leaves out (Exit) is skipped.
+function FillPanel() {
+  const table = JSON.parse(Module.ccall("globe_panel_table", "string", [], []));
+  for (const box of table.boxes) {
+    const input = document.getElementById(box.id);
+    if (!input) continue;
+    input.disabled = !box.typed;
+    input.setAttribute("aria-label", box.unit ? box.meaning + ", " + box.unit : box.meaning);
+    for (const label of input.labels) label.textContent = box.label;
+  }
+  const caption = (row) => row.caption.replace("&", ""); // the panel's Alt keys are the panel's
+  for (const tick of table.switches) {
+    const input = document.getElementById(tick.id);
+    if (input) input.labels[0].querySelector("span").textContent = caption(tick);
+  }
+  for (const command of table.commands) {
+    const button = document.getElementById(command.id);
+    if (button) button.textContent = caption(command);
+  }
+}
+
 // The controls, once the core and the pictures are there.
 function ConnectPanel() {
   let run = null; // the Start command in progress, while it waits for the browser
@@ -296,6 +320,7 @@ function ConnectPanel() {
 
 var Module = {
   onRuntimeInitialized: async () => {
+    FillPanel();
     await Promise.all(kPictures.map(FetchPicture));
     Module._globe_rehearse_start();
     window.globePicturesReady = true;

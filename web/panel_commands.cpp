@@ -4,7 +4,7 @@
 #include "the_page.h"
 
 #include "clouds_box.h"
-#include "page_calls.h"
+#include "panel_table_json.h"
 #include "read_parameters.h"
 #include "start_command.h"
 
@@ -43,6 +43,14 @@ EMSCRIPTEN_KEEPALIVE void globe_rehearse_start()
     page.whiteView();
 }
 
+// The panel's table, from which the page's script fills in its boxes,
+// switches and commands (PanelTableJson).
+EMSCRIPTEN_KEEPALIVE const char* globe_panel_table()
+{
+    static const std::string table = PanelTableJson();
+    return table.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void globe_stop() { ThePage().globe.runControl.requestStop(); }
 
 EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
@@ -57,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE void globe_set_y2()
     RunCommand([&] {
         const Image32& view = page.globe.viewImage;
         const std::string y2 = SetY2(page.globe.scene, page.host.parameterTexts(), view.width(), view.height());
-        page_set_box_text("y2", y2.c_str());
+        PageHost::setBoxText(BoxId::Y2, y2);
     });
 }
 

@@ -18,7 +18,7 @@ struct Page {
     HandGestures hand{globe, host};
 
     Page();
-    // As at the program's start-up: a white 1024 x 768 view image.
+    // As at the program's start-up (ShowStartUpView).
     void whiteView();
 };
 

@@ -3,7 +3,6 @@
 #include "globe_run.h"
 #include "png_fixture.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +81,7 @@ void readThePicture(ShellFixture& f, const QString& name)
         return;
     }
     StartRun run(f);
-    run.atFrame(1, [&] { f.panel->CheckClouds->click(); }).click(2);
+    run.atFrame(1, [&] { f.panel->click(SwitchId::Clouds); }).click(2);
     QCOMPARE(run.frames(), 2); // the globe turned on after the error
 }
 
@@ -139,7 +138,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     if (name == QLatin1String("MapEarth.png"))
-        f.panel->CheckClouds->click(); // ticked, so that the click during the run unticks it
+        f.panel->click(SwitchId::Clouds); // ticked, so that the click during the run unticks it
     StartRun(f).click();
     QCOMPARE(f.errors, QStringList());
     const HeldPictures before = heldPictures(*f.globe);
@@ -239,12 +238,12 @@ void BadPicturesTest::mapsOfAnotherSizeAreDrawn()
     const GoodPicture& picture = good(name);
     f.writePicture(picture.name, size.width(), size.height(), picture.rgb[0], picture.rgb[1], picture.rgb[2]);
     const bool lights = name == QLatin1String("Lights.png");
-    f.panel->CheckBoxSun->setChecked(lights);
-    f.panel->CheckBoxLights->setChecked(lights);
+    f.panel->setTicked(SwitchId::Sun, lights);
+    f.panel->setTicked(SwitchId::NightLight, lights);
 
     StartRun run(f);
     if (name == QLatin1String("Earthclouds.png"))
-        run.atFrame(1, [&] { f.panel->CheckClouds->click(); });
+        run.atFrame(1, [&] { f.panel->click(SwitchId::Clouds); });
     run.click(3);
     QCOMPARE(f.errors, QStringList());
     QCOMPARE(run.frames(), 3);

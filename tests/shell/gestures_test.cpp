@@ -3,6 +3,7 @@
 #include "box_gestures.h"
 #include "globe_error.h"
 #include "number_text.h"
+#include "panel_controls.h"
 #include "picture_folder.h"
 #include "shell_fixture.h"
 #include "start_command.h"
@@ -10,9 +11,6 @@
 #include "turn_by_columns.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QPushButton>
-#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -57,15 +55,15 @@ struct StartedPanel : ShellFixture {
 
     void start(int frames)
     {
-        panel->CheckBoxSun->setChecked(true);
-        panel->CheckBoxLights->setChecked(false);
+        panel->setTicked(SwitchId::Sun, true);
+        panel->setTicked(SwitchId::NightLight, false);
         QObject::connect(&panel->Draw3D(), &TDraw3D::frameShown, [this, frames] {
             if (++framesShown == frames)
                 globe->runControl.requestStop();
             if (atFrame)
                 atFrame();
         });
-        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        QTest::mouseClick(PanelButton(*panel, CommandId::Start), Qt::LeftButton);
     }
 };
 
@@ -238,7 +236,7 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
     const ParameterTexts now = f.panel->parameterTexts();
     CheckBoxes(gesture, was, now, before);
     if (now.ObsLatit != was.ObsLatit) // the narrow box shows the text's start
-        QCOMPARE(f.panel->EditObsLatit->cursorPosition(), 0);
+        QCOMPARE(PanelBox(*f.panel, BoxId::ObsLatit)->cursorPosition(), 0);
     const std::uint64_t turns = kFramesBeforeGesture + BeatsForColumns(columns, PictureFolder::kMapWidth);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, now, turns));
     QVERIFY(f.errors.isEmpty());
@@ -264,8 +262,8 @@ void GesturesTest::aBoxTheSceneRefusesMakesNoErrorBox()
 {
     StartedPanel f;
     f.start(kFramesBeforeGesture);
-    f.panel->EditX1->setText(QStringLiteral("1"));
-    f.panel->EditX2->setText(QStringLiteral("1"));
+    f.panel->setBoxText(BoxId::X1, QStringLiteral("1"));
+    f.panel->setBoxText(BoxId::X2, QStringLiteral("1"));
     const ParameterTexts typed = f.panel->parameterTexts();
     Perform(Gesture::WheelUp, f.panel->Draw3D());
     Perform(Gesture::DragDown, f.panel->Draw3D());
