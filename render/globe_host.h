@@ -18,6 +18,9 @@ public:
     virtual ParameterTexts parameterTexts() = 0;
     virtual bool sunTicked() = 0;
     virtual bool nightLightTicked() = 0;
+    // Read by a Start: ticked, it samples the clouds picture. A host without
+    // the box has it unticked.
+    virtual bool cloudsTicked() { return false; }
     // Composes the frame the loop shows next into the view image, with the
     // switches the host's check boxes gave: the program's frame, its night
     // lights drawn from the globe's own generator. The floor program, which

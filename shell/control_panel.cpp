@@ -1,6 +1,7 @@
 #include "control_panel.h"
 
 #include "clouds_box.h"
+#include "now_box.h"
 #include "panel_place.h"
 #include "program_dir.h"
 #include "qt_globe_host.h"
@@ -33,6 +34,7 @@ TControl_Panel::TControl_Panel(Globe& globe)
 {
     createControls();
     setFocusOrder();
+    setHints();
     // The layout is fixed: the panel can be neither resized nor maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -79,15 +81,15 @@ void TControl_Panel::connectHandlers()
     connect(switchBox(SwitchId::Clouds), &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
     sunOfNow_ =
         std::make_unique<SunOfNow>(*switchBox(SwitchId::SunNow), *box(BoxId::SunLatit), *box(BoxId::SunLongit));
-    for (const BoxId edge : {BoxId::X1, BoxId::X2, BoxId::Y1})
+    // Return (or Enter) in a 2-D window box writes the top edge, as leaving it does.
+    for (const BoxId edge : {BoxId::X1, BoxId::X2, BoxId::Y1}) {
         box(edge)->installEventFilter(this);
+        connect(box(edge), &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
+    }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
-    // A turning globe takes the sun of the new minute at its next beat, as it
-    // takes a gesture's boxes; a globe standing still takes it at the next Start.
-    sunOfNow_->setSunMoved([this] {
-        if (globe_.runControl.commandInProgress())
-            globe_.hand.wantTexts(parameterTexts());
-    });
+    for (const SwitchId frameSwitch : {SwitchId::Sun, SwitchId::NightLight})
+        connect(switchBox(frameSwitch), &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
+    sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
@@ -171,8 +173,11 @@ void TControl_Panel::SetY2()
 void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 
 // Ticking Clouds samples the clouds picture; unticking brings back the plain day
-// map under its own name, "MapEarth.png".
+// map under its own name, "MapEarth.png". A globe standing still shows it.
 void TControl_Panel::cloudsClicked()
 {
-    runCommand(errorBox_, [this] { ChooseClouds(globe_, ticked(SwitchId::Clouds)); });
+    runCommand(errorBox_, [this] {
+        ChooseClouds(globe_, ticked(SwitchId::Clouds));
+        gestures_->switchesChanged();
+    });
 }

@@ -78,6 +78,7 @@ private:
     void addButton(CommandId id, QRect geometry);
     void createControls();
     void setFocusOrder();
+    void setHints();
     void connectHandlers();
     void SetDraw3D(); // creates the view window
     void setProgramDir();

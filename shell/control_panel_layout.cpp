@@ -49,11 +49,12 @@ void label(QWidget* panel, std::string_view name, std::string_view caption, QRec
     text->resize(std::max(geometry.width(), text->sizeHint().width()), geometry.height());
 }
 
-// The caption beside a box: "obs-lat-label" says "latitude".
-void boxLabel(QWidget* panel, BoxId box, QRect geometry, int fontPixels)
+// The caption beside a box, named after what it labels: "obs-lat-label" says
+// "latitude"; "x-label" says "x =" for the pair of edges x1 and x2.
+void boxLabel(QWidget* panel, BoxId box, QRect geometry, int fontPixels, std::string_view labelled = {})
 {
     const BoxRow& row = RowOf(box);
-    label(panel, std::string(row.name) + "-label", row.label, geometry, fontPixels);
+    label(panel, std::string(labelled.empty() ? row.name : labelled) + "-label", row.label, geometry, fontPixels);
 }
 
 } // namespace
@@ -85,8 +86,8 @@ void TControl_Panel::createControls()
 
     addButton(CommandId::Start, {184, 138, 113, 25});
     label(this, "scale-heading", "2-D scale", {192, 10, 61, 20}, 15);
-    boxLabel(this, BoxId::X1, {140, 36, 20, 20}, 15);
-    boxLabel(this, BoxId::Y1, {140, 62, 21, 20}, 15);
+    boxLabel(this, BoxId::X1, {140, 36, 20, 20}, 15, "x");
+    boxLabel(this, BoxId::Y1, {140, 62, 21, 20}, 15, "y");
     addBox(BoxId::X1, {173, 32, 39, 21});
     addBox(BoxId::X2, {225, 32, 39, 21});
     addBox(BoxId::Y1, {173, 62, 39, 21});

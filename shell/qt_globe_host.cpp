@@ -19,6 +19,8 @@ bool QtGlobeHost::sunTicked() { return panel_.ticked(SwitchId::Sun); }
 
 bool QtGlobeHost::nightLightTicked() { return panel_.ticked(SwitchId::NightLight); }
 
+bool QtGlobeHost::cloudsTicked() { return panel_.ticked(SwitchId::Clouds); }
+
 void QtGlobeHost::composeFrame(Globe& globe, FrameSwitches switches)
 {
     if (composeInstead_)

@@ -36,6 +36,7 @@ ParameterTexts PageHost::parameterTexts()
 // Unseen, Sun is off: a frame then takes no night-light draw.
 bool PageHost::sunTicked() { return !unseen_ && ticked(SwitchId::Sun); }
 bool PageHost::nightLightTicked() { return !unseen_ && ticked(SwitchId::NightLight); }
+bool PageHost::cloudsTicked() { return ticked(SwitchId::Clouds); }
 
 void PageHost::showFrame()
 {

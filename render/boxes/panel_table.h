@@ -46,26 +46,40 @@ struct BoxRow {
     std::string_view unit;
     WritingGesture writtenBy = WritingGesture::None;
     bool typed = true; // false: only the program writes the box (the top edge, by its rule)
-    std::string_view hint = {}; // the control's tooltip and the page's title
+    // The control's tooltip and the page's title: what it holds, in what unit,
+    // on the first line; no line longer than 80 characters, so that a tooltip
+    // stays narrow. The panel adds the Alt key a caption gives.
+    std::string_view hint = {};
 };
 
 inline constexpr BoxRow kBoxes[] = {
     {.id = BoxId::ObsLatit, .name = "obs-lat", .field = &ParameterTexts::ObsLatit, .defaultText = "15",
-     .label = "latitude", .meaning = "observer latitude", .unit = "degrees", .writtenBy = WritingGesture::Tilt},
+     .label = "latitude", .meaning = "observer latitude", .unit = "degrees", .writtenBy = WritingGesture::Tilt,
+     .hint = "Observer latitude, degrees, −90 … 90\nThe globe is seen from above this latitude."},
     {.id = BoxId::ObsDist, .name = "obs-dist", .field = &ParameterTexts::ObsDist, .defaultText = "100",
-     .label = "distance", .meaning = "observer distance", .unit = "globe radii"},
+     .label = "distance", .meaning = "observer distance", .unit = "globe radii",
+     .hint = "Observer distance, globe radii\nThe view is a parallel projection: the picture does not change "
+             "with it."},
     {.id = BoxId::SunLatit, .name = "sun-lat", .field = &ParameterTexts::SunLatit, .defaultText = "13",
-     .label = "latitude", .meaning = "sun latitude", .unit = "degrees"},
+     .label = "latitude", .meaning = "sun latitude", .unit = "degrees",
+     .hint = "Sun latitude, degrees, −90 … 90\nThe sun stands overhead at this latitude."},
     {.id = BoxId::SunLongit, .name = "sun-lon", .field = &ParameterTexts::SunLongit, .defaultText = "49",
-     .label = "longitude", .meaning = "sun longitude", .unit = "degrees"},
+     .label = "longitude", .meaning = "sun longitude", .unit = "degrees",
+     .hint = "Sun longitude, degrees, −180 … 180, east positive\nThe sun stands overhead at this longitude "
+             "at the Start;\nthe globe then turns under it."},
     {.id = BoxId::X1, .name = "x1", .field = &ParameterTexts::X1, .defaultText = "-1.2", .label = "x =",
-     .meaning = "left edge of the 2-D window", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom},
+     .meaning = "left edge of the 2-D window", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom,
+     .hint = "Left edge of the 2-D window, view-plane units (the globe's radius is 1)"},
     {.id = BoxId::X2, .name = "x2", .field = &ParameterTexts::X2, .defaultText = "2.5", .label = "",
-     .meaning = "right edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom},
+     .meaning = "right edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom,
+     .hint = "Right edge of the 2-D window, view-plane units (the globe's radius is 1)"},
     {.id = BoxId::Y1, .name = "y1", .field = &ParameterTexts::Y1, .defaultText = "-1.2", .label = "y =",
-     .meaning = "bottom edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom},
+     .meaning = "bottom edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom,
+     .hint = "Bottom edge of the 2-D window, view-plane units (the globe's radius is 1)"},
     {.id = BoxId::Y2, .name = "y2", .field = &ParameterTexts::Y2, .defaultText = "1.57", .label = "",
-     .meaning = "top edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom, .typed = false},
+     .meaning = "top edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom, .typed = false,
+     .hint = "Top edge of the 2-D window, view-plane units\nWritten when you leave the left, right or "
+             "bottom edge (or press Return there),\nso that the window has the view's shape."},
 };
 
 struct SwitchRow {
@@ -76,30 +90,38 @@ struct SwitchRow {
     // Whether the core reads it (at a Start or a frame). The "now" box is the
     // windows' own: it writes the sun's boxes, which the core reads.
     bool readByCore = true;
-    std::string_view hint = {};
+    std::string_view hint = {}; // as a box's
 };
 
 // Every switch starts unticked.
 inline constexpr SwitchRow kSwitches[] = {
-    {.id = SwitchId::Sun, .name = "sun", .caption = "Sun", .meaning = "shade by the sun"},
+    {.id = SwitchId::Sun, .name = "sun", .caption = "Sun", .meaning = "shade by the sun",
+     .hint = "Sun: shades the globe by the light of the sun\nThe sun stands overhead at the latitude and "
+             "longitude below."},
     {.id = SwitchId::NightLight, .name = "lights", .caption = "night light",
-     .meaning = "lights on the dark side, with Sun"},
-    {.id = SwitchId::Clouds, .name = "clouds", .caption = "Clouds", .meaning = "the day map with clouds"},
+     .meaning = "lights on the dark side, with Sun",
+     .hint = "Night light: the lights of the cities on the night side (with Sun ticked)"},
+    {.id = SwitchId::Clouds, .name = "clouds", .caption = "Clouds", .meaning = "the day map with clouds from the Start on",
+     .hint = "Clouds: the day map with clouds (Earthclouds.png) in place of the plain one"},
     {.id = SwitchId::SunNow, .name = "sun-now", .caption = "&now",
-     .meaning = "the sun's boxes follow the clock", .readByCore = false},
+     .meaning = "the sun's boxes follow the clock", .readByCore = false,
+     .hint = "The point under the sun now\nThe sun's latitude and longitude follow the clock, minute by "
+             "minute;\ntyping into them unticks it."},
 };
 
 struct CommandRow {
     CommandId id;
     std::string_view name;
     std::string_view caption;
-    std::string_view hint = {};
+    std::string_view hint = {}; // as a box's
 };
 
 inline constexpr CommandRow kCommands[] = {
-    {.id = CommandId::Start, .name = "start", .caption = "Start"},
-    {.id = CommandId::Stop, .name = "stop", .caption = "Stop"},
-    {.id = CommandId::Exit, .name = "exit", .caption = "Exit"},
+    {.id = CommandId::Start, .name = "start", .caption = "Start",
+     .hint = "Start: loads the pictures, reads the boxes and turns the globe"},
+    {.id = CommandId::Stop, .name = "stop", .caption = "Stop",
+     .hint = "Stop: the globe stops turning and its last frame stays (Escape in the view)"},
+    {.id = CommandId::Exit, .name = "exit", .caption = "Exit", .hint = "Exit: ends the program"},
 };
 
 inline constexpr std::size_t kBoxCount = std::size(kBoxes);

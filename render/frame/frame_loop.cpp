@@ -25,10 +25,16 @@ void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& se
         host.runPendingEvents();
         if (globe.runControl.takePendingStart() && serveStart())
             continue;
-        if (const std::optional<HandChange> change = globe.hand.take())
+        const std::optional<HandChange> change = globe.hand.take();
+        if (change)
             ApplyHandChange(globe, host, *change);
         CountTurn(globe);
-        if (globe.runControl.stopRequested())
+        if (globe.runControl.stopRequested()) {
+            // A change asked for in the last event step (a gesture, a switch)
+            // would otherwise never be seen: the globe now stands still.
+            if (change)
+                ShowStillFrame(globe, host);
             return;
+        }
     }
 }

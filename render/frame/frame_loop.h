@@ -14,6 +14,9 @@
 // composes and shows nothing; the first frame it composes again is the one it
 // would have shown at that beat.
 //
+// A change the hand asked for (Globe::hand) is applied after the event step;
+// after the last one, the globe standing still shows it in a frame of its own.
+//
 // A Start clicked during an event step is handed to serveStart after that
 // step; it prepares the run again and returns whether it succeeded. The loop
 // then goes on from the new buffers with a frame of its own, before any turn;

@@ -1,5 +1,6 @@
 #include "apply_hand_change.h"
 #include "box_gestures.h"
+#include "clouds_box.h"
 #include "compose_frame.h"
 #include "globe_error.h"
 #include "literal_frame_step.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 
@@ -156,9 +159,11 @@ TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)
     HandRequests hand;
     hand.wantTurn(3);
     hand.wantTexts({});
+    hand.wantFrame();
     EXPECT_FALSE(hand.take());
     hand.viewComputed();
     hand.wantTurn(3);
+    hand.wantFrame(); // keeps what is wanted
     hand.wantTurn(4);
     ParameterTexts tilted;
     tilted.ObsLatit = "20";
@@ -170,6 +175,80 @@ TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)
     EXPECT_FALSE(hand.take());
 }
 
+struct Switches {
+    bool sun, nightLight, clouds;
+};
+
+// The boxes as the user leaves them: Clouds by its click, which loads its map.
+void SetSwitches(Globe& globe, ScriptedHost& host, Switches switches)
+{
+    host.sun = switches.sun;
+    host.nightLight = switches.nightLight;
+    if (host.clouds != switches.clouds)
+        ChooseClouds(globe, switches.clouds);
+    host.clouds = switches.clouds;
+}
+
+// A globe stopped after kTurns frames: a change of its switches shows at
+// once, in the frame the turning globe would have composed with them at its
+// next beat, and the globe turns no further. The same when the change comes
+// in the last event step, with the Stop. (The night lights' draws agree, as
+// every frame before was drawn alike.)
+TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOfTheNewSwitchesAtTheSameTurn)
+{
+    constexpr int kTurns = 3;
+    const PictureFolder pictures;
+    const struct {
+        Switches before, after;
+    } cases[] = {
+        {{false, false, false}, {true, false, false}}, {{true, false, false}, {false, false, false}},
+        {{true, false, false}, {true, true, false}},   {{true, true, false}, {true, false, false}},
+        {{true, false, false}, {true, false, true}},   {{false, false, true}, {false, false, false}},
+    };
+    // A Start with the switches `before`, its event steps running `script`.
+    struct Run {
+        std::unique_ptr<Globe> globe = std::make_unique<Globe>();
+        std::unique_ptr<ScriptedHost> host = std::make_unique<ScriptedHost>(*globe);
+    };
+    const auto started = [&](Switches before, std::map<int, std::function<void(Globe&, ScriptedHost&)>> script) {
+        Run run;
+        Globe& globe = *run.globe;
+        ScriptedHost& host = *run.host;
+        globe.ProgramDir = pictures.dir();
+        for (auto& [step, click] : script)
+            host.script[step] = [&globe, &host, click] { click(globe, host); };
+        host.sun = before.sun;
+        host.nightLight = before.nightLight;
+        host.clouds = before.clouds;
+        RunStartCommand(globe, host);
+        return run;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Sun, night light, Clouds from " << c.before.sun << c.before.nightLight
+                                        << c.before.clouds << " to " << c.after.sun << c.after.nightLight
+                                        << c.after.clouds);
+        const auto stop = [](Globe& globe, ScriptedHost&) { globe.runControl.requestStop(); };
+        const auto change = [&](Globe& globe, ScriptedHost& host) {
+            SetSwitches(globe, host, c.after);
+            globe.hand.wantFrame();
+        };
+        const Run turning = started(c.before, {{kTurns, change}, {kTurns + 1, stop}});
+
+        const Run stopped = started(c.before, {{kTurns, stop}});
+        change(*stopped.globe, *stopped.host);
+        ASSERT_TRUE(ApplyPendingHandChangeAndShow(*stopped.globe, *stopped.host));
+        EXPECT_EQ(stopped.globe->buffers.columns().turnsCounted(), std::uint64_t(kTurns));
+        EXPECT_TRUE(stopped.globe->viewImage == turning.globe->viewImage);
+
+        const Run changedWithTheStop = started(c.before, {{kTurns, [&](Globe& globe, ScriptedHost& host) {
+                                                               stop(globe, host);
+                                                               change(globe, host);
+                                                           }}});
+        EXPECT_EQ(changedWithTheStop.host->frames, kTurns + 1);
+        EXPECT_TRUE(changedWithTheStop.globe->viewImage == turning.globe->viewImage);
+    }
+}
+
 TEST(BoxGestures, TiltMovesTheLatitudeAgainstTheDragAndStopsAtThePoles)
 {
     struct Case {
@@ -177,8 +256,8 @@ TEST(BoxGestures, TiltMovesTheLatitudeAgainstTheDragAndStopsAtThePoles)
         double dyPlane;
         const char* expected;
     };
-    for (const Case c : {Case{"15", 0.1, "9.2704"}, Case{"15", -0.1, "20.7296"}, Case{"80", -0.5, "90.0000"},
-                         Case{"-85", 1.0, "-90.0000"}, Case{"0", 0.0, "0.0000"}}) {
+    for (const Case c : {Case{"15", 0.1, "9.27"}, Case{"15", -0.1, "20.73"}, Case{"80", -0.5, "90"},
+                         Case{"-85", 1.0, "-90"}, Case{"0", 0.0, "0"}, Case{"1", 0.01, ".43"}}) {
         ParameterTexts texts;
         texts.ObsLatit = c.latitude;
         const ParameterTexts tilted = Tilted(texts, c.dyPlane);
@@ -194,17 +273,19 @@ TEST(BoxGestures, ZoomScalesTheWindowAboutThePointerWithinLimits)
         const char *x1, *x2, *y1;
     };
     // The default window -1.2 .. 2.5 wide 3.7, on 700 x 760.
-    for (const Case c : {Case{1, 0, 0, "-0.9600", "2.0000", "-0.9600"}, Case{-1, 0, 0, "-1.5000", "3.1250", "-1.5000"},
-                         Case{1, 1, 1, "-0.7600", "2.2000", "-0.7600"},
-                         Case{100, 0, 0, "-0.0162", "0.0338", "-0.0162"},
-                         Case{-100, 0, 0, "-59.7440", "124.4666", "-59.7440"}}) {
+    for (const Case c : {Case{1, 0, 0, "-.96", "2", "-.96"}, Case{-1, 0, 0, "-1.5", "3.125", "-1.5"},
+                         Case{1, 1, 1, "-.76", "2.2", "-.76"},
+                         Case{100, 0, 0, "-.0162", ".0338", "-.0162"},
+                         Case{-100, 0, 0, "-59.74", "124.5", "-59.74"}}) {
         const ParameterTexts zoomed = Zoomed({}, c.notches, c.x, c.y, 700, 760);
         EXPECT_EQ(zoomed.X1, c.x1) << c.notches;
         EXPECT_EQ(zoomed.X2, c.x2) << c.notches;
         EXPECT_EQ(zoomed.Y1, c.y1) << c.notches;
         const double y2 = ReadNumber(zoomed.Y2);
         const double width = ReadNumber(zoomed.X2) - ReadNumber(zoomed.X1);
-        EXPECT_NEAR(y2 - ReadNumber(zoomed.Y1), width * 760 / 700, 0.006) << c.notches;
+        // The top edge of the written edges, to four significant digits: the window keeps the view's shape.
+        const double lastPlace = std::pow(10.0, std::fabs(y2) < 1 ? -4 : std::floor(std::log10(std::fabs(y2))) - 3);
+        EXPECT_NEAR(y2 - ReadNumber(zoomed.Y1), width * 760 / 700, lastPlace / 2) << c.notches;
     }
     EXPECT_EQ(Zoomed(WithView("0", "1", "1", "0", "1"), 1, 0, 0, 700, 760).X1, "1"); // no width: left alone
 }

@@ -282,7 +282,7 @@ void RunCommandsTest::theNowBoxRelightsATurningGlobe()
     f.panel->sunOfNow().setClock([] { return ParseUtcMoment("2026-12-21T20:50Z"); });
     StartRun(f).atFrame(2, [&] { f.panel->setTicked(SwitchId::SunNow, true); }).click(4);
     QCOMPARE(f.errors, QStringList());
-    QCOMPARE(f.panel->boxText(BoxId::SunLatit), QStringLiteral("-23.4378"));
+    QCOMPARE(f.panel->boxText(BoxId::SunLatit), QStringLiteral("-23.44"));
 
     SceneState expected = f.globe->scene;
     ReadParameters(expected, f.panel->parameterTexts());

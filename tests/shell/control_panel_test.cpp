@@ -1,5 +1,6 @@
 #include "control_panel_test.h"
 
+#include "box_room.h"
 #include "panel_controls.h"
 #include "shell_fixture.h"
 #include "sun_of_now.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +64,7 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
     const auto c = [&p](const char* name) { return PanelControl(p, name); };
     const Row table[] = {
         {c("start"), {184, 138, 113, 25}, "Start", 10},       {c("scale-heading"), {192, 10, 61, 20}, "2-D scale", 15},
-        {c("x1-label"), {140, 36, 20, 20}, "x =", 15},        {c("y1-label"), {140, 62, 21, 20}, "y =", 15},
+        {c("x-label"), {140, 36, 20, 20}, "x =", 15},         {c("y-label"), {140, 62, 21, 20}, "y =", 15},
         {c("x1"), {173, 32, 39, 21}, "-1.2", 10},             {c("x2"), {225, 32, 39, 21}, "2.5", 10},
         {c("y1"), {173, 62, 39, 21}, "-1.2", 10},             {c("y2"), {225, 62, 39, 21}, "1.57", 10},
         {c("exit"), {184, 198, 113, 25}, "Exit", 10},         {c("obs-lat-label"), {13, 30, 47, 20}, "latitude", 15},
@@ -131,6 +133,7 @@ void ControlPanelTest::leavingABoxWritesTheTopEdge_data()
     QTest::newRow("just below zero") << "0" << "1" << "-0.751" << "-0.00";
     QTest::newRow("negative") << "0" << "1" << "-3.25" << "-2.50";
     QTest::newRow("text read by the box rule") << "0x" << "1,5" << "0" << "0.75";
+    QTest::newRow("as wide as a zoom makes it") << "-195.9" << "-11.57" << "-99.99" << "38.26";
 }
 
 void ControlPanelTest::leavingABoxWritesTheTopEdge()
@@ -146,7 +149,53 @@ void ControlPanelTest::leavingABoxWritesTheTopEdge()
     setBoxes(p, qPrintable(x1), qPrintable(x2), qPrintable(y1));
     moveFocus(PanelBox(p, BoxId::X1), PanelBox(p, BoxId::ObsDist));
     QCOMPARE(p.boxText(BoxId::Y2), topEdge);
+    QVERIFY(ShowsWholeText(*PanelBox(p, BoxId::Y2)));
     QVERIFY(f.errors.isEmpty());
+}
+
+// Return and Enter in a 2-D window box write the top edge as leaving it does;
+// the focus stays in the box.
+void ControlPanelTest::returnInABoxWritesTheTopEdge()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    for (const BoxId edge : {BoxId::X1, BoxId::X2, BoxId::Y1}) {
+        QLineEdit* box = PanelBox(p, edge);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            box->setFocus(Qt::TabFocusReason);
+            setBoxes(p, "0", "1", "0");
+            p.setBoxText(BoxId::Y2, QStringLiteral("unchanged"));
+            p.setBoxText(edge, edge == BoxId::X1 ? QStringLiteral("0.2") : edge == BoxId::X2 ? QStringLiteral("3") : "1");
+            QTest::keyClick(box, key);
+            const QString expected = edge == BoxId::X1 ? "0.60" : edge == BoxId::X2 ? "2.25" : "1.75";
+            QCOMPARE(p.boxText(BoxId::Y2), expected);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+    }
+    QVERIFY(f.errors.isEmpty());
+}
+
+// Every control says what it holds (in what unit, for a box); the "now" box
+// names the key that reaches it, and the view its gestures and keys.
+void ControlPanelTest::everyControlHasAHint()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    const QList<QWidget*> controls = p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 23);
+    for (const QWidget* control : controls)
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(captionOf(control) + " has no tooltip"));
+    const QLineEdit* observerLatitude = PanelBox(p, BoxId::ObsLatit);
+    QVERIFY(observerLatitude->toolTip().startsWith(QStringLiteral("Observer latitude, degrees, −90 … 90")));
+    QVERIFY(PanelBox(p, BoxId::X1)->toolTip().startsWith(QStringLiteral("Left edge of the 2-D window")));
+    QCOMPARE(PanelControl(p, "obs-lat-label")->toolTip(), observerLatitude->toolTip());
+    const QCheckBox* nowBox = PanelSwitch(p, SwitchId::SunNow);
+    const QString nowKey = QKeySequence::mnemonic(nowBox->text()).toString(QKeySequence::NativeText);
+    QCOMPARE(nowKey, QStringLiteral("Alt+N"));
+    QVERIFY2(nowBox->toolTip().contains(QLatin1Char('(') + nowKey + QLatin1Char(')')), qPrintable(nowBox->toolTip()));
+    for (const char* gesture : {"Drag", "Wheel", "arrows", "Escape"})
+        QVERIFY(p.Draw3D().toolTip().contains(QLatin1String(gesture)));
 }
 
 void ControlPanelTest::topEdgeFollowsTheViewImageSize()
@@ -272,11 +321,11 @@ void ControlPanelTest::theNowBoxPutsTheSunOverheadAndFollowsTheClock()
     // Through the window, as a key press comes from the desktop, so that the accelerator applies.
     QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(p.ticked(SwitchId::SunNow)); // an accelerator clicks after the button has shown itself pressed
-    QCOMPARE(sunBoxes(), (QStringList{"23.4381", "0.4561"}));
+    QCOMPARE(sunBoxes(), (QStringList{"23.44", ".46"}));
 
     now = ParseUtcMoment("2026-12-21T20:50:10Z");
     p.sunOfNow().followTheClock();
-    QCOMPARE(sunBoxes(), (QStringList{"-23.4378", "-132.9351"}));
+    QCOMPARE(sunBoxes(), (QStringList{"-23.44", "-132.9"}));
 
     QLineEdit* sunLongitude = PanelBox(p, BoxId::SunLongit);
     sunLongitude->setFocus();
@@ -285,6 +334,24 @@ void ControlPanelTest::theNowBoxPutsTheSunOverheadAndFollowsTheClock()
     QVERIFY(!p.ticked(SwitchId::SunNow));
     now = ParseUtcMoment("2026-06-21T12:00Z");
     p.sunOfNow().followTheClock();
-    QCOMPARE(sunBoxes(), (QStringList{"-23.4378", "-132.935"}));
+    QCOMPARE(sunBoxes(), (QStringList{"-23.44", "-132."}));
     QVERIFY(f.errors.isEmpty());
+}
+
+// Through a year, hour by hour (the sun's latitude from one tropic to the
+// other, its longitude all the way round), both sun boxes show the whole of
+// what the "now" box writes.
+void ControlPanelTest::theNowBoxWritesTextsTheSunBoxesShowWhole()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    UtcSeconds now = ParseUtcMoment("2026-01-01T00:07:00Z");
+    p.sunOfNow().setClock([&now] { return now; });
+    p.setTicked(SwitchId::SunNow, true);
+    constexpr UtcSeconds kHourAndAMinute = 3660;
+    for (int hour = 0; hour < 365 * 24; ++hour, now += kHourAndAMinute) {
+        p.sunOfNow().followTheClock();
+        for (const QLineEdit* box : {PanelBox(p, BoxId::SunLatit), PanelBox(p, BoxId::SunLongit)})
+            QVERIFY2(ShowsWholeText(*box), qPrintable(box->text() + " does not fit"));
+    }
 }

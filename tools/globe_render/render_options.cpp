@@ -193,7 +193,8 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
 )" + BoxLines() + R"(  --sun-at MOMENT   put the sun over the point where it stands at MOMENT: now,
                     or a UTC time such as 2026-06-21T12:00:00Z (seconds may be
                     left out); prints that point first and fills the two sun
-                    boxes with it, four decimals. Not with --sun-lat, --sun-lon.
+                    boxes with it, to hundredths of a degree. Not with
+                    --sun-lat, --sun-lon.
 
   --stats           when the run has ended, print how long the loads, the
                     per-pixel passes and a frame (the median) took, and the
