@@ -82,9 +82,11 @@ void TControl_Panel::connectHandlers()
     sunOfNow_ =
         std::make_unique<SunOfNow>(*switchBox(SwitchId::SunNow), *box(BoxId::SunLatit), *box(BoxId::SunLongit));
     // Return (or Enter) in a 2-D window box writes the top edge, as leaving it does.
-    for (const BoxId edge : {BoxId::X1, BoxId::X2, BoxId::Y1}) {
-        box(edge)->installEventFilter(this);
-        connect(box(edge), &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
+    for (const BoxRow& edge : kBoxes) {
+        if (!edge.leavingWritesTopEdge)
+            continue;
+        box(edge.id)->installEventFilter(this);
+        connect(box(edge.id), &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
     }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
     for (const SwitchId frameSwitch : {SwitchId::Sun, SwitchId::NightLight})

@@ -281,12 +281,18 @@ function ConnectHand() {
   });
 }
 
-// The panel's controls as the core's table names them (panel_table.h): a
+// The core's table of the panel (panel_table.h), taken once.
+const PanelTable = (() => {
+  let table = null;
+  return () => (table ??= JSON.parse(Module.ccall("globe_panel_table", "string", [], [])));
+})();
+
+// The panel's controls as the core's table names them: a
 // box's label, what it holds (for a screen reader) and whether it is typed
 // into; a switch's and a command's caption. The boxes' texts are the core's
 // to set. A control the page leaves out (Exit) is skipped.
 function FillPanel() {
-  const table = JSON.parse(Module.ccall("globe_panel_table", "string", [], []));
+  const table = PanelTable();
   for (const box of table.boxes) {
     const input = document.getElementById(box.id);
     if (!input) continue;
@@ -329,13 +335,13 @@ function ConnectPanel() {
   for (const id of ["sun", "lights"]) {
     byId(id).addEventListener("change", () => ShowWhenStill(Module._globe_switches_changed()));
   }
-  // The top-edge rule runs when the focus leaves one of these boxes for
-  // another control, and when Return is pressed in one.
-  for (const id of ["x1", "x2", "y1"]) {
-    byId(id).addEventListener("blur", (event) => {
+  // The top-edge rule runs when the focus leaves one of the 2-D window's
+  // boxes for another control, and when Return is pressed in one.
+  for (const edge of PanelTable().boxes.filter((box) => box.leavingWritesTopEdge)) {
+    byId(edge.id).addEventListener("blur", (event) => {
       if (event.relatedTarget) Module._globe_set_y2();
     });
-    byId(id).addEventListener("keydown", (event) => {
+    byId(edge.id).addEventListener("keydown", (event) => {
       if (event.key === "Enter") Module._globe_set_y2();
     });
   }

@@ -34,7 +34,7 @@ std::string BoxJson(const BoxRow& box)
 {
     return "{" + Field("id", box.name) + "," + Field("text", box.defaultText) + "," + Field("label", box.label) +
            "," + Field("meaning", box.meaning) + "," + Field("unit", box.unit) + "," + Field("typed", box.typed) +
-           "," + Field("hint", box.hint) + "}";
+           "," + Field("leavingWritesTopEdge", box.leavingWritesTopEdge) + "," + Field("hint", box.hint) + "}";
 }
 
 template <typename Row>

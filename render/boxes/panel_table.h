@@ -46,6 +46,7 @@ struct BoxRow {
     std::string_view unit;
     WritingGesture writtenBy = WritingGesture::None;
     bool typed = true; // false: only the program writes the box (the top edge, by its rule)
+    bool leavingWritesTopEdge = false; // leaving the box, or Return in it, runs the top-edge rule (SetY2)
     // The control's tooltip and the page's title: what it holds, in what unit,
     // on the first line; no line longer than 80 characters, so that a tooltip
     // stays narrow. The panel adds the Alt key a caption gives.
@@ -69,12 +70,15 @@ inline constexpr BoxRow kBoxes[] = {
              "at the Start;\nthe globe then turns under it."},
     {.id = BoxId::X1, .name = "x1", .field = &ParameterTexts::X1, .defaultText = "-1.2", .label = "x =",
      .meaning = "left edge of the 2-D window", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom,
+     .leavingWritesTopEdge = true,
      .hint = "Left edge of the 2-D window, view-plane units (the globe's radius is 1)"},
     {.id = BoxId::X2, .name = "x2", .field = &ParameterTexts::X2, .defaultText = "2.5", .label = "",
      .meaning = "right edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom,
+     .leavingWritesTopEdge = true,
      .hint = "Right edge of the 2-D window, view-plane units (the globe's radius is 1)"},
     {.id = BoxId::Y1, .name = "y1", .field = &ParameterTexts::Y1, .defaultText = "-1.2", .label = "y =",
      .meaning = "bottom edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom,
+     .leavingWritesTopEdge = true,
      .hint = "Bottom edge of the 2-D window, view-plane units (the globe's radius is 1)"},
     {.id = BoxId::Y2, .name = "y2", .field = &ParameterTexts::Y2, .defaultText = "1.57", .label = "",
      .meaning = "top edge", .unit = "view-plane units", .writtenBy = WritingGesture::Zoom, .typed = false,
@@ -136,20 +140,15 @@ constexpr const BoxRow& RowOf(BoxId id) { return kBoxes[IndexOf(id)]; }
 constexpr const SwitchRow& RowOf(SwitchId id) { return kSwitches[IndexOf(id)]; }
 constexpr const CommandRow& RowOf(CommandId id) { return kCommands[IndexOf(id)]; }
 
-constexpr bool RowsStandInTheirIdsOrder()
+template <typename Row, std::size_t N>
+constexpr bool StandInTheirIdsOrder(const Row (&rows)[N])
 {
-    for (std::size_t i = 0; i < kBoxCount; ++i)
-        if (IndexOf(kBoxes[i].id) != i)
-            return false;
-    for (std::size_t i = 0; i < kSwitchCount; ++i)
-        if (IndexOf(kSwitches[i].id) != i)
-            return false;
-    for (std::size_t i = 0; i < kCommandCount; ++i)
-        if (IndexOf(kCommands[i].id) != i)
+    for (std::size_t i = 0; i < N; ++i)
+        if (IndexOf(rows[i].id) != i)
             return false;
     return true;
 }
-static_assert(RowsStandInTheirIdsOrder());
+static_assert(StandInTheirIdsOrder(kBoxes) && StandInTheirIdsOrder(kSwitches) && StandInTheirIdsOrder(kCommands));
 
 // The id of the row with that name, if there is one.
 template <typename Row, std::size_t N>

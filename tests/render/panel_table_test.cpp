@@ -67,11 +67,15 @@ TEST(PanelTable, TheGesturesWriteTheLatitudeAndTheWindow)
     EXPECT_EQ(RowOf(BoxId::X2).writtenBy, WritingGesture::Zoom);
 }
 
-// Only the top edge is the program's alone; only the "now" box is not the core's to read.
+// Only the top edge is the program's alone, written when the other three
+// edges are left; only the "now" box is not the core's to read.
 TEST(PanelTable, TheTopEdgeIsNotTypedAndTheNowBoxIsTheWindowsOwn)
 {
-    for (const BoxRow& box : kBoxes)
+    for (const BoxRow& box : kBoxes) {
         EXPECT_EQ(box.typed, box.id != BoxId::Y2) << box.name;
+        EXPECT_EQ(box.leavingWritesTopEdge, box.id == BoxId::X1 || box.id == BoxId::X2 || box.id == BoxId::Y1)
+            << box.name;
+    }
     for (const SwitchRow& box : kSwitches)
         EXPECT_EQ(box.readByCore, box.id != SwitchId::SunNow) << box.name;
 }
