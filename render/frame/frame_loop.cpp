@@ -28,13 +28,17 @@ void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& se
         const std::optional<HandChange> change = globe.hand.take();
         if (change)
             ApplyHandChange(globe, host, *change);
-        CountTurn(globe);
         if (globe.runControl.stopRequested()) {
-            // A change asked for in the last event step (a gesture, a switch)
-            // would otherwise never be seen: the globe now stands still.
+            // Stopped, the globe stands at the turn of the frame on screen:
+            // the last frame's turn is left uncounted (only a frame composed
+            // on the stopped globe would read it; a Start writes the columns
+            // anew), so a switch or a tilt shows that turn again and a drag
+            // turns from it. A change asked for in this last event step shows
+            // now, as it would on the stopped globe.
             if (change)
                 ShowStillFrame(globe, host);
             return;
         }
+        CountTurn(globe);
     }
 }

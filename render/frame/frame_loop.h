@@ -8,7 +8,8 @@
 // Animates the globe until Stop: compose a frame and show it, let pending
 // window events run, turn the texel columns by four; again while
 // StopRequested is false. A Stop given during a frame's event step ends the
-// loop after that frame's turn.
+// loop before that frame's turn: the globe stands still at the turn of the
+// frame it shows, and what is composed on it later starts from there.
 //
 // While the view cannot be seen the loop keeps its pace and its turn but
 // composes and shows nothing; the first frame it composes again is the one it

@@ -2,6 +2,7 @@
 #include "box_gestures.h"
 #include "clouds_box.h"
 #include "compose_frame.h"
+#include "frame_random.h"
 #include "globe_error.h"
 #include "literal_frame_step.h"
 #include "number_text.h"
@@ -23,8 +24,8 @@
 namespace {
 
 // A globe after a Start on the small pictures (16 x 8 maps: W - 1 = 15) that
-// showed `frames` frames and was stopped: the turns counted are `frames`,
-// the frame at that turn is still to come.
+// showed `frames` frames and was stopped: it stands at the turn of the last,
+// frames - 1.
 struct StartedGlobe {
     StartedGlobe(const PictureFolder& pictures, const ParameterTexts& texts, int frames)
     {
@@ -126,12 +127,12 @@ TEST(RecomputeKeepingTurns, ShowsTheFrameOfAStartWithTheseBoxesAtTheSameTurn)
     for (const ParameterTexts& texts :
          {WithView("90", "-1.2", "2.5", "-1.2", "1.57"), WithView("-90", "-1.2", "2.5", "-1.2", "1.57"),
           WithView("0", "-0.6", "1.25", "-0.6", "0.79"), WithView("-35.5", "-2", "3", "-2", "1.8")}) {
-        constexpr int kTurns = 4;
-        StartedGlobe changed(pictures, {}, kTurns);
+        constexpr int kFrames = 4;
+        StartedGlobe changed(pictures, {}, kFrames);
         changed.globe->hand.wantTexts(texts);
         ASSERT_TRUE(ApplyPendingHandChangeAndShow(*changed.globe, changed.host));
-        StartedGlobe fresh(pictures, texts, kTurns + 1);
-        EXPECT_EQ(changed.globe->buffers.columns().turnsCounted(), kTurns);
+        StartedGlobe fresh(pictures, texts, kFrames);
+        EXPECT_EQ(changed.globe->buffers.columns().turnsCounted(), kFrames - 1);
         EXPECT_TRUE(changed.globe->viewImage == fresh.globe->viewImage) << texts.ObsLatit;
     }
 }
@@ -189,23 +190,35 @@ void SetSwitches(Globe& globe, ScriptedHost& host, Switches switches)
     host.clouds = switches.clouds;
 }
 
-// A globe stopped after kTurns frames: a change of its switches shows at
-// once, in the frame the turning globe would have composed with them at its
-// next beat, and the globe turns no further. The same when the change comes
-// in the last event step, with the Stop. (The night lights' draws agree, as
-// every frame before was drawn alike.)
-TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOfTheNewSwitchesAtTheSameTurn)
+// A globe stopped after kFrames frames stands at the turn of the last,
+// kFrames - 1: a change of its switches shows at once, in the frame on screen
+// composed again with the new switches, which is the last frame of a run that
+// had them from that frame on; Sun and night light switched back, it shows
+// the frame on screen again, byte for byte. The same when the change comes in
+// the last event step, with the Stop.
+//
+// Night light with Sun draws one value for every pixel composed, from the
+// process's one generator (Globe::random), in compose order, frame after
+// frame, a frame composed on the stopped globe included. A frame composed
+// again at the same turn thus takes the draws after those of the frames
+// before it; where the frames compared would draw at different places (night
+// light on both before and after the change), each is handed the generator
+// as the frame it is compared with found it, so that every frame compared is
+// exact.
+TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOnScreenWithTheNewSwitches)
 {
-    constexpr int kTurns = 3;
+    constexpr int kFrames = 3;
     const PictureFolder pictures;
     const struct {
         Switches before, after;
     } cases[] = {
         {{false, false, false}, {true, false, false}}, {{true, false, false}, {false, false, false}},
         {{true, false, false}, {true, true, false}},   {{true, true, false}, {true, false, false}},
+        {{true, true, false}, {false, true, false}},   {{true, true, false}, {true, true, true}},
         {{true, false, false}, {true, false, true}},   {{false, false, true}, {false, false, false}},
     };
-    // A Start with the switches `before`, its event steps running `script`.
+    // A Start with the switches `before`, its event steps running `script`:
+    // step 0 is the Start's own, step s the one after the frame at turn s - 1.
     struct Run {
         std::unique_ptr<Globe> globe = std::make_unique<Globe>();
         std::unique_ptr<ScriptedHost> host = std::make_unique<ScriptedHost>(*globe);
@@ -223,29 +236,55 @@ TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOfTheNewSwitchesAtTheSameTurn)
         RunStartCommand(globe, host);
         return run;
     };
+    const auto stop = [](Globe& globe, ScriptedHost&) { globe.runControl.requestStop(); };
+    const auto switchTo = [](Switches switches) {
+        return [switches](Globe& globe, ScriptedHost& host) {
+            SetSwitches(globe, host, switches);
+            globe.hand.wantFrame();
+        };
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "Sun, night light, Clouds from " << c.before.sun << c.before.nightLight
                                         << c.before.clouds << " to " << c.after.sun << c.after.nightLight
                                         << c.after.clouds);
-        const auto stop = [](Globe& globe, ScriptedHost&) { globe.runControl.requestStop(); };
-        const auto change = [&](Globe& globe, ScriptedHost& host) {
-            SetSwitches(globe, host, c.after);
-            globe.hand.wantFrame();
-        };
-        const Run turning = started(c.before, {{kTurns, change}, {kTurns + 1, stop}});
-
-        const Run stopped = started(c.before, {{kTurns, stop}});
-        change(*stopped.globe, *stopped.host);
+        FrameRandom drawsOfTheLastFrame;
+        const Run stopped = started(c.before, {{kFrames - 1, [&](Globe& globe, ScriptedHost&) {
+                                                    drawsOfTheLastFrame = globe.random;
+                                                }},
+                                               {kFrames, stop}});
+        const Image32 onScreen = stopped.globe->viewImage;
+        const FrameRandom drawsAfterTheStop = stopped.globe->random;
+        switchTo(c.after)(*stopped.globe, *stopped.host);
         ASSERT_TRUE(ApplyPendingHandChangeAndShow(*stopped.globe, *stopped.host));
-        EXPECT_EQ(stopped.globe->buffers.columns().turnsCounted(), std::uint64_t(kTurns));
-        EXPECT_TRUE(stopped.globe->viewImage == turning.globe->viewImage);
+        EXPECT_EQ(stopped.globe->buffers.columns().turnsCounted(), std::uint64_t(kFrames - 1));
+        const Image32 switched = stopped.globe->viewImage;
 
-        const Run changedWithTheStop = started(c.before, {{kTurns, [&](Globe& globe, ScriptedHost& host) {
+        const Run switchedForTheLastFrame = started(c.before, {{kFrames - 1, [&](Globe& globe, ScriptedHost& host) {
+                                                                    switchTo(c.after)(globe, host);
+                                                                    globe.random = drawsAfterTheStop;
+                                                                }},
+                                                               {kFrames, stop}});
+        EXPECT_TRUE(switched == switchedForTheLastFrame.globe->viewImage);
+        EXPECT_FALSE(switched == onScreen) << "the switches show";
+
+        // Clouds unticked samples MapEarth.png, not the Start's EarthMap.png:
+        // only Sun and night light can be switched back to the frame on screen.
+        if (c.before.clouds == c.after.clouds) {
+            switchTo(c.before)(*stopped.globe, *stopped.host);
+            stopped.globe->random = drawsOfTheLastFrame;
+            ASSERT_TRUE(ApplyPendingHandChangeAndShow(*stopped.globe, *stopped.host));
+            EXPECT_TRUE(stopped.globe->viewImage == onScreen) << "switched back, the globe has not moved";
+        }
+
+        // Asked for with the Stop, the change is shown after the last frame,
+        // which drew as the stopped globe's did.
+        const Run changedWithTheStop = started(c.before, {{kFrames, [&](Globe& globe, ScriptedHost& host) {
                                                                stop(globe, host);
-                                                               change(globe, host);
+                                                               switchTo(c.after)(globe, host);
                                                            }}});
-        EXPECT_EQ(changedWithTheStop.host->frames, kTurns + 1);
-        EXPECT_TRUE(changedWithTheStop.globe->viewImage == turning.globe->viewImage);
+        EXPECT_EQ(changedWithTheStop.host->frames, kFrames + 1);
+        EXPECT_EQ(changedWithTheStop.globe->buffers.columns().turnsCounted(), std::uint64_t(kFrames - 1));
+        EXPECT_TRUE(changedWithTheStop.globe->viewImage == switched);
     }
 }
 

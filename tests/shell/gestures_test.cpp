@@ -292,8 +292,9 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame_data()
 }
 
 // After the gesture, while the globe stands still, the view shows exactly the
-// frame of a Start with the boxes as they now stand, turned by the frames
-// before and the gesture's extra beats.
+// frame of a Start with the boxes as they now stand, at the turn of the frame
+// that was on screen (the last of the frames before) and the gesture's extra
+// beats.
 void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
 {
     QFETCH(Gesture, gesture);
@@ -311,7 +312,7 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
     CheckBoxes(gesture, was, now, before);
     if (now.ObsLatit != was.ObsLatit) // the narrow box shows the text's start
         QCOMPARE(PanelBox(*f.panel, BoxId::ObsLatit)->cursorPosition(), 0);
-    const std::uint64_t turns = kFramesBeforeGesture + BeatsForColumns(columns, PictureFolder::kMapWidth);
+    const std::uint64_t turns = kFramesBeforeGesture - 1 + BeatsForColumns(columns, PictureFolder::kMapWidth);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, now, turns));
     QVERIFY(f.errors.isEmpty());
 }
@@ -398,17 +399,20 @@ void GesturesTest::aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap()
     QVERIFY2(f.errors[0].contains(QString::fromStdString(f.pictures.path("Earthclouds.png"))), qPrintable(f.errors[0]));
 }
 
-// Stopped, the globe shows a switch at once: the frame of the new switches at
-// the turn it stands at. Switches clicked in a row show as they end.
+// Stopped, the globe shows a switch at once: the frame on screen with the new
+// switches, at the turn it stands at. Switches clicked in a row show as they
+// end.
 void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
 {
     StartedPanel f;
     f.start(kFramesBeforeGesture);
     const ParameterTexts texts = f.panel->parameterTexts();
+    const std::uint64_t turn = kFramesBeforeGesture - 1; // the turn of the frame on screen
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn));
 
     QTest::mouseClick(PanelSwitch(*f.panel, SwitchId::Sun), Qt::LeftButton);
     QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + 1);
-    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, kFramesBeforeGesture, false));
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn, false));
 
     for (const SwitchId box :
          {SwitchId::Sun, SwitchId::Clouds, SwitchId::NightLight, SwitchId::NightLight, SwitchId::Sun})
@@ -416,8 +420,8 @@ void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
     QTRY_VERIFY(f.framesShown > kFramesBeforeGesture + 1);
     QTest::qWait(50); // a refresh more: nothing else is shown
     const CloudsAsDayMap clouds(f.pictures);
-    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, texts, kFramesBeforeGesture, false));
-    QCOMPARE(f.globe->buffers.columns().turnsCounted(), std::uint64_t(kFramesBeforeGesture));
+    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, texts, turn, false));
+    QCOMPARE(f.globe->buffers.columns().turnsCounted(), turn);
     QVERIFY(f.errors.isEmpty());
 }
 

@@ -210,11 +210,11 @@ class Frames:
     def __init__(self):
         self.taken = []
 
-    def take(self, driver, what, switches, turns=False):
-        """The canvas now; `turns` for a frame shown while the globe stands
-        still, one turn after the run's last frame."""
+    def take(self, driver, what, switches):
+        """The canvas now; a frame shown while the globe stands still is at
+        the turn of the run's last frame."""
         frames, width, height, pixels, boxes = snapshot(driver)
-        self.taken.append((what, boxes, switches, frames + (1 if turns else 0), width, height, pixels))
+        self.taken.append((what, boxes, switches, frames, width, height, pixels))
 
     def compare(self, failures, native, work):
         # globe-render runs two at a time, each in a folder of its own.
@@ -338,7 +338,7 @@ def turn_default_scene(failures, driver, frames):
     failures.check(wait_until_still(driver), "Stop ends the run")
     frames.take(driver, "default, Sun ticked while turning, stopped", ["sun"])
     untick_on_stopped_globe(driver, "sun")
-    frames.take(driver, "default, Sun unticked on the stopped globe", [], turns=True)
+    frames.take(driver, "default, Sun unticked on the stopped globe", [])
     click(driver, "start")
     wait_for_frames(driver, 1)
     click_frames_apart(driver, ["sun", "sun", "stop"], 4)  # on and off again: its frames are Sun off
@@ -361,13 +361,13 @@ def check_hand(failures, driver, frames):
     driver.execute_script(WHEEL_NOTCH)
     # The boxes take the new texts in the same task that shows the frame.
     wait_for(driver, "return document.getElementById('x1').value !== %r" % before[0], "the zoomed window")
-    frames.take(driver, "default, a wheel notch over the stopped globe", [], turns=True)
+    frames.take(driver, "default, a wheel notch over the stopped globe", [])
     canvas = driver.find_element(By.ID, "view")
     webdriver.ActionChains(driver).move_to_element(canvas).click_and_hold().move_by_offset(0, 40).release().perform()
     latitude = wait_for(driver, "const v = document.getElementById('obs-lat').value; return v !== %r && v" % before[1],
                         "the tilted latitude")
     failures.check(latitude != before[1], "a drag over the stopped globe tilts it: latitude %s" % latitude)
-    frames.take(driver, "default, then dragged down", [], turns=True)
+    frames.take(driver, "default, then dragged down", [])
 
 
 def turn_other_scenes(driver, frames):
@@ -402,7 +402,7 @@ def start_with_clouds(driver, frames):
     click_frames_apart(driver, ["stop"], 0)
     frames.take(driver, "narrow window, a Start with Clouds ticked", ["sun", "clouds"])
     untick_on_stopped_globe(driver, "sun")
-    frames.take(driver, "narrow window, Clouds, Sun unticked on the stopped globe", ["clouds"], turns=True)
+    frames.take(driver, "narrow window, Clouds, Sun unticked on the stopped globe", ["clouds"])
     ticked(driver, "clouds", False)
 
 
