@@ -136,7 +136,7 @@ bool ServeStart(Globe& globe, GlobeHost& host)
 
 } // namespace
 
-void RunStartCommand(Globe& globe, GlobeHost& host)
+void RunStartCommand(Globe& globe, GlobeHost& host, FrameComposing frames)
 {
     const auto command = globe.runControl.requestStart();
     if (!command)
@@ -149,5 +149,5 @@ void RunStartCommand(Globe& globe, GlobeHost& host)
     }
     globe.hand.viewComputed();
     host.runPrepared();
-    RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); });
+    RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); }, std::move(frames));
 }

@@ -1,6 +1,7 @@
 #include "control_panel.h"
 
 #include "clouds_box.h"
+#include "compose_frame.h"
 #include "now_box.h"
 #include "panel_place.h"
 #include "program_dir.h"
@@ -30,7 +31,7 @@ constexpr QSize kPanelClientSize(301, 250);
 } // namespace
 
 TControl_Panel::TControl_Panel(Globe& globe)
-    : globe_(globe), exitProcess_([](int code) { std::exit(code); })
+    : globe_(globe), exitProcess_([](int code) { std::exit(code); }), frames_(ProgramFrames())
 {
     createControls();
     setFocusOrder();
@@ -52,7 +53,7 @@ TControl_Panel::~TControl_Panel() = default;
 
 void TControl_Panel::setPacerClock(std::unique_ptr<PacerClock> clock) { host_->pacer().setClock(std::move(clock)); }
 
-void TControl_Panel::setFrameComposer(FrameComposing compose) { host_->composeFramesBy(std::move(compose)); }
+void TControl_Panel::setFrameComposer(FrameComposing compose) { frames_ = std::move(compose); }
 
 void TControl_Panel::SetDraw3D()
 {
@@ -146,7 +147,7 @@ void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameter
 
 void TControl_Panel::startClicked()
 {
-    runCommand(errorBox_, [this] { RunStartCommand(globe_, *host_); });
+    runCommand(errorBox_, [this] { RunStartCommand(globe_, *host_, frames_); });
 }
 
 void TControl_Panel::exitClicked()

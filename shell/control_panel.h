@@ -2,6 +2,7 @@
 
 #include "draw3d_window.h"
 #include "error_box.h"
+#include "frame_composing.h"
 #include "globe.h"
 #include "globe_host.h"
 #include "panel_table.h"
@@ -93,4 +94,5 @@ private:
     std::unique_ptr<SunOfNow> sunOfNow_;
     std::unique_ptr<ViewGestures> gestures_;
     std::function<void(int)> exitProcess_;
+    FrameComposing frames_; // what composes the frames a Start shows
 };

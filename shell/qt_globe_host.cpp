@@ -21,14 +21,6 @@ bool QtGlobeHost::nightLightTicked() { return panel_.ticked(SwitchId::NightLight
 
 bool QtGlobeHost::cloudsTicked() { return panel_.ticked(SwitchId::Clouds); }
 
-void QtGlobeHost::composeFrame(Globe& globe, FrameSwitches switches)
-{
-    if (composeInstead_)
-        composeInstead_(globe, switches);
-    else
-        GlobeHost::composeFrame(globe, switches);
-}
-
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
 void QtGlobeHost::showFrameRegion(RegionCut changed)

@@ -5,23 +5,23 @@
 
 namespace {
 
-void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host)
+void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host, FrameComposing& frames)
 {
     if (!host.viewExposed()) {
         SkipFrame(globe);
         return;
     }
-    ComposeFrame(globe, host);
+    ComposeFrame(globe, host, frames);
     host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
     host.frameShown();
 }
 
 } // namespace
 
-void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
+void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart, FrameComposing frames)
 {
     for (;;) {
-        ComposeAndShowIfSeen(globe, host);
+        ComposeAndShowIfSeen(globe, host, frames);
         host.runPendingEvents();
         if (globe.runControl.takePendingStart() && serveStart())
             continue;

@@ -132,7 +132,7 @@ TEST(RecomputeKeepingTurns, ShowsTheFrameOfAStartWithTheseBoxesAtTheSameTurn)
         changed.globe->hand.wantTexts(texts);
         ASSERT_TRUE(ApplyPendingHandChangeAndShow(*changed.globe, changed.host));
         StartedGlobe fresh(pictures, texts, kFrames);
-        EXPECT_EQ(changed.globe->buffers.columns().turnsCounted(), kFrames - 1);
+        EXPECT_EQ(changed.globe->buffers.turnsCounted(), kFrames - 1);
         EXPECT_TRUE(changed.globe->viewImage == fresh.globe->viewImage) << texts.ObsLatit;
     }
 }
@@ -256,7 +256,7 @@ TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOnScreenWithTheNewSwitches)
         const FrameRandom drawsAfterTheStop = stopped.globe->random;
         switchTo(c.after)(*stopped.globe, *stopped.host);
         ASSERT_TRUE(ApplyPendingHandChangeAndShow(*stopped.globe, *stopped.host));
-        EXPECT_EQ(stopped.globe->buffers.columns().turnsCounted(), std::uint64_t(kFrames - 1));
+        EXPECT_EQ(stopped.globe->buffers.turnsCounted(), std::uint64_t(kFrames - 1));
         const Image32 switched = stopped.globe->viewImage;
 
         const Run switchedForTheLastFrame = started(c.before, {{kFrames - 1, [&](Globe& globe, ScriptedHost& host) {
@@ -283,7 +283,7 @@ TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOnScreenWithTheNewSwitches)
                                                                switchTo(c.after)(globe, host);
                                                            }}});
         EXPECT_EQ(changedWithTheStop.host->frames, kFrames + 1);
-        EXPECT_EQ(changedWithTheStop.globe->buffers.columns().turnsCounted(), std::uint64_t(kFrames - 1));
+        EXPECT_EQ(changedWithTheStop.globe->buffers.turnsCounted(), std::uint64_t(kFrames - 1));
         EXPECT_TRUE(changedWithTheStop.globe->viewImage == switched);
     }
 }

@@ -421,7 +421,7 @@ void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
     QTest::qWait(50); // a refresh more: nothing else is shown
     const CloudsAsDayMap clouds(f.pictures);
     QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, texts, turn, false));
-    QCOMPARE(f.globe->buffers.columns().turnsCounted(), turn);
+    QCOMPARE(f.globe->buffers.turnsCounted(), turn);
     QVERIFY(f.errors.isEmpty());
 }
 

@@ -58,12 +58,12 @@ void ComposeList::forEachInBufferOrder(Use use) const
 
 void ComposeList::clear()
 {
-    runs.clear();
-    v.clear();
-    land.clear();
-    sea.clear();
-    texels.clear();
-    boxes.clear();
+    runs_.clear();
+    rows_.clear();
+    land_.clear();
+    sea_.clear();
+    texels_.clear();
+    boxes_.clear();
     built_ = false;
 }
 
@@ -78,20 +78,20 @@ void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord
         return;
 
     MarkGlobe(grids, cut_, marks_);
-    const std::uint32_t count = NumberPixels(marks_, cut_, runs);
-    v.resize(count);
-    land.resize(count);
-    sea.resize(count);
+    const std::uint32_t count = NumberPixels(marks_, cut_, runs_);
+    rows_.resize(count);
+    land_.resize(count);
+    sea_.resize(count);
     forEachInBufferOrder([&](std::size_t k, int column, int row) {
-        v[k] = texCoords(column, row).v;
-        land[k] = grids.LandLight(column, row);
-        sea[k] = grids.SeaLight(column, row);
+        rows_[k] = texCoords(column, row).v;
+        land_[k] = grids.LandLight(column, row);
+        sea_[k] = grids.SeaLight(column, row);
     });
 
     const auto ordinary = [](float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; };
-    factorsOrdinary_ = std::all_of(land.begin(), land.end(), ordinary) && std::all_of(sea.begin(), sea.end(), ordinary);
+    factorsOrdinary_ = std::all_of(land_.begin(), land_.end(), ordinary) && std::all_of(sea_.begin(), sea_.end(), ordinary);
     if (count > 0) {
-        const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
+        const auto [lowest, highest] = std::minmax_element(rows_.begin(), rows_.end());
         lowestRow_ = *lowest;
         highestRow_ = *highest;
     }
@@ -99,9 +99,9 @@ void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord
 
 void ComposeList::pack(const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period)
 {
-    texels.resize(v.size());
+    texels_.resize(rows_.size());
     forEachInBufferOrder([&](std::size_t k, int column, int row) {
-        texels[k] = std::uint32_t(texCoords(column, row).u) | std::uint32_t(v[k]) << 16;
+        texels_[k] = std::uint32_t(texCoords(column, row).u) | std::uint32_t(rows_[k]) << 16;
     });
-    boxes = TexelBoxesOf(texels, period);
+    boxes_ = TexelBoxesOf(texels_, period);
 }
