@@ -4,7 +4,6 @@
 #include "draw3d_window.h"
 #include "globe_error.h"
 
-#include <QCheckBox>
 #include <QWindow>
 
 void QtGlobeHost::bringPanelToFront()
@@ -16,11 +15,11 @@ void QtGlobeHost::bringPanelToFront()
 
 ParameterTexts QtGlobeHost::parameterTexts() { return panel_.parameterTexts(); }
 
-bool QtGlobeHost::sunTicked() { return panel_.CheckBoxSun->isChecked(); }
+bool QtGlobeHost::sunTicked() { return panel_.ticked(SwitchId::Sun); }
 
-bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked(); }
+bool QtGlobeHost::nightLightTicked() { return panel_.ticked(SwitchId::NightLight); }
 
-bool QtGlobeHost::cloudsTicked() { return panel_.CheckClouds->isChecked(); }
+bool QtGlobeHost::cloudsTicked() { return panel_.ticked(SwitchId::Clouds); }
 
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 

@@ -8,41 +8,35 @@
 
 #include <string>
 
-namespace {
-
-// The text of the page's input with this id.
-std::string BoxText(const char* id)
+std::string PageHost::boxText(BoxId box)
 {
+    const std::string id(RowOf(box).name);
     std::string text(64, '\0');
-    const int length = page_box_text(id, text.data(), int(text.size()));
+    const int length = page_box_text(id.c_str(), text.data(), int(text.size()));
     if (length >= int(text.size())) {
         text.assign(std::size_t(length) + 1, '\0');
-        page_box_text(id, text.data(), int(text.size()));
+        page_box_text(id.c_str(), text.data(), int(text.size()));
     }
     text.resize(std::size_t(length));
     return text;
 }
 
-} // namespace
+void PageHost::setBoxText(BoxId box, const std::string& text)
+{
+    page_set_box_text(std::string(RowOf(box).name).c_str(), text.c_str());
+}
+
+bool PageHost::ticked(SwitchId box) { return page_box_ticked(std::string(RowOf(box).name).c_str()) != 0; }
 
 ParameterTexts PageHost::parameterTexts()
 {
-    ParameterTexts texts;
-    texts.X1 = BoxText("x1");
-    texts.X2 = BoxText("x2");
-    texts.Y1 = BoxText("y1");
-    texts.Y2 = BoxText("y2");
-    texts.ObsLatit = BoxText("obs-lat");
-    texts.ObsDist = BoxText("obs-dist");
-    texts.SunLongit = BoxText("sun-lon");
-    texts.SunLatit = BoxText("sun-lat");
-    return texts;
+    return ReadBoxes([](const BoxRow& box) { return boxText(box.id); });
 }
 
 // Unseen, Sun is off: a frame then takes no night-light draw.
-bool PageHost::sunTicked() { return !unseen_ && page_box_ticked("sun") != 0; }
-bool PageHost::nightLightTicked() { return !unseen_ && page_box_ticked("lights") != 0; }
-bool PageHost::cloudsTicked() { return page_box_ticked("clouds") != 0; }
+bool PageHost::sunTicked() { return !unseen_ && ticked(SwitchId::Sun); }
+bool PageHost::nightLightTicked() { return !unseen_ && ticked(SwitchId::NightLight); }
+bool PageHost::cloudsTicked() { return ticked(SwitchId::Clouds); }
 
 void PageHost::showFrame()
 {
@@ -84,11 +78,7 @@ void PageHost::showStartError(const GlobeError& error) { showError(error); }
 
 void PageHost::showParameterTexts(const ParameterTexts& texts)
 {
-    page_set_box_text("obs-lat", texts.ObsLatit.c_str());
-    page_set_box_text("x1", texts.X1.c_str());
-    page_set_box_text("x2", texts.X2.c_str());
-    page_set_box_text("y1", texts.Y1.c_str());
-    page_set_box_text("y2", texts.Y2.c_str());
+    ShowGestureBoxes(texts, [](const BoxRow& box, const std::string& text) { setBoxText(box.id, text); });
 }
 
 void PageHost::showError(const std::exception& error)
