@@ -1,14 +1,14 @@
 #include "bench_globe.h"
 
 #include "start_command.h"
+#include "start_up_view.h"
 
 std::string PictureDir() { return GLOBE_PICTURE_DIR; }
 
 std::unique_ptr<Globe> UnstartedGlobe()
 {
     auto globe = std::make_unique<Globe>();
-    globe->viewImage.resize(1024, 768);
-    globe->viewImage.fill(255, 255, 255);
+    ShowStartUpView(globe->viewImage);
     globe->ProgramDir = PictureDir();
     return globe;
 }

@@ -1,18 +1,7 @@
 #pragma once
 
 #include "frame_region.h"
-
-#include <string>
-
-// The texts of the control panel's eight parameter boxes; the defaults are the
-// texts the panel starts with, and globe-render's when an option leaves a box out.
-struct ParameterTexts {
-    std::string X1 = "-1.2", X2 = "2.5", Y1 = "-1.2", Y2 = "1.57";
-    std::string ObsLatit = "15", ObsDist = "100";
-    std::string SunLongit = "49", SunLatit = "13";
-
-    bool operator==(const ParameterTexts&) const = default;
-};
+#include "panel_table.h"
 
 // What the core reads from the windows, at a Start (the texts, and whether
 // Clouds is ticked) and at every frame it composes (the switches): the panel

@@ -9,6 +9,7 @@
 #include "qt_globe_host.h"
 #include "read_parameters.h"
 #include "start_command.h"
+#include "start_up_view.h"
 #include "sun_of_now.h"
 #include "view_gestures.h"
 
@@ -28,9 +29,6 @@ namespace {
 // The panel's client area (its outer size is 309 x 277 with the frame and
 // caption bar the desktop adds).
 constexpr QSize kPanelClientSize(301, 250);
-constexpr QSize kViewClientSize(1024, 768);
-
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 } // namespace
 
 TControl_Panel::TControl_Panel(Globe& globe)
@@ -63,9 +61,8 @@ void TControl_Panel::SetDraw3D()
 {
     Draw3D_ = std::make_unique<TDraw3D>(globe_);
     Draw3D_->setWindowFlag(Qt::FramelessWindowHint);
-    Draw3D_->resize(kViewClientSize);
-    Draw3D_->SetImageSize(kViewClientSize.width(), kViewClientSize.height());
-    Draw3D_->FillImage(255, 255, 255);
+    Draw3D_->resize(kStartUpViewWidth, kStartUpViewHeight);
+    ShowStartUpView(globe_.viewImage);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Draw3D_->move(screen->geometry().center() - Draw3D_->rect().center());
     Draw3D_->show();
@@ -81,19 +78,22 @@ void TControl_Panel::setProgramDir()
 
 void TControl_Panel::connectHandlers()
 {
-    connect(Start_Button, &QPushButton::clicked, this, &TControl_Panel::startClicked);
-    connect(Exit_Button, &QPushButton::clicked, this, &TControl_Panel::exitClicked);
-    connect(Stop_Button, &QPushButton::clicked, this, &TControl_Panel::stopClicked);
-    connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
-    sunOfNow_ = std::make_unique<SunOfNow>(*CheckSunNow, *EditSunLatit, *EditSunLongit);
+    connect(button(CommandId::Start), &QPushButton::clicked, this, &TControl_Panel::startClicked);
+    connect(button(CommandId::Exit), &QPushButton::clicked, this, &TControl_Panel::exitClicked);
+    connect(button(CommandId::Stop), &QPushButton::clicked, this, &TControl_Panel::stopClicked);
+    connect(switchBox(SwitchId::Clouds), &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
+    sunOfNow_ =
+        std::make_unique<SunOfNow>(*switchBox(SwitchId::SunNow), *box(BoxId::SunLatit), *box(BoxId::SunLongit));
     // Return (or Enter) in a 2-D window box writes the top edge, as leaving it does.
-    for (QLineEdit* box : {EditX1, EditX2, EditY1}) {
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
+    for (const BoxRow& edge : kBoxes) {
+        if (!edge.leavingWritesTopEdge)
+            continue;
+        box(edge.id)->installEventFilter(this);
+        connect(box(edge.id), &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
     }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
-    for (QCheckBox* box : {CheckBoxSun, CheckBoxLights})
-        connect(box, &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
+    for (const SwitchId frameSwitch : {SwitchId::Sun, SwitchId::NightLight})
+        connect(switchBox(frameSwitch), &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
     sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
@@ -117,18 +117,21 @@ bool TControl_Panel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QString TControl_Panel::boxText(BoxId id) const { return box(id)->text(); }
+
+void TControl_Panel::setBoxText(BoxId id, const QString& text) { box(id)->setText(text); }
+
+bool TControl_Panel::ticked(SwitchId id) const { return switchBox(id)->isChecked(); }
+
+void TControl_Panel::setTicked(SwitchId id, bool ticked) { switchBox(id)->setChecked(ticked); }
+
+void TControl_Panel::click(SwitchId id) { switchBox(id)->click(); }
+
+void TControl_Panel::click(CommandId id) { button(id)->click(); }
+
 ParameterTexts TControl_Panel::parameterTexts() const
 {
-    ParameterTexts texts;
-    texts.X1 = text(EditX1);
-    texts.X2 = text(EditX2);
-    texts.Y1 = text(EditY1);
-    texts.Y2 = text(EditY2);
-    texts.ObsLatit = text(EditObsLatit);
-    texts.ObsDist = text(EditObsDist);
-    texts.SunLongit = text(EditSunLongit);
-    texts.SunLatit = text(EditSunLatit);
-    return texts;
+    return ReadBoxes([this](const BoxRow& row) { return boxText(row.id).toStdString(); });
 }
 
 // Each box shows the start of its text: "45.9980" in the narrow latitude box
@@ -136,13 +139,10 @@ ParameterTexts TControl_Panel::parameterTexts() const
 // "5.9980".
 void TControl_Panel::showParameterTexts(const ParameterTexts& texts)
 {
-    const std::pair<QLineEdit*, const std::string*> boxes[] = {
-        {EditObsLatit, &texts.ObsLatit}, {EditX1, &texts.X1}, {EditX2, &texts.X2},
-        {EditY1, &texts.Y1},             {EditY2, &texts.Y2}};
-    for (const auto& [box, text] : boxes) {
-        box->setText(QString::fromStdString(*text));
-        box->setCursorPosition(0);
-    }
+    ShowGestureBoxes(texts, [this](const BoxRow& row, const std::string& text) {
+        box(row.id)->setText(QString::fromStdString(text));
+        box(row.id)->setCursorPosition(0);
+    });
 }
 
 void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameterTexts()); }
@@ -183,7 +183,7 @@ void TControl_Panel::SetY2()
     runCommand(errorBox_, [this] {
         const std::string y2 =
             ::SetY2(globe_.scene, parameterTexts(), globe_.viewImage.width(), globe_.viewImage.height());
-        EditY2->setText(QString::fromStdString(y2));
+        setBoxText(BoxId::Y2, QString::fromStdString(y2));
     });
 }
 
@@ -194,7 +194,7 @@ void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 void TControl_Panel::cloudsClicked()
 {
     runCommand(errorBox_, [this] {
-        ChooseClouds(globe_, CheckClouds->isChecked());
+        ChooseClouds(globe_, ticked(SwitchId::Clouds));
         gestures_->switchesChanged();
     });
 }

@@ -5,16 +5,17 @@
 #include "frame_composing.h"
 #include "globe.h"
 #include "globe_host.h"
+#include "panel_table.h"
 #include "qt_globe_host.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class QCheckBox;
 class FramePacer;
-class QLabel;
 class QLineEdit;
 class PacerClock;
 class QPushButton;
@@ -51,29 +52,17 @@ public:
     void stopClicked();
     void cloudsClicked();
 
-    QPushButton* Start_Button = nullptr;
-    QPushButton* Exit_Button = nullptr;
-    QPushButton* Stop_Button = nullptr;
-    QLabel* LabelObserver = nullptr;
-    QLabel* LabelSunLatit = nullptr;
-    QLabel* LabelSunLongit = nullptr;
-    QLabel* LabelObsLatit = nullptr;
-    QLabel* LabelScale = nullptr;
-    QLabel* LabelX = nullptr;
-    QLabel* LabelY = nullptr;
-    QLabel* LabelObsDist = nullptr;
-    QLineEdit* EditX1 = nullptr;
-    QLineEdit* EditX2 = nullptr;
-    QLineEdit* EditY1 = nullptr;
-    QLineEdit* EditY2 = nullptr;
-    QLineEdit* EditSunLongit = nullptr;
-    QLineEdit* EditSunLatit = nullptr;
-    QLineEdit* EditObsDist = nullptr;
-    QLineEdit* EditObsLatit = nullptr;
-    QCheckBox* CheckBoxSun = nullptr;
-    QCheckBox* CheckBoxLights = nullptr;
-    QCheckBox* CheckClouds = nullptr;
-    QCheckBox* CheckSunNow = nullptr; // "now": the sun's boxes follow the clock
+    // The controls, named as the panel's table names them. Each widget also
+    // carries its table name as its object name ("obs-lat"; a label "obs-lat-label").
+    QString boxText(BoxId box) const;
+    void setBoxText(BoxId box, const QString& text);
+    bool ticked(SwitchId box) const;
+    // Ticks or unticks a switch as the program does: its click handler does not run.
+    void setTicked(SwitchId box, bool ticked);
+    // As a click of the user's: Clouds loads its picture, "now" moves the sun.
+    void click(SwitchId box);
+    void click(CommandId command);
+
     SunOfNow& sunOfNow() { return *sunOfNow_; }
 
 protected:
@@ -81,6 +70,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLineEdit* box(BoxId id) const { return boxes_[IndexOf(id)]; }
+    QCheckBox* switchBox(SwitchId id) const { return switches_[IndexOf(id)]; }
+    QPushButton* button(CommandId id) const { return buttons_[IndexOf(id)]; }
+
+    // control_panel_layout.cpp: each control at its place, with its caption and font.
+    void addBox(BoxId id, QRect geometry);
+    void addSwitch(SwitchId id, QRect geometry, int fontPixels);
+    void addButton(CommandId id, QRect geometry);
     void createControls();
     void setFocusOrder();
     void setHints();
@@ -92,6 +89,9 @@ private:
 
     Globe& globe_;
     ErrorBox errorBox_;
+    std::array<QLineEdit*, kBoxCount> boxes_{};
+    std::array<QCheckBox*, kSwitchCount> switches_{};
+    std::array<QPushButton*, kCommandCount> buttons_{};
     std::unique_ptr<TDraw3D> Draw3D_;
     std::unique_ptr<QtGlobeHost> host_;
     std::unique_ptr<FramePacer> pacer_;

@@ -4,27 +4,38 @@
 
 #include "tool_tip.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QKeySequence>
 
-#include <string_view>
-#include <utility>
+namespace {
+
+// What a control's hint is named by: its own name, or for a label or a
+// heading the name of what it labels ("obs-lat-label" says what "obs-lat" says).
+QString Subject(QString name)
+{
+    for (const QString& suffix : {QStringLiteral("-label"), QStringLiteral("-heading")})
+        if (name.endsWith(suffix))
+            name.chop(suffix.size());
+    return name;
+}
+
+// A button whose caption gives an Alt key names it after the hint's first
+// line: "The point under the sun now (Alt+N)".
+QString WithKey(QString hint, const QAbstractButton* button)
+{
+    const QKeySequence key = button ? QKeySequence::mnemonic(button->text()) : QKeySequence();
+    if (!key.isEmpty()) {
+        const qsizetype lineEnd = hint.indexOf(QLatin1Char('\n'));
+        hint.insert(lineEnd < 0 ? hint.size() : lineEnd, " (" + key.toString(QKeySequence::NativeText) + ")");
+    }
+    return hint;
+}
+
+} // namespace
 
 void TControl_Panel::setHints()
 {
-    // A label says what its box says.
-    const std::pair<QWidget*, std::string_view> hints[] = {
-        {LabelObserver, "observer"}, {LabelObsLatit, "obs-lat"}, {EditObsLatit, "obs-lat"},
-        {LabelObsDist, "obs-dist"},  {EditObsDist, "obs-dist"},  {LabelScale, "scale"},
-        {LabelX, "x"},               {LabelY, "y"},              {EditX1, "x1"},
-        {EditX2, "x2"},              {EditY1, "y1"},             {EditY2, "y2"},
-        {CheckBoxSun, "sun"},        {LabelSunLatit, "sun-lat"}, {EditSunLatit, "sun-lat"},
-        {LabelSunLongit, "sun-lon"}, {EditSunLongit, "sun-lon"}, {CheckSunNow, "now"},
-        {CheckBoxLights, "lights"},  {CheckClouds, "clouds"},    {Start_Button, "start"},
-        {Stop_Button, "stop"},       {Exit_Button, "exit"},
-    };
-    for (const auto& [control, id] : hints)
-        control->setToolTip(ToolTipOf(id));
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->setToolTip(
+            WithKey(ToolTipOf(Subject(control->objectName()).toStdString()), qobject_cast<QAbstractButton*>(control)));
 }

@@ -23,11 +23,6 @@ TDraw3D::TDraw3D(Globe& globe) : globe_(globe)
 
 void TDraw3D::SetImageSize(int Width, int Height) { globe_.viewImage.resize(Width, Height); }
 
-void TDraw3D::FillImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
-{
-    globe_.viewImage.fill(Red, Green, Blue);
-}
-
 void TDraw3D::showImageNow() { repaint(); }
 
 void TDraw3D::showImageNow(const QRect& changed)

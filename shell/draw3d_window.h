@@ -6,8 +6,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <cstdint>
-
 // The borderless view window: shows the view image of the globe one pixel right
 // of and below its top-left corner, on white.
 class TDraw3D : public QWidget {
@@ -17,7 +15,6 @@ public:
 
     // Gives the view image a new size (every pixel black).
     void SetImageSize(int Width, int Height);
-    void FillImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
     // Puts the view image on screen now.
     void showImageNow();
     // The same when only the pixels of `changed` (view image columns and rows)

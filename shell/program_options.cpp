@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -56,5 +55,5 @@ ProgramOptions ParseProgramOptions(int& argc, char* argv[])
 
 void ClickStartWhenUp(TControl_Panel& panel)
 {
-    QTimer::singleShot(0, &panel, [&panel] { panel.Start_Button->click(); });
+    QTimer::singleShot(0, &panel, [&panel] { panel.click(CommandId::Start); });
 }

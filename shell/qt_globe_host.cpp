@@ -4,7 +4,6 @@
 #include "draw3d_window.h"
 #include "globe_error.h"
 
-#include <QCheckBox>
 #include <QWindow>
 
 void QtGlobeHost::bringPanelToFront()
@@ -16,8 +15,8 @@ void QtGlobeHost::bringPanelToFront()
 
 PanelSnapshot QtGlobeHost::panel()
 {
-    return {panel_.parameterTexts(), panel_.CheckBoxSun->isChecked(), panel_.CheckBoxLights->isChecked(),
-            panel_.CheckClouds->isChecked()};
+    return {panel_.parameterTexts(), panel_.ticked(SwitchId::Sun), panel_.ticked(SwitchId::NightLight),
+            panel_.ticked(SwitchId::Clouds)};
 }
 
 void QtGlobeHost::showFrame() { view_.showImageNow(); }

@@ -60,23 +60,6 @@ const GlobePage = (() => {
     context.putImageData(new ImageData(pixels, width, height), left, top);
   }
 
-  // The panel as the core reads it (page_calls.h): the boxes' texts, then
-  // the ticks, one a line. Every frame reads it, so it is made again only
-  // after a control changed (the user's input, or a text the core wrote).
-  const kPanelBoxes = ["x1", "x2", "y1", "y2", "obs-lat", "obs-dist", "sun-lon", "sun-lat"];
-  const kPanelTicks = ["sun", "lights", "clouds"];
-  let panelKept = null;
-  const panelChanged = () => (panelKept = null);
-  function panelText() {
-    if (panelKept === null) {
-      const byId = (id) => document.getElementById(id);
-      const texts = kPanelBoxes.map((id) => byId(id).value);
-      const ticks = kPanelTicks.map((id) => (byId(id).checked ? "1" : "0"));
-      panelKept = texts.concat(ticks).join("\n");
-    }
-    return panelKept;
-  }
-
   function visible() {
     return document.visibilityState === "visible";
   }
@@ -144,20 +127,18 @@ const GlobePage = (() => {
     }
   }
 
-  document.addEventListener("input", panelChanged, true);
-  document.addEventListener("change", panelChanged, true);
   window.addEventListener("resize", fitCanvas);
   errorLine.addEventListener("click", clearError);
   fitCanvas();
 
   return {
+    boxText: (id) => document.getElementById(id).value,
     setBoxText: (id, text) => {
       const box = document.getElementById(id);
       box.value = text;
-      panelChanged();
       box.setSelectionRange?.(0, 0); // the start of the text shows, as in the program's boxes
     },
-    panelText,
+    ticked: (id) => document.getElementById(id).checked,
     draw,
     visible,
     beatSoon,
@@ -306,6 +287,36 @@ function ConnectHand() {
   });
 }
 
+// The core's table of the panel (panel_table.h), taken once.
+const PanelTable = (() => {
+  let table = null;
+  return () => (table ??= JSON.parse(Module.ccall("globe_panel_table", "string", [], [])));
+})();
+
+// The panel's controls as the core's table names them: a
+// box's label, what it holds (for a screen reader) and whether it is typed
+// into; a switch's and a command's caption. The boxes' texts are the core's
+// to set. A control the page leaves out (Exit) is skipped.
+function FillPanel() {
+  const table = PanelTable();
+  for (const box of table.boxes) {
+    const input = document.getElementById(box.id);
+    if (!input) continue;
+    input.disabled = !box.typed;
+    input.setAttribute("aria-label", box.unit ? box.meaning + ", " + box.unit : box.meaning);
+    for (const label of input.labels) label.textContent = box.label;
+  }
+  const caption = (row) => row.caption.replace("&", ""); // the panel's Alt keys are the panel's
+  for (const tick of table.switches) {
+    const input = document.getElementById(tick.id);
+    if (input) input.labels[0].querySelector("span").textContent = caption(tick);
+  }
+  for (const command of table.commands) {
+    const button = document.getElementById(command.id);
+    if (button) button.textContent = caption(command);
+  }
+}
+
 // The controls, once the core and the pictures are there.
 function ConnectPanel() {
   const byId = (id) => document.getElementById(id);
@@ -324,13 +335,13 @@ function ConnectPanel() {
   for (const id of ["sun", "lights"]) {
     byId(id).addEventListener("change", () => ShowWhenStill(Module._globe_switches_changed()));
   }
-  // The top-edge rule runs when the focus leaves one of these boxes for
-  // another control, and when Return is pressed in one.
-  for (const id of ["x1", "x2", "y1"]) {
-    byId(id).addEventListener("blur", (event) => {
+  // The top-edge rule runs when the focus leaves one of the 2-D window's
+  // boxes for another control, and when Return is pressed in one.
+  for (const edge of PanelTable().boxes.filter((box) => box.leavingWritesTopEdge)) {
+    byId(edge.id).addEventListener("blur", (event) => {
       if (event.relatedTarget) Module._globe_set_y2();
     });
-    byId(id).addEventListener("keydown", (event) => {
+    byId(edge.id).addEventListener("keydown", (event) => {
       if (event.key === "Enter") Module._globe_set_y2();
     });
   }
@@ -374,6 +385,7 @@ function ConnectSunOfNow() {
 
 var Module = {
   onRuntimeInitialized: async () => {
+    FillPanel();
     ShowHints();
     await Promise.all(kPictures.map(FetchPicture));
     GlobePage.showWaitingView();

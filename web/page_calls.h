@@ -7,12 +7,11 @@
 // error line. Elements are named by their id.
 extern "C" {
 
-// The panel as the core reads it, in one call: the texts of the inputs x1,
-// x2, y1, y2, obs-lat, obs-dist, sun-lon and sun-lat, then "1" or "0" for
-// the check boxes sun, lights and clouds, one a line, into buffer, cut to
-// size - 1 bytes of UTF-8 and a NUL; returns the whole length in bytes.
-int page_panel(char* buffer, int size);
+// The text of the input `id` into buffer, cut to size - 1 bytes of UTF-8 and
+// a NUL; returns the text's whole length in bytes.
+int page_box_text(const char* id, char* buffer, int size);
 void page_set_box_text(const char* id, const char* text);
+int page_box_ticked(const char* id);
 
 // Puts width x height pixels of red, green, blue, alpha at (left, top) of the
 // canvas, which takes the view image's size first.

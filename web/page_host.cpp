@@ -6,49 +6,32 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <string>
 
-namespace {
-
-// The panel's lines (page_panel).
-std::string PanelLines()
+std::string PageHost::boxText(BoxId box)
 {
-    std::string text(256, '\0');
-    const int length = page_panel(text.data(), int(text.size()));
+    const std::string id(RowOf(box).name);
+    std::string text(64, '\0');
+    const int length = page_box_text(id.c_str(), text.data(), int(text.size()));
     if (length >= int(text.size())) {
         text.assign(std::size_t(length) + 1, '\0');
-        page_panel(text.data(), int(text.size()));
+        page_box_text(id.c_str(), text.data(), int(text.size()));
     }
     text.resize(std::size_t(length));
     return text;
 }
 
-// The next line of `lines` from `at` on, and `at` past it.
-std::string NextLine(const std::string& lines, std::size_t& at)
+void PageHost::setBoxText(BoxId box, const std::string& text)
 {
-    const std::size_t end = std::min(lines.find('\n', at), lines.size());
-    std::string line = lines.substr(at, end - at);
-    at = end + 1;
-    return line;
+    page_set_box_text(std::string(RowOf(box).name).c_str(), text.c_str());
 }
 
-} // namespace
+bool PageHost::ticked(SwitchId box) { return page_box_ticked(std::string(RowOf(box).name).c_str()) != 0; }
 
-// One call to the page a reading: a frame reads the panel as a Start does.
 PanelSnapshot PageHost::panel()
 {
-    const std::string lines = PanelLines();
-    std::size_t at = 0;
-    PanelSnapshot panel;
-    ParameterTexts& texts = panel.texts;
-    for (std::string* text : {&texts.X1, &texts.X2, &texts.Y1, &texts.Y2, &texts.ObsLatit, &texts.ObsDist,
-                              &texts.SunLongit, &texts.SunLatit})
-        *text = NextLine(lines, at);
-    panel.sun = NextLine(lines, at) == "1";
-    panel.nightLight = NextLine(lines, at) == "1";
-    panel.clouds = NextLine(lines, at) == "1";
-    return panel;
+    return {ReadBoxes([](const BoxRow& box) { return boxText(box.id); }), ticked(SwitchId::Sun),
+            ticked(SwitchId::NightLight), ticked(SwitchId::Clouds)};
 }
 
 void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height()); }
@@ -76,11 +59,7 @@ void PageHost::showStartError(const GlobeError& error) { showError(error); }
 
 void PageHost::showParameterTexts(const ParameterTexts& texts)
 {
-    page_set_box_text("obs-lat", texts.ObsLatit.c_str());
-    page_set_box_text("x1", texts.X1.c_str());
-    page_set_box_text("x2", texts.X2.c_str());
-    page_set_box_text("y1", texts.Y1.c_str());
-    page_set_box_text("y2", texts.Y2.c_str());
+    ShowGestureBoxes(texts, [](const BoxRow& box, const std::string& text) { setBoxText(box.id, text); });
 }
 
 void PageHost::showError(const std::exception& error)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <vector>
 
 // The web page as the globe's host: the boxes and check boxes are the page's
@@ -27,6 +28,10 @@ public:
 
     // Shows a command's error under the panel, as the program's error box does.
     static void showError(const std::exception& error);
+    // The page's boxes and switches, each the element with its name in the panel's table.
+    static std::string boxText(BoxId box);
+    static void setBoxText(BoxId box, const std::string& text);
+    static bool ticked(SwitchId box);
     // A beat begins: its frame's time counts from here.
     void beatBegins();
 

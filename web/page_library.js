@@ -1,13 +1,16 @@
 // The page's side of the calls the core makes (page_calls.h): each hands its
 // work to the page's script, GlobePage (page.js).
 mergeInto(LibraryManager.library, {
-  page_panel: function (buffer, size) {
-    const text = GlobePage.panelText();
+  page_box_text: function (id, buffer, size) {
+    const text = GlobePage.boxText(UTF8ToString(id));
     stringToUTF8(text, buffer, size);
     return lengthBytesUTF8(text);
   },
   page_set_box_text: function (id, text) {
     GlobePage.setBoxText(UTF8ToString(id), UTF8ToString(text));
+  },
+  page_box_ticked: function (id) {
+    return GlobePage.ticked(UTF8ToString(id)) ? 1 : 0;
   },
   page_draw: function (rgba, viewWidth, viewHeight, left, top, width, height) {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);

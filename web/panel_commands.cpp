@@ -6,7 +6,7 @@
 #include "box_hints.h"
 #include "clouds_box.h"
 #include "now_box.h"
-#include "page_calls.h"
+#include "panel_table_json.h"
 #include "read_parameters.h"
 #include "start_command.h"
 
@@ -41,6 +41,14 @@ EMSCRIPTEN_KEEPALIVE int globe_beat()
     return goesOn;
 }
 
+// The panel's table, from which the page's script fills in its boxes,
+// switches and commands (PanelTableJson).
+EMSCRIPTEN_KEEPALIVE const char* globe_panel_table()
+{
+    static const std::string table = PanelTableJson();
+    return table.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void globe_stop() { ThePage().globe.runControl.requestStop(); }
 
 EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
@@ -72,8 +80,8 @@ EMSCRIPTEN_KEEPALIVE int globe_sun_of_now(double nowSeconds)
 {
     Page& page = ThePage();
     const SunOfMinute sun = SunOfMinuteAt(static_cast<UtcSeconds>(std::floor(nowSeconds)));
-    page_set_box_text("sun-lat", sun.texts.latitude.c_str());
-    page_set_box_text("sun-lon", sun.texts.longitude.c_str());
+    PageHost::setBoxText(BoxId::SunLatit, sun.texts.latitude);
+    PageHost::setBoxText(BoxId::SunLongit, sun.texts.longitude);
     TakeSunOfNow(page.globe, page.host.panel().texts);
     return static_cast<int>(sun.secondsLeft);
 }
@@ -85,7 +93,7 @@ EMSCRIPTEN_KEEPALIVE void globe_set_y2()
     RunCommand([&] {
         const Image32& view = page.globe.viewImage;
         const std::string y2 = SetY2(page.globe.scene, page.host.panel().texts, view.width(), view.height());
-        page_set_box_text("y2", y2.c_str());
+        PageHost::setBoxText(BoxId::Y2, y2);
     });
 }
 

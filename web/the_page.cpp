@@ -1,11 +1,10 @@
 #include "the_page.h"
 
-#include "page_calls.h"
+#include "start_up_view.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <utility>
 
 Page::Page()
 {
@@ -13,11 +12,7 @@ Page::Page()
     globe.ProgramDir = kPageFolder;
 }
 
-void Page::whiteView()
-{
-    globe.viewImage.resize(1024, 768);
-    globe.viewImage.fill(255, 255, 255);
-}
+void Page::whiteView() { ShowStartUpView(globe.viewImage); }
 
 void Page::backgroundView(const Image24& picture)
 {
@@ -38,12 +33,7 @@ Page& ThePage()
 // The panel's boxes take their initial texts, the canvas the white view.
 int main()
 {
-    const ParameterTexts initial;
-    const std::pair<const char*, const std::string*> boxes[] = {
-        {"obs-lat", &initial.ObsLatit}, {"obs-dist", &initial.ObsDist}, {"sun-lat", &initial.SunLatit},
-        {"sun-lon", &initial.SunLongit}, {"x1", &initial.X1},           {"x2", &initial.X2},
-        {"y1", &initial.Y1},             {"y2", &initial.Y2}};
-    for (const auto& [id, text] : boxes)
-        page_set_box_text(id, text->c_str());
+    for (const BoxRow& box : kBoxes)
+        PageHost::setBoxText(box.id, std::string(box.defaultText));
     ThePage().host.showFrame();
 }

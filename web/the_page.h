@@ -22,7 +22,7 @@ struct Page {
     HandGestures hand{globe, host};
 
     Page();
-    // As at the program's start-up: a white 1024 x 768 view image.
+    // As at the program's start-up (ShowStartUpView).
     void whiteView();
     // The view before the first Start: the background picture on the white
     // view, from its top left corner, as far as the view reaches. The view

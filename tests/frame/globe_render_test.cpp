@@ -1,6 +1,7 @@
 #include "picture_folder.h"
 #include "scripted_host.h"
 #include "start_command.h"
+#include "start_up_view.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
     EXPECT_EQ(run.out, "") << "nothing was asked to be printed";
 
     auto globe = std::make_unique<Globe>();
-    globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
+    ShowStartUpView(globe->viewImage);
     globe->ProgramDir = pictures.dir();
     ScriptedHost host(*globe);
     host.sun = host.nightLight = true;

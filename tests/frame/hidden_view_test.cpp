@@ -2,6 +2,7 @@
 
 #include "picture_folder.h"
 #include "scripted_host.h"
+#include "start_up_view.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     // frame and its turn, as a Start served there would.
     void run(Run& r, bool hidden, bool watchColumns)
     {
-        r.globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
+        ShowStartUpView(r.globe->viewImage);
         r.globe->ProgramDir = pictures.dir();
         r.host.sun = true;
         if (hidden)

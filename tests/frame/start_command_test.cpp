@@ -4,6 +4,7 @@
 #include "globe_error.h"
 #include "picture_folder.h"
 #include "scripted_host.h"
+#include "start_up_view.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ class StartCommandTest : public ::testing::Test {
 protected:
     StartCommandTest()
     {
-        globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
+        ShowStartUpView(globe->viewImage);
         globe->ProgramDir = pictures.dir();
     }
 
@@ -276,7 +277,7 @@ TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
 std::vector<Image32> ShownByAStart(const PictureFolder& pictures, bool clouds)
 {
     auto globe = std::make_unique<Globe>();
-    globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
+    ShowStartUpView(globe->viewImage);
     globe->ProgramDir = pictures.dir();
     ScriptedHost host(*globe);
     host.sun = host.nightLight = true;

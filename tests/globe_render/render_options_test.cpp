@@ -1,5 +1,8 @@
 #include "render_options.h"
 
+#include "globe_error.h"
+#include "panel_table.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,6 +36,24 @@ TEST(FramesToRun, AVideoHoldsOneWholeTurnUnlessFramesAreGiven)
     for (const auto& c : cases)
         EXPECT_EQ(FramesToRun(Parsed(c.arguments), c.dayMapWidth), c.frames)
             << c.arguments[0] << " ... " << c.arguments.size() << " words, map " << c.dayMapWidth;
+}
+
+// Every box of the panel is an option of its name, listed in --help with its
+// default; the switches the core reads are options too, the "now" box is not.
+TEST(RenderOptions, ThePanelsBoxesAndSwitchesAreOptions)
+{
+    const std::string usage = RenderUsage();
+    for (const BoxRow& box : kBoxes) {
+        const std::string option = std::string("--").append(box.name);
+        EXPECT_EQ(Parsed({option.c_str(), "7x"}).texts.*box.field, "7x") << option;
+        EXPECT_NE(usage.find(option + " TEXT"), std::string::npos) << option;
+        const std::string inBrackets = std::string("(").append(box.defaultText).append(")");
+        EXPECT_NE(usage.find(inBrackets), std::string::npos) << option;
+    }
+    const RenderOptions ticked = Parsed({"--sun", "--lights", "--clouds"});
+    EXPECT_TRUE(ticked.sun && ticked.lights && ticked.clouds);
+    EXPECT_NE(usage.find("--lights "), std::string::npos);
+    EXPECT_THROW(Parsed({"--sun-now"}), GlobeError);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "globe_run.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPoint>
 #include <QTest>
 
@@ -18,19 +16,8 @@ const QString kDraws; // no error: the globe is drawn
 const QString kLongNumber(5000, QLatin1Char('7'));
 const QPoint kNoPixel(-1, -1);
 
-QLineEdit* boxNamed(TControl_Panel& panel, const QString& name)
-{
-    const std::pair<const char*, QLineEdit*> boxes[] = {
-        {"EditX1", panel.EditX1},           {"EditX2", panel.EditX2},
-        {"EditY1", panel.EditY1},           {"EditY2", panel.EditY2},
-        {"EditObsLatit", panel.EditObsLatit}, {"EditObsDist", panel.EditObsDist},
-        {"EditSunLatit", panel.EditSunLatit}, {"EditSunLongit", panel.EditSunLongit},
-    };
-    for (const auto& [boxName, box] : boxes)
-        if (name == QLatin1String(boxName))
-            return box;
-    return nullptr;
-}
+// The box of the panel's table with that name ("obs-lat").
+BoxId boxNamed(const QString& name) { return BoxNamed(name.toStdString()).value(); }
 
 // A good Start after a bad one draws the picture the first good Start drew:
 // nothing the refused command left behind shows.
@@ -61,21 +48,21 @@ void BadNumbersTest::aStartReadsAnyTextInABox_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
-    QTest::newRow("observer latitude 0") << "EditObsLatit" << "0" << kDraws;
-    QTest::newRow("observer latitude 90") << "EditObsLatit" << "90" << kDraws;
-    QTest::newRow("observer latitude -90") << "EditObsLatit" << "-90" << kDraws;
-    QTest::newRow("observer latitude 1e-320") << "EditObsLatit" << "1e-320" << kDraws;
-    QTest::newRow("observer latitude 1e300") << "EditObsLatit" << "1e300" << kDraws;
-    QTest::newRow("observer latitude 1e308") << "EditObsLatit" << "1e308" << kDraws;
-    QTest::newRow("observer latitude 1e-400, read as 0") << "EditObsLatit" << "1e-400" << kDraws;
-    QTest::newRow("sun longitude 1e308") << "EditSunLongit" << "1e308" << kDraws;
-    QTest::newRow("sun latitude 1e309") << "EditSunLatit" << "1e309" << kOverflow;
-    QTest::newRow("distance of 5000 digits") << "EditObsDist" << kLongNumber << kOverflow;
-    QTest::newRow("right edge -1e400") << "EditX2" << "-1e400" << kOverflow;
-    QTest::newRow("top edge 1e99999") << "EditY2" << "1e99999" << kOverflow;
-    QTest::newRow("left edge 1e308, overflowing in the passes") << "EditX1" << "1e308" << kOverflow;
-    QTest::newRow("zero width") << "EditX1" << "6" << kDivisionByZero;
-    QTest::newRow("zero height") << "EditY1" << "7.03" << kDivisionByZero;
+    QTest::newRow("observer latitude 0") << "obs-lat" << "0" << kDraws;
+    QTest::newRow("observer latitude 90") << "obs-lat" << "90" << kDraws;
+    QTest::newRow("observer latitude -90") << "obs-lat" << "-90" << kDraws;
+    QTest::newRow("observer latitude 1e-320") << "obs-lat" << "1e-320" << kDraws;
+    QTest::newRow("observer latitude 1e300") << "obs-lat" << "1e300" << kDraws;
+    QTest::newRow("observer latitude 1e308") << "obs-lat" << "1e308" << kDraws;
+    QTest::newRow("observer latitude 1e-400, read as 0") << "obs-lat" << "1e-400" << kDraws;
+    QTest::newRow("sun longitude 1e308") << "sun-lon" << "1e308" << kDraws;
+    QTest::newRow("sun latitude 1e309") << "sun-lat" << "1e309" << kOverflow;
+    QTest::newRow("distance of 5000 digits") << "obs-dist" << kLongNumber << kOverflow;
+    QTest::newRow("right edge -1e400") << "x2" << "-1e400" << kOverflow;
+    QTest::newRow("top edge 1e99999") << "y2" << "1e99999" << kOverflow;
+    QTest::newRow("left edge 1e308, overflowing in the passes") << "x1" << "1e308" << kOverflow;
+    QTest::newRow("zero width") << "x1" << "6" << kDivisionByZero;
+    QTest::newRow("zero height") << "y1" << "7.03" << kDivisionByZero;
 }
 
 // One box of a good run gets the text, and Start is clicked without the focus
@@ -91,7 +78,7 @@ void BadNumbersTest::aStartReadsAnyTextInABox()
     StartRun(f).click();
     const HeldPictures before = heldPictures(*f.globe);
 
-    boxNamed(*f.panel, box)->setText(text);
+    f.panel->setBoxText(boxNamed(box), text);
     StartRun(f).click();
     if (error.isEmpty()) {
         QCOMPARE(f.errors, QStringList());
@@ -100,7 +87,7 @@ void BadNumbersTest::aStartReadsAnyTextInABox()
         QCOMPARE(f.errors, QStringList(error));
         checkRefusedAfterTheBackground(f, before);
     }
-    QCOMPARE(boxNamed(*f.panel, box)->text(), text);
+    QCOMPARE(f.panel->boxText(boxNamed(box)), text);
     checkAGoodStartDrawsAgain(f, before.view);
 }
 
@@ -140,12 +127,12 @@ void BadNumbersTest::leavingABoxReadsAnyText()
     StartRun(f).click();
     const HeldPictures before = heldPictures(*f.globe);
 
-    f.panel->EditX1->setText(x1);
-    f.panel->EditX2->setText(x2);
-    f.panel->EditY1->setText(y1);
-    leaveBox(*f.panel, f.panel->EditX1, f.panel->EditObsDist);
+    f.panel->setBoxText(BoxId::X1, x1);
+    f.panel->setBoxText(BoxId::X2, x2);
+    f.panel->setBoxText(BoxId::Y1, y1);
+    leaveBox(*f.panel, BoxId::X1, BoxId::ObsDist);
     QCOMPARE(f.errors, error.isEmpty() ? QStringList() : QStringList(error));
-    QCOMPARE(f.panel->EditY2->text(), topEdge);
+    QCOMPARE(f.panel->boxText(BoxId::Y2), topEdge);
 
     f.errors.clear();
     StartRun(f).click();
@@ -204,15 +191,15 @@ void BadNumbersTest::theSunOverheadOrAtAPoleIsDrawn()
     writeGoodPictures(f);
     TControl_Panel& p = *f.panel;
     setGoodBoxes(p);
-    p.EditObsLatit->setText(observerLatitude);
-    p.EditX1->setText(window[0]);
-    p.EditX2->setText(window[1]);
-    p.EditY1->setText(window[2]);
-    p.EditY2->setText(window[3]);
-    p.EditSunLatit->setText(sunLatitude);
-    p.EditSunLongit->setText(sunLongitude);
-    p.CheckBoxSun->setChecked(true);
-    p.CheckBoxLights->setChecked(true);
+    p.setBoxText(BoxId::ObsLatit, observerLatitude);
+    p.setBoxText(BoxId::X1, window[0]);
+    p.setBoxText(BoxId::X2, window[1]);
+    p.setBoxText(BoxId::Y1, window[2]);
+    p.setBoxText(BoxId::Y2, window[3]);
+    p.setBoxText(BoxId::SunLatit, sunLatitude);
+    p.setBoxText(BoxId::SunLongit, sunLongitude);
+    p.setTicked(SwitchId::Sun, true);
+    p.setTicked(SwitchId::NightLight, true);
     StartRun(f).click(2);
     QCOMPARE(f.errors, QStringList());
     QVERIFY(globePixels(f.globe->viewImage) > 0);

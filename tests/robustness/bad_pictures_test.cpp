@@ -3,7 +3,6 @@
 #include "globe_run.h"
 #include "png_fixture.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +81,7 @@ void readThePicture(ShellFixture& f, const QString& name)
         return;
     }
     StartRun run(f);
-    run.atFrame(1, [&] { f.panel->CheckClouds->click(); }).click(2);
+    run.atFrame(1, [&] { f.panel->click(SwitchId::Clouds); }).click(2);
     QCOMPARE(run.frames(), 2); // the globe turned on after the error
 }
 
@@ -141,7 +140,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     if (name == QLatin1String("MapEarth.png"))
-        f.panel->CheckClouds->click(); // ticked, so that the click during the run unticks it
+        f.panel->click(SwitchId::Clouds); // ticked, so that the click during the run unticks it
     StartRun(f).click();
     QCOMPARE(f.errors, QStringList());
     const HeldPictures before = heldPictures(*f.globe);
@@ -165,7 +164,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
         QVERIFY(f.globe->viewImage == before.view);
         return;
     }
-    const QString sampled = QLatin1String(f.panel->CheckClouds->isChecked() ? "Earthclouds.png" : "EarthMap.png");
+    const QString sampled = QLatin1String(f.panel->ticked(SwitchId::Clouds) ? "Earthclouds.png" : "EarthMap.png");
     QCOMPARE(pixelsOfColour(f.globe->viewImage, good(sampled).rgb), globePixels(before.view));
 }
 
@@ -246,12 +245,12 @@ void BadPicturesTest::mapsOfAnotherSizeAreDrawn()
     const GoodPicture& picture = good(name);
     f.writePicture(picture.name, size.width(), size.height(), picture.rgb[0], picture.rgb[1], picture.rgb[2]);
     const bool lights = name == QLatin1String("Lights.png");
-    f.panel->CheckBoxSun->setChecked(lights);
-    f.panel->CheckBoxLights->setChecked(lights);
+    f.panel->setTicked(SwitchId::Sun, lights);
+    f.panel->setTicked(SwitchId::NightLight, lights);
 
     StartRun run(f);
     if (name == QLatin1String("Earthclouds.png"))
-        run.atFrame(1, [&] { f.panel->CheckClouds->click(); });
+        run.atFrame(1, [&] { f.panel->click(SwitchId::Clouds); });
     run.click(3);
     QCOMPARE(f.errors, QStringList());
     QCOMPARE(run.frames(), 3);

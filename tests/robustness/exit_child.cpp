@@ -43,7 +43,7 @@ protected:
         constexpr int kSecondBackground = 2;
         if (event->type() == QEvent::Paint && ++shows_ >= kSecondBackground) {
             if (shows_ == kSecondBackground) {
-                queueClick(*panel_.Exit_Button);
+                queueClick(*PanelButton(panel_, CommandId::Exit));
                 say(QStringLiteral("Exit clicked"));
             } else {
                 say(QStringLiteral("frame shown"));
@@ -73,7 +73,7 @@ int RunExitChild(const QString& pictureFolder)
     panel.show();
     QCoreApplication::processEvents(); // the first paints of the new windows
     ExitClicker clicker(panel);
-    panel.Start_Button->click();
+    panel.click(CommandId::Start);
     while (globe->runControl.commandInProgress())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     say(QStringLiteral("Start returned"));

@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -52,14 +50,14 @@ Image24 goodPicture(const QString& name)
 
 void setGoodBoxes(TControl_Panel& panel)
 {
-    panel.EditX1->setText(QStringLiteral("-6"));
-    panel.EditX2->setText(QStringLiteral("6"));
-    panel.EditY1->setText(QStringLiteral("-6"));
-    panel.EditY2->setText(QStringLiteral("7.03"));
-    panel.EditObsLatit->setText(QStringLiteral("15"));
-    panel.EditObsDist->setText(QStringLiteral("100"));
-    panel.EditSunLatit->setText(QStringLiteral("13"));
-    panel.EditSunLongit->setText(QStringLiteral("49"));
+    panel.setBoxText(BoxId::X1, QStringLiteral("-6"));
+    panel.setBoxText(BoxId::X2, QStringLiteral("6"));
+    panel.setBoxText(BoxId::Y1, QStringLiteral("-6"));
+    panel.setBoxText(BoxId::Y2, QStringLiteral("7.03"));
+    panel.setBoxText(BoxId::ObsLatit, QStringLiteral("15"));
+    panel.setBoxText(BoxId::ObsDist, QStringLiteral("100"));
+    panel.setBoxText(BoxId::SunLatit, QStringLiteral("13"));
+    panel.setBoxText(BoxId::SunLongit, QStringLiteral("49"));
 }
 
 HeldPictures heldPictures(const Globe& globe)
@@ -87,12 +85,12 @@ int pixelsOfColour(const Image32& view, std::array<std::uint8_t, 3> rgb)
     return count;
 }
 
-void leaveBox(TControl_Panel& panel, QWidget* box, QWidget* next)
+void leaveBox(TControl_Panel& panel, BoxId box, BoxId next)
 {
     panel.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&panel));
-    box->setFocus(Qt::OtherFocusReason);
-    next->setFocus(Qt::TabFocusReason);
+    PanelBox(panel, box)->setFocus(Qt::OtherFocusReason);
+    PanelBox(panel, next)->setFocus(Qt::TabFocusReason);
 }
 
 ViewShows::ViewShows(QWidget& view) { view.installEventFilter(this); }
@@ -139,7 +137,7 @@ void StartRun::click(int stopFrame)
     framesHandled_ = 0;
     running_ = true;
     pollSoon();
-    f_.panel->Start_Button->click();
+    f_.panel->click(CommandId::Start);
     f_.waitForTheRunToEnd();
     running_ = false;
 }
@@ -160,7 +158,7 @@ void StartRun::poll()
         if (const auto action = actions_.find(framesHandled_); action != actions_.end())
             action->second();
         if (framesHandled_ == stopFrame_)
-            f_.panel->Stop_Button->click();
+            f_.panel->click(CommandId::Stop);
     }
     pollSoon();
 }

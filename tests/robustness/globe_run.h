@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/panel_controls.h"
 #include "shell/shell_fixture.h"
 
 #include <QObject>
@@ -51,9 +52,9 @@ int globePixels(const Image32& view);
 // Pixels of the whole view image of exactly this colour.
 int pixelsOfColour(const Image32& view, std::array<std::uint8_t, 3> rgb);
 
-// Moves the keyboard focus from a box of the panel to another control, as a
-// click or Tab does; leaving one of the 2-D window boxes runs SetY2.
-void leaveBox(TControl_Panel& panel, QWidget* box, QWidget* next);
+// Moves the keyboard focus from a box of the panel to another, as a click or
+// Tab does; leaving one of the 2-D window boxes runs SetY2.
+void leaveBox(TControl_Panel& panel, BoxId box, BoxId next);
 
 // Counts the times the view window is painted. The window paints at once when
 // it is asked to show the view image: a Start shows its background twice,

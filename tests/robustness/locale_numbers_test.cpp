@@ -3,7 +3,6 @@
 #include "globe_run.h"
 #include "support/c_locale.h"
 
-#include <QLineEdit>
 #include <QTest>
 
 
@@ -25,14 +24,14 @@ WhatTheUserSees EditStartAndEditAgain()
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     TControl_Panel& p = *f.panel;
-    p.EditX2->setText(QStringLiteral("6.5"));
-    leaveBox(p, p.EditX2, p.EditObsDist);
+    p.setBoxText(BoxId::X2, QStringLiteral("6.5"));
+    leaveBox(p, BoxId::X2, BoxId::ObsDist);
     WhatTheUserSees seen;
-    seen.topEdgeBeforeStart = p.EditY2->text();
+    seen.topEdgeBeforeStart = p.boxText(BoxId::Y2);
     StartRun(f).click();
     seen.frame = f.globe->viewImage;
-    leaveBox(p, p.EditX1, p.EditObsDist);
-    seen.topEdgeAfterStart = p.EditY2->text();
+    leaveBox(p, BoxId::X1, BoxId::ObsDist);
+    seen.topEdgeAfterStart = p.boxText(BoxId::Y2);
     seen.errors = f.errors;
     return seen;
 }

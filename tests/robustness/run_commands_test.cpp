@@ -7,12 +7,9 @@
 #include "read_parameters.h"
 #include "sun_of_now.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -86,16 +83,16 @@ void RunCommandsTest::fiftyStartsDuringARunEndWithOneStop()
             showsAtClick = shows.count();
             ++starts;
             QTimer::singleShot(0, &timerContext, startOrStop);
-            f.panel->Start_Button->click();
+            f.panel->click(CommandId::Start);
         } else {
             showsAtStop = shows.count();
-            f.panel->Stop_Button->click();
+            f.panel->click(CommandId::Stop);
         }
     };
     QCoreApplication::processEvents();
     showsAtClick = shows.count();
     QTimer::singleShot(0, &timerContext, startOrStop);
-    f.panel->Start_Button->click();
+    f.panel->click(CommandId::Start);
     f.waitForTheRunToEnd();
     QCOMPARE(starts, kStarts);
     QCOMPARE(shows.count(), showsAtStop);
@@ -124,7 +121,7 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
     ShellFixture f;
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
-    f.panel->CheckBoxSun->setChecked(true);
+    f.panel->setTicked(SwitchId::Sun, true);
 
     ViewShows shows(f.panel->Draw3D());
     QObject timerContext;
@@ -146,8 +143,8 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
             showsAtClicks = shows.count();
             for (int click = 0; click < kStartsBetweenFrames; ++click) {
                 ++starts;
-                f.panel->EditSunLongit->setText(QString::number(starts % 360));
-                f.panel->Start_Button->click();
+                f.panel->setBoxText(BoxId::SunLongit, QString::number(starts % 360));
+                f.panel->click(CommandId::Start);
             }
         } else if (starts == kStarts && shown >= kShowsToFirstFrame + kFramesBeforeStop * (stops + 1)) {
             // A run that one Stop did not end gets another Stop some frames later.
@@ -156,14 +153,14 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
                 lastFrame = f.globe->viewImage;
                 showsAtStop = shows.count();
             }
-            f.panel->Stop_Button->click();
+            f.panel->click(CommandId::Stop);
         }
         QTimer::singleShot(0, &timerContext, clickOn);
     };
     QCoreApplication::processEvents();
     showsAtClicks = shows.count();
     QTimer::singleShot(0, &timerContext, clickOn);
-    f.panel->Start_Button->click();
+    f.panel->click(CommandId::Start);
     f.waitForTheRunToEnd();
     running = false;
 
@@ -180,7 +177,7 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
                             .arg(afterStarts->residentKb)));
 #endif
 
-    QCOMPARE(f.panel->EditSunLongit->text(), QStringLiteral("200"));
+    QCOMPARE(f.panel->boxText(BoxId::SunLongit), QStringLiteral("200"));
     StartRun(f).click();
     QVERIFY(f.globe->viewImage == lastFrame);
     QVERIFY(!(lastFrame == firstFrame));
@@ -195,8 +192,8 @@ void RunCommandsTest::aHiddenViewIsNotDrawnWhileTheGlobeTurns()
     ShellFixture f;
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
-    f.panel->CheckBoxSun->setChecked(true);
-    f.panel->CheckBoxLights->setChecked(true);
+    f.panel->setTicked(SwitchId::Sun, true);
+    f.panel->setTicked(SwitchId::NightLight, true);
     TDraw3D& view = f.panel->Draw3D();
     ViewShows shows(view);
     QObject timerContext;
@@ -287,9 +284,9 @@ void RunCommandsTest::theNowBoxRelightsATurningGlobe()
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     f.panel->sunOfNow().setClock([] { return ParseUtcMoment("2026-12-21T20:50Z"); });
-    StartRun(f).atFrame(2, [&] { f.panel->CheckSunNow->setChecked(true); }).click(4);
+    StartRun(f).atFrame(2, [&] { f.panel->setTicked(SwitchId::SunNow, true); }).click(4);
     QCOMPARE(f.errors, QStringList());
-    QCOMPARE(f.panel->EditSunLatit->text(), QStringLiteral("-23.44"));
+    QCOMPARE(f.panel->boxText(BoxId::SunLatit), QStringLiteral("-23.44"));
 
     SceneState expected = f.globe->scene;
     ReadParameters(expected, f.panel->parameterTexts());

@@ -1,6 +1,7 @@
 #include "control_panel_test.h"
 
 #include "box_room.h"
+#include "panel_controls.h"
 #include "shell_fixture.h"
 #include "sun_of_now.h"
 
@@ -41,9 +42,9 @@ void moveFocus(QWidget* from, QWidget* to)
 
 void setBoxes(TControl_Panel& panel, const char* x1, const char* x2, const char* y1)
 {
-    panel.EditX1->setText(QString::fromLatin1(x1));
-    panel.EditX2->setText(QString::fromLatin1(x2));
-    panel.EditY1->setText(QString::fromLatin1(y1));
+    panel.setBoxText(BoxId::X1, QString::fromLatin1(x1));
+    panel.setBoxText(BoxId::X2, QString::fromLatin1(x2));
+    panel.setBoxText(BoxId::Y1, QString::fromLatin1(y1));
 }
 
 } // namespace
@@ -60,19 +61,21 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
         const char* caption;
         int fontPixels;
     };
+    const auto c = [&p](const char* name) { return PanelControl(p, name); };
     const Row table[] = {
-        {p.Start_Button, {184, 138, 113, 25}, "Start", 10},  {p.LabelScale, {192, 10, 61, 20}, "2-D scale", 15},
-        {p.LabelX, {140, 36, 20, 20}, "x =", 15},      {p.LabelY, {140, 62, 21, 20}, "y =", 15},
-        {p.EditX1, {173, 32, 39, 21}, "-1.2", 10},           {p.EditX2, {225, 32, 39, 21}, "2.5", 10},
-        {p.EditY1, {173, 62, 39, 21}, "-1.2", 10},           {p.EditY2, {225, 62, 39, 21}, "1.57", 10},
-        {p.Exit_Button, {184, 198, 113, 25}, "Exit", 10},    {p.LabelObsLatit, {13, 30, 47, 20}, "latitude", 15},
-        {p.EditSunLongit, {80, 170, 40, 21}, "49", 10},      {p.EditSunLatit, {80, 140, 40, 21}, "13", 10},
-        {p.LabelObsDist, {13, 56, 55, 20}, "distance", 15},  {p.EditObsDist, {80, 56, 40, 21}, "100", 10},
-        {p.Stop_Button, {184, 168, 113, 25}, "Stop", 10},        {p.CheckBoxSun, {8, 112, 73, 17}, "Sun", 13},
-        {p.CheckBoxLights, {8, 200, 121, 17}, "night light", 13}, {p.EditObsLatit, {80, 24, 41, 21}, "15", 10},
-        {p.LabelObserver, {40, 0, 92, 20}, "Observer point", 13}, {p.LabelSunLatit, {8, 144, 47, 20}, "latitude", 13},
-        {p.LabelSunLongit, {8, 168, 59, 20}, "longitude", 13},  {p.CheckClouds, {8, 88, 97, 17}, "Clouds", 10},
-        {p.CheckSunNow, {126, 157, 52, 17}, "&now", 10},
+        {c("start"), {184, 138, 113, 25}, "Start", 10},       {c("scale-heading"), {192, 10, 61, 20}, "2-D scale", 15},
+        {c("x-label"), {140, 36, 20, 20}, "x =", 15},         {c("y-label"), {140, 62, 21, 20}, "y =", 15},
+        {c("x1"), {173, 32, 39, 21}, "-1.2", 10},             {c("x2"), {225, 32, 39, 21}, "2.5", 10},
+        {c("y1"), {173, 62, 39, 21}, "-1.2", 10},             {c("y2"), {225, 62, 39, 21}, "1.57", 10},
+        {c("exit"), {184, 198, 113, 25}, "Exit", 10},         {c("obs-lat-label"), {13, 30, 47, 20}, "latitude", 15},
+        {c("sun-lon"), {80, 170, 40, 21}, "49", 10},          {c("sun-lat"), {80, 140, 40, 21}, "13", 10},
+        {c("obs-dist-label"), {13, 56, 55, 20}, "distance", 15}, {c("obs-dist"), {80, 56, 40, 21}, "100", 10},
+        {c("stop"), {184, 168, 113, 25}, "Stop", 10},         {c("sun"), {8, 112, 73, 17}, "Sun", 13},
+        {c("lights"), {8, 200, 121, 17}, "night light", 13},  {c("obs-lat"), {80, 24, 41, 21}, "15", 10},
+        {c("observer-heading"), {40, 0, 92, 20}, "Observer point", 13},
+        {c("sun-lat-label"), {8, 144, 47, 20}, "latitude", 13},
+        {c("sun-lon-label"), {8, 168, 59, 20}, "longitude", 13}, {c("clouds"), {8, 88, 97, 17}, "Clouds", 10},
+        {c("sun-now"), {126, 157, 52, 17}, "&now", 10},
     };
     for (const Row& row : table) {
         const bool isLabel = qobject_cast<QLabel*>(row.control) != nullptr;
@@ -96,9 +99,9 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
                      qPrintable(row.control->objectName() + QLatin1Char(' ') + captionOf(row.control) + " overlaps " +
                                 captionOf(other.control)));
     }
-    QVERIFY(!p.EditY2->isEnabled());
-    for (QCheckBox* box : {p.CheckBoxSun, p.CheckBoxLights, p.CheckClouds, p.CheckSunNow})
-        QVERIFY(!box->isChecked());
+    QVERIFY(!PanelBox(p, BoxId::Y2)->isEnabled());
+    for (const SwitchRow& box : kSwitches)
+        QVERIFY(!p.ticked(box.id));
 }
 
 void ControlPanelTest::tabVisitsTheControlsInOrder()
@@ -106,10 +109,13 @@ void ControlPanelTest::tabVisitsTheControlsInOrder()
     ShellFixture f;
     TControl_Panel& p = *f.panel;
     activate(p);
-    const QList<QWidget*> order = {p.EditX1,  p.EditX2,      p.EditY1,        p.Exit_Button, p.EditSunLongit,
-                                   p.EditSunLatit, p.EditObsDist, p.Stop_Button, p.CheckBoxSun, p.CheckBoxLights,
-                                   p.EditObsLatit, p.CheckClouds, p.Start_Button};
-    p.Start_Button->setFocus();
+    const QList<QWidget*> order = {
+        PanelBox(p, BoxId::X1),         PanelBox(p, BoxId::X2),           PanelBox(p, BoxId::Y1),
+        PanelButton(p, CommandId::Exit), PanelBox(p, BoxId::SunLongit),    PanelBox(p, BoxId::SunLatit),
+        PanelBox(p, BoxId::ObsDist),    PanelButton(p, CommandId::Stop),  PanelSwitch(p, SwitchId::Sun),
+        PanelSwitch(p, SwitchId::NightLight), PanelBox(p, BoxId::ObsLatit), PanelSwitch(p, SwitchId::Clouds),
+        PanelButton(p, CommandId::Start)};
+    PanelButton(p, CommandId::Start)->setFocus();
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -139,11 +145,11 @@ void ControlPanelTest::leavingABoxWritesTheTopEdge()
     ShellFixture f;
     TControl_Panel& p = *f.panel;
     activate(p);
-    p.EditY2->setText(QStringLiteral("unchanged"));
+    p.setBoxText(BoxId::Y2, QStringLiteral("unchanged"));
     setBoxes(p, qPrintable(x1), qPrintable(x2), qPrintable(y1));
-    moveFocus(p.EditX1, p.EditObsDist);
-    QCOMPARE(p.EditY2->text(), topEdge);
-    QVERIFY(ShowsWholeText(*p.EditY2));
+    moveFocus(PanelBox(p, BoxId::X1), PanelBox(p, BoxId::ObsDist));
+    QCOMPARE(p.boxText(BoxId::Y2), topEdge);
+    QVERIFY(ShowsWholeText(*PanelBox(p, BoxId::Y2)));
     QVERIFY(f.errors.isEmpty());
 }
 
@@ -154,15 +160,16 @@ void ControlPanelTest::returnInABoxWritesTheTopEdge()
     ShellFixture f;
     TControl_Panel& p = *f.panel;
     activate(p);
-    for (QLineEdit* box : {p.EditX1, p.EditX2, p.EditY1}) {
+    for (const BoxId edge : {BoxId::X1, BoxId::X2, BoxId::Y1}) {
+        QLineEdit* box = PanelBox(p, edge);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             box->setFocus(Qt::TabFocusReason);
             setBoxes(p, "0", "1", "0");
-            p.EditY2->setText(QStringLiteral("unchanged"));
-            box->setText(box == p.EditX1 ? QStringLiteral("0.2") : box == p.EditX2 ? QStringLiteral("3") : "1");
+            p.setBoxText(BoxId::Y2, QStringLiteral("unchanged"));
+            p.setBoxText(edge, edge == BoxId::X1 ? QStringLiteral("0.2") : edge == BoxId::X2 ? QStringLiteral("3") : "1");
             QTest::keyClick(box, key);
-            const QString expected = box == p.EditX1 ? "0.60" : box == p.EditX2 ? "2.25" : "1.75";
-            QCOMPARE(p.EditY2->text(), expected);
+            const QString expected = edge == BoxId::X1 ? "0.60" : edge == BoxId::X2 ? "2.25" : "1.75";
+            QCOMPARE(p.boxText(BoxId::Y2), expected);
             QCOMPARE(QApplication::focusWidget(), box);
         }
     }
@@ -179,13 +186,14 @@ void ControlPanelTest::everyControlHasAHint()
     QVERIFY(controls.size() >= 23);
     for (const QWidget* control : controls)
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(captionOf(control) + " has no tooltip"));
-    QVERIFY(p.EditObsLatit->toolTip().startsWith(QStringLiteral("Observer latitude, degrees, −90 … 90")));
-    QVERIFY(p.EditX1->toolTip().startsWith(QStringLiteral("Left edge of the 2-D window")));
-    QCOMPARE(p.LabelObsLatit->toolTip(), p.EditObsLatit->toolTip());
-    const QString nowKey = QKeySequence::mnemonic(p.CheckSunNow->text()).toString(QKeySequence::NativeText);
+    const QLineEdit* observerLatitude = PanelBox(p, BoxId::ObsLatit);
+    QVERIFY(observerLatitude->toolTip().startsWith(QStringLiteral("Observer latitude, degrees, −90 … 90")));
+    QVERIFY(PanelBox(p, BoxId::X1)->toolTip().startsWith(QStringLiteral("Left edge of the 2-D window")));
+    QCOMPARE(PanelControl(p, "obs-lat-label")->toolTip(), observerLatitude->toolTip());
+    const QCheckBox* nowBox = PanelSwitch(p, SwitchId::SunNow);
+    const QString nowKey = QKeySequence::mnemonic(nowBox->text()).toString(QKeySequence::NativeText);
     QCOMPARE(nowKey, QStringLiteral("Alt+N"));
-    QVERIFY2(p.CheckSunNow->toolTip().contains(QLatin1Char('(') + nowKey + QLatin1Char(')')),
-             qPrintable(p.CheckSunNow->toolTip()));
+    QVERIFY2(nowBox->toolTip().contains(QLatin1Char('(') + nowKey + QLatin1Char(')')), qPrintable(nowBox->toolTip()));
     for (const char* gesture : {"Drag", "Wheel", "arrows", "Escape"})
         QVERIFY(p.Draw3D().toolTip().contains(QLatin1String(gesture)));
 }
@@ -197,8 +205,8 @@ void ControlPanelTest::topEdgeFollowsTheViewImageSize()
     activate(p);
     p.Draw3D().SetImageSize(1024, 128);
     setBoxes(p, "0", "1", "0");
-    moveFocus(p.EditY1, p.EditX2);
-    QCOMPARE(p.EditY2->text(), QStringLiteral("0.13"));
+    moveFocus(PanelBox(p, BoxId::Y1), PanelBox(p, BoxId::X2));
+    QCOMPARE(p.boxText(BoxId::Y2), QStringLiteral("0.13"));
     QCOMPARE(f.globe->scene.Y2, 0.125);
 }
 
@@ -209,14 +217,12 @@ void ControlPanelTest::aClickOnStartAfterAnEditUpdatesTheTopEdgeFirst()
     activate(p);
     QString topEdgeWhenStartRan;
     p.errorBox().setPresenter([&](const QString& text) {
-        topEdgeWhenStartRan = p.EditY2->text();
+        topEdgeWhenStartRan = p.boxText(BoxId::Y2);
         f.errors << text;
     });
-    p.EditX1->setFocus();
-    p.EditX1->setText(QStringLiteral("0"));
-    p.EditX2->setText(QStringLiteral("1"));
-    p.EditY1->setText(QStringLiteral("0"));
-    QTest::mouseClick(p.Start_Button, Qt::LeftButton);
+    PanelBox(p, BoxId::X1)->setFocus();
+    setBoxes(p, "0", "1", "0");
+    QTest::mouseClick(PanelButton(p, CommandId::Start), Qt::LeftButton);
     // The folder holds no pictures, so Start ends at its first load, after SetY2.
     QCOMPARE(f.errors.size(), 1);
     QVERIFY2(f.errors[0].contains(QStringLiteral("VESZEM1.png")), qPrintable(f.errors[0]));
@@ -229,9 +235,9 @@ void ControlPanelTest::anOverflowingBoxShowsTheErrorAndKeepsTheTopEdge()
     TControl_Panel& p = *f.panel;
     activate(p);
     setBoxes(p, "2", "1e309", "0");
-    moveFocus(p.EditX2, p.EditObsLatit);
+    moveFocus(PanelBox(p, BoxId::X2), PanelBox(p, BoxId::ObsLatit));
     QCOMPARE(f.errors, QStringList{QStringLiteral("Floating point overflow.")});
-    QCOMPARE(p.EditY2->text(), QStringLiteral("1.57"));
+    QCOMPARE(p.boxText(BoxId::Y2), QStringLiteral("1.57"));
     QCOMPARE(f.globe->scene.X1, 2.0);
     QCOMPARE(f.globe->scene.X2, 0.0);
 }
@@ -240,9 +246,9 @@ void ControlPanelTest::readParametersTakesEveryBox()
 {
     ShellFixture f;
     TControl_Panel& p = *f.panel;
-    p.EditObsLatit->setText(QStringLiteral("1,5"));
-    p.EditObsDist->setText(QStringLiteral(""));
-    p.EditSunLongit->setText(QStringLiteral("1.5e2"));
+    p.setBoxText(BoxId::ObsLatit, QStringLiteral("1,5"));
+    p.setBoxText(BoxId::ObsDist, QStringLiteral(""));
+    p.setBoxText(BoxId::SunLongit, QStringLiteral("1.5e2"));
     p.ReadParameters();
     const SceneState& s = f.globe->scene;
     QCOMPARE(s.X1, -1.2);
@@ -259,7 +265,7 @@ void ControlPanelTest::readParametersTakesEveryBox()
 void ControlPanelTest::stopSetsTheFlag()
 {
     ShellFixture f;
-    QTest::mouseClick(f.panel->Stop_Button, Qt::LeftButton);
+    QTest::mouseClick(PanelButton(*f.panel, CommandId::Stop), Qt::LeftButton);
     QVERIFY(f.globe->runControl.stopRequested());
 }
 
@@ -272,13 +278,14 @@ void ControlPanelTest::cloudsLoadsItsTwoNames()
     const TFormOfTexture& maps = f.globe->FormOfTexture;
     std::uint8_t r = 0, g = 0, b = 0;
 
-    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
-    QVERIFY(f.panel->CheckClouds->isChecked());
+    QCheckBox* clouds = PanelSwitch(*f.panel, SwitchId::Clouds);
+    QTest::mouseClick(clouds, Qt::LeftButton);
+    QVERIFY(f.panel->ticked(SwitchId::Clouds));
     QCOMPARE(maps.ImageHelp.width(), 2);
     maps.GetDayTexel(1, 0, r, g, b);
     QCOMPARE((std::array<int, 3>{r, g, b}), (std::array<int, 3>{250, 250, 250}));
 
-    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    QTest::mouseClick(clouds, Qt::LeftButton);
     QCOMPARE(maps.ImageHelp.width(), 3);
     maps.GetDayTexel(2, 0, r, g, b);
     QCOMPARE((std::array<int, 3>{r, g, b}), (std::array<int, 3>{10, 20, 200}));
@@ -292,7 +299,7 @@ void ControlPanelTest::aMissingCloudsPictureShowsTheErrorAndKeepsTheMap()
     help.resize(5, 4);
     help.fill(7, 8, 9);
     const Image24 before = help;
-    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    QTest::mouseClick(PanelSwitch(*f.panel, SwitchId::Clouds), Qt::LeftButton);
     QCOMPARE(f.errors.size(), 1);
     QVERIFY2(f.errors[0].contains(QStringLiteral("Earthclouds.png")), qPrintable(f.errors[0]));
     QVERIFY(f.errors[0].endsWith(QLatin1Char('.')));
@@ -309,21 +316,22 @@ void ControlPanelTest::theNowBoxPutsTheSunOverheadAndFollowsTheClock()
     activate(p);
     UtcSeconds now = ParseUtcMoment("2026-06-21T12:00:59Z");
     p.sunOfNow().setClock([&now] { return now; });
-    const auto sunBoxes = [&p] { return QStringList{p.EditSunLatit->text(), p.EditSunLongit->text()}; };
+    const auto sunBoxes = [&p] { return QStringList{p.boxText(BoxId::SunLatit), p.boxText(BoxId::SunLongit)}; };
 
     // Through the window, as a key press comes from the desktop, so that the accelerator applies.
     QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(p.CheckSunNow->isChecked()); // an accelerator clicks after the button has shown itself pressed
+    QTRY_VERIFY(p.ticked(SwitchId::SunNow)); // an accelerator clicks after the button has shown itself pressed
     QCOMPARE(sunBoxes(), (QStringList{"23.44", ".46"}));
 
     now = ParseUtcMoment("2026-12-21T20:50:10Z");
     p.sunOfNow().followTheClock();
     QCOMPARE(sunBoxes(), (QStringList{"-23.44", "-132.9"}));
 
-    p.EditSunLongit->setFocus();
-    p.EditSunLongit->end(false);
-    QTest::keyClick(p.EditSunLongit, Qt::Key_Backspace);
-    QVERIFY(!p.CheckSunNow->isChecked());
+    QLineEdit* sunLongitude = PanelBox(p, BoxId::SunLongit);
+    sunLongitude->setFocus();
+    sunLongitude->end(false);
+    QTest::keyClick(sunLongitude, Qt::Key_Backspace);
+    QVERIFY(!p.ticked(SwitchId::SunNow));
     now = ParseUtcMoment("2026-06-21T12:00Z");
     p.sunOfNow().followTheClock();
     QCOMPARE(sunBoxes(), (QStringList{"-23.44", "-132."}));
@@ -339,11 +347,11 @@ void ControlPanelTest::theNowBoxWritesTextsTheSunBoxesShowWhole()
     TControl_Panel& p = *f.panel;
     UtcSeconds now = ParseUtcMoment("2026-01-01T00:07:00Z");
     p.sunOfNow().setClock([&now] { return now; });
-    p.CheckSunNow->setChecked(true);
+    p.setTicked(SwitchId::SunNow, true);
     constexpr UtcSeconds kHourAndAMinute = 3660;
     for (int hour = 0; hour < 365 * 24; ++hour, now += kHourAndAMinute) {
         p.sunOfNow().followTheClock();
-        for (const QLineEdit* box : {p.EditSunLatit, p.EditSunLongit})
+        for (const QLineEdit* box : {PanelBox(p, BoxId::SunLatit), PanelBox(p, BoxId::SunLongit)})
             QVERIFY2(ShowsWholeText(*box), qPrintable(box->text() + " does not fit"));
     }
 }

@@ -4,6 +4,7 @@
 #include "box_room.h"
 #include "globe_error.h"
 #include "number_text.h"
+#include "panel_controls.h"
 #include "picture_folder.h"
 #include "shell_fixture.h"
 #include "start_command.h"
@@ -12,9 +13,6 @@
 #include "turn_by_columns.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QPushButton>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -60,15 +58,15 @@ struct StartedPanel : ShellFixture {
 
     void start(int frames)
     {
-        panel->CheckBoxSun->setChecked(true);
-        panel->CheckBoxLights->setChecked(false);
+        panel->setTicked(SwitchId::Sun, true);
+        panel->setTicked(SwitchId::NightLight, false);
         QObject::connect(&panel->Draw3D(), &TDraw3D::frameShown, [this, frames] {
             if (++framesShown == frames)
                 globe->runControl.requestStop();
             if (atFrame)
                 atFrame();
         });
-        QTest::mouseClick(panel->Start_Button, Qt::LeftButton);
+        QTest::mouseClick(PanelButton(*panel, CommandId::Start), Qt::LeftButton);
         waitForTheRunToEnd();
     }
 };
@@ -259,16 +257,16 @@ void GesturesTest::theTextsAGestureWritesShowWhole()
     StartedPanel f;
     f.start(kFramesBeforeGesture);
     TControl_Panel& p = *f.panel;
-    p.EditX1->setText(QStringLiteral("-5.6660")); // what a zoom once wrote: cut in its box
-    QVERIFY(!ShowsWholeText(*p.EditX1));
-    p.EditX1->setText(QString::fromStdString(ParameterTexts().X1));
+    p.setBoxText(BoxId::X1, QStringLiteral("-5.6660")); // what a zoom once wrote: cut in its box
+    QVERIFY(!ShowsWholeText(*PanelBox(p, BoxId::X1)));
+    p.setBoxText(BoxId::X1, QString::fromStdString(ParameterTexts().X1));
     QStringList written;
     for (int step = 0; step < steps; ++step) {
         PerformStep(series, p.Draw3D(), step);
         QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + step + 1);
-        for (QLineEdit* box : {p.EditObsLatit, p.EditX1, p.EditX2, p.EditY1, p.EditY2}) {
-            QVERIFY2(ShowsWholeText(*box), qPrintable(box->text() + " does not fit"));
-            written << box->text();
+        for (const BoxId id : {BoxId::ObsLatit, BoxId::X1, BoxId::X2, BoxId::Y1, BoxId::Y2}) {
+            QVERIFY2(ShowsWholeText(*PanelBox(p, id)), qPrintable(p.boxText(id) + " does not fit"));
+            written << p.boxText(id);
         }
     }
     written.removeDuplicates();
@@ -310,7 +308,7 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
     const ParameterTexts now = f.panel->parameterTexts();
     CheckBoxes(gesture, was, now, before);
     if (now.ObsLatit != was.ObsLatit) // the narrow box shows the text's start
-        QCOMPARE(f.panel->EditObsLatit->cursorPosition(), 0);
+        QCOMPARE(PanelBox(*f.panel, BoxId::ObsLatit)->cursorPosition(), 0);
     const std::uint64_t turns = kFramesBeforeGesture - 1 + BeatsForColumns(columns, PictureFolder::kMapWidth);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, now, turns));
     QVERIFY(f.errors.isEmpty());
@@ -323,8 +321,8 @@ void GesturesTest::gesturesBeforeAnyStartDoNothing()
     const ParameterTexts boxes = f.panel->parameterTexts();
     for (const Gesture gesture : {Gesture::DragSideways, Gesture::DragDown, Gesture::WheelUp, Gesture::KeyPlus})
         Perform(gesture, f.panel->Draw3D());
-    for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckBoxLights, f.panel->CheckClouds})
-        QTest::mouseClick(box, Qt::LeftButton);
+    for (const SwitchId box : {SwitchId::Sun, SwitchId::NightLight, SwitchId::Clouds})
+        QTest::mouseClick(PanelSwitch(*f.panel, box), Qt::LeftButton);
     QTest::qWait(50);
     QVERIFY(f.globe->viewImage == white);
     QVERIFY(f.panel->parameterTexts() == boxes);
@@ -338,8 +336,8 @@ void GesturesTest::aBoxTheSceneRefusesMakesNoErrorBox()
 {
     StartedPanel f;
     f.start(kFramesBeforeGesture);
-    f.panel->EditX1->setText(QStringLiteral("1"));
-    f.panel->EditX2->setText(QStringLiteral("1"));
+    f.panel->setBoxText(BoxId::X1, QStringLiteral("1"));
+    f.panel->setBoxText(BoxId::X2, QStringLiteral("1"));
     const ParameterTexts typed = f.panel->parameterTexts();
     Perform(Gesture::WheelUp, f.panel->Draw3D());
     Perform(Gesture::DragDown, f.panel->Draw3D());
@@ -386,14 +384,14 @@ void GesturesTest::escapeStopsTheTurningGlobe()
 void GesturesTest::aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap()
 {
     StartedPanel f;
-    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    QTest::mouseClick(PanelSwitch(*f.panel, SwitchId::Clouds), Qt::LeftButton);
     f.start(kFramesBeforeGesture);
     const CloudsAsDayMap clouds(f.pictures);
     QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, f.panel->parameterTexts(), kFramesBeforeGesture - 1));
     QVERIFY(f.errors.isEmpty());
 
     f.pictures.write("Earthclouds.png", PlainPicture(PictureFolder::kMapWidth + 1, PictureFolder::kMapHeight, 1, 2, 3));
-    QTest::mouseClick(f.panel->Start_Button, Qt::LeftButton);
+    QTest::mouseClick(PanelButton(*f.panel, CommandId::Start), Qt::LeftButton);
     f.waitForTheRunToEnd();
     QCOMPARE(f.errors.size(), 1);
     QVERIFY2(f.errors[0].contains(QString::fromStdString(f.pictures.path("Earthclouds.png"))), qPrintable(f.errors[0]));
@@ -410,13 +408,13 @@ void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
     const std::uint64_t turn = kFramesBeforeGesture - 1; // the turn of the frame on screen
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn));
 
-    QTest::mouseClick(f.panel->CheckBoxSun, Qt::LeftButton);
+    QTest::mouseClick(PanelSwitch(*f.panel, SwitchId::Sun), Qt::LeftButton);
     QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + 1);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn, false));
 
-    for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckClouds, f.panel->CheckBoxLights,
-                           f.panel->CheckBoxLights, f.panel->CheckBoxSun})
-        QTest::mouseClick(box, Qt::LeftButton);
+    for (const SwitchId box :
+         {SwitchId::Sun, SwitchId::Clouds, SwitchId::NightLight, SwitchId::NightLight, SwitchId::Sun})
+        QTest::mouseClick(PanelSwitch(*f.panel, box), Qt::LeftButton);
     QTRY_VERIFY(f.framesShown > kFramesBeforeGesture + 1);
     QTest::qWait(50); // a refresh more: nothing else is shown
     const CloudsAsDayMap clouds(f.pictures);
@@ -433,9 +431,9 @@ void GesturesTest::switchesClickedWhileTheStartLoadsCountAsTheyEnd()
     bool whileLoading = false;
     QTimer::singleShot(0, f.panel.get(), [&] {
         whileLoading = f.globe->runControl.commandInProgress() && !f.globe->hand.viewReady();
-        for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckClouds, f.panel->CheckBoxLights,
-                               f.panel->CheckClouds, f.panel->CheckClouds, f.panel->CheckBoxLights})
-            QTest::mouseClick(box, Qt::LeftButton);
+        for (const SwitchId box : {SwitchId::Sun, SwitchId::Clouds, SwitchId::NightLight, SwitchId::Clouds,
+                                   SwitchId::Clouds, SwitchId::NightLight})
+            QTest::mouseClick(PanelSwitch(*f.panel, box), Qt::LeftButton);
     });
     f.start(kFramesBeforeGesture);
     QVERIFY(whileLoading);

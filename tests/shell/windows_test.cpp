@@ -1,5 +1,6 @@
 #include "windows_test.h"
 
+#include "panel_controls.h"
 #include "panel_place.h"
 #include "picture_folder.h"
 #include "program_name.h"
@@ -7,11 +8,9 @@
 #include "shell_fixture.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -184,7 +183,7 @@ void WindowsTest::closingTheViewWindowEndsTheProgramAndStopsTheGlobe()
 void WindowsTest::exitHidesTheViewAndEndsWithCodeZero()
 {
     ShellFixture f;
-    QTest::mouseClick(f.panel->Exit_Button, Qt::LeftButton);
+    QTest::mouseClick(PanelButton(*f.panel, CommandId::Exit), Qt::LeftButton);
     QVERIFY(!f.panel->Draw3D().isVisible());
     QCOMPARE(f.exitCode, std::optional<int>(0));
 }
@@ -247,7 +246,7 @@ void WindowsTest::aFrameComposerSetOnThePanelComposesEveryFrameShown()
     ShellFixture f;
     const PictureFolder pictures;
     f.globe->ProgramDir = pictures.dir();
-    f.panel->CheckBoxSun->setChecked(true);
+    f.panel->setTicked(SwitchId::Sun, true);
     std::vector<bool> sunOfEachFrame;
     f.panel->setFrameComposer([&](Globe& globe, FrameSwitches switches) {
         sunOfEachFrame.push_back(switches.sun && !switches.nightLight);
@@ -258,7 +257,7 @@ void WindowsTest::aFrameComposerSetOnThePanelComposesEveryFrameShown()
         if (++shown == 3)
             f.globe->runControl.requestStop();
     });
-    QTest::mouseClick(f.panel->Start_Button, Qt::LeftButton);
+    QTest::mouseClick(PanelButton(*f.panel, CommandId::Start), Qt::LeftButton);
     f.waitForTheRunToEnd();
     QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join(QLatin1Char('\n'))));
     QCOMPARE(sunOfEachFrame, std::vector<bool>(3, true));

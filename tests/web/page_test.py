@@ -17,6 +17,7 @@ import base64
 import concurrent.futures
 import functools
 import http.server
+import json
 import os
 import statistics
 import subprocess
@@ -31,8 +32,6 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 PICTURES = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png", "MapEarth.png"]
-BOX_OPTIONS = {"obs-lat": "--obs-lat", "obs-dist": "--obs-dist", "sun-lat": "--sun-lat", "sun-lon": "--sun-lon",
-               "x1": "--x1", "x2": "--x2", "y1": "--y1", "y2": "--y2"}
 TIMED_FRAMES = 300
 SETTINGS = [("Sun off", False, False), ("Sun", True, False), ("Sun and night light", True, True)]
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
@@ -173,8 +172,16 @@ return [window.globeFrameIndex + 1, canvas.width, canvas.height, btoa(text), box
 """
 
 
+@functools.cache
+def box_names(driver):
+    """The boxes' names from the core's table of the panel: the ids of the
+    page's inputs, and globe-render's options with "--" before them."""
+    table = driver.execute_script("return Module.ccall('globe_panel_table', 'string', [], [])")
+    return [box["id"] for box in json.loads(table)["boxes"]]
+
+
 def snapshot(driver):
-    frames, width, height, pixels, boxes = driver.execute_script(SNAPSHOT, list(BOX_OPTIONS))
+    frames, width, height, pixels, boxes = driver.execute_script(SNAPSHOT, box_names(driver))
     return frames, width, height, base64.b64decode(pixels), boxes
 
 
@@ -183,7 +190,7 @@ def rendered_frame(native, work, texts, switches, frames):
     prefix = os.path.join(work, "frame")
     command = [os.path.join(native, "globe-render"), "--dir", native, "--frames", str(frames), "--out", prefix]
     for box, text in texts.items():
-        command += [BOX_OPTIONS[box] + "=" + text]
+        command += ["--" + box + "=" + text]
     command += ["--" + switch for switch in switches]
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
     last = "%s-%d.png" % (prefix, frames - 1)
@@ -266,7 +273,7 @@ INITIAL_TEXTS = {"obs-lat": "15", "obs-dist": "100", "sun-lat": "13", "sun-lon":
 
 def check_panel(failures, driver):
     """The boxes' initial texts, the canvas pixel for pixel, and the top-edge rule."""
-    texts = {box: driver.find_element(By.ID, box).get_attribute("value") for box in BOX_OPTIONS}
+    texts = {box: driver.find_element(By.ID, box).get_attribute("value") for box in box_names(driver)}
     failures.check(texts == INITIAL_TEXTS, "the boxes show the program's initial texts: %s" % texts)
     failures.check(not driver.find_element(By.ID, "y2").is_enabled(), "the top edge's box is disabled")
     fit = driver.execute_script("""const c = document.getElementById("view");

@@ -6,6 +6,7 @@
 #include "headless_host.h"
 #include "render_options.h"
 #include "start_command.h"
+#include "start_up_view.h"
 #include "sun_at.h"
 
 #include <chrono>
@@ -57,10 +58,8 @@ int Run(int argc, char** argv)
         return 0;
     }
     PlaceSun(options);
-    // As at the program's start-up: a white 1024 x 768 view image.
     auto globe = std::make_unique<Globe>();
-    globe->viewImage.resize(1024, 768);
-    globe->viewImage.fill(255, 255, 255);
+    ShowStartUpView(globe->viewImage);
     globe->ProgramDir = options.dir.empty() ? ExecutableFolder() : options.dir;
 
     HeadlessHost host(*globe, options);

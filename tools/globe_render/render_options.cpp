@@ -1,39 +1,45 @@
 #include "render_options.h"
 
 #include "globe_error.h"
+#include "panel_table.h"
 #include "picture_names.h"
 #include "program_dir.h"
 #include "texel_column.h"
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <optional>
 #include <string_view>
 
 namespace {
 
+// The options named after the panel's controls: --obs-lat for the box "obs-lat".
+std::string_view ControlName(std::string_view option) { return option.starts_with("--") ? option.substr(2) : ""; }
+
 // The edit box each parameter option fills.
 std::string* ParameterText(RenderOptions& options, std::string_view name)
 {
-    ParameterTexts& t = options.texts;
-    const std::map<std::string_view, std::string*> boxes{
-        {"--obs-lat", &t.ObsLatit}, {"--obs-dist", &t.ObsDist}, {"--sun-lat", &t.SunLatit},
-        {"--sun-lon", &t.SunLongit}, {"--x1", &t.X1},           {"--x2", &t.X2},
-        {"--y1", &t.Y1},            {"--y2", &t.Y2},
-    };
-    const auto box = boxes.find(name);
-    return box == boxes.end() ? nullptr : box->second;
+    const std::optional<BoxId> box = BoxNamed(ControlName(name));
+    return box ? &(options.texts.*RowOf(*box).field) : nullptr;
+}
+
+// The check box a switch option ticks; the "now" box has none, --sun-at does its work.
+bool* TickedSwitch(RenderOptions& options, std::string_view name)
+{
+    const std::optional<SwitchId> box = SwitchNamed(ControlName(name));
+    if (box == SwitchId::Sun)
+        return &options.sun;
+    if (box == SwitchId::NightLight)
+        return &options.lights;
+    if (box == SwitchId::Clouds)
+        return &options.clouds;
+    return nullptr;
 }
 
 bool* Switch(RenderOptions& options, std::string_view name)
 {
-    if (name == "--sun")
-        return &options.sun;
-    if (name == "--lights")
-        return &options.lights;
-    if (name == "--clouds")
-        return &options.clouds;
+    if (bool* ticked = TickedSwitch(options, name))
+        return ticked;
     if (name == "--stats")
         return &options.stats;
     if (name == "--help" || name == "-h")
@@ -126,9 +132,43 @@ int FramesToRun(const RenderOptions& options, int dayMapWidth)
     return std::max(1, (ColumnPeriod(dayMapWidth) + kColumnsPerFrame - 1) / kColumnsPerFrame);
 }
 
+namespace {
+
+// "  --obs-lat TEXT    observer latitude, degrees (15)": an option, and what it does from column 21 on.
+std::string UsageLine(std::string_view option, std::string_view text)
+{
+    constexpr std::size_t kTextColumn = 20;
+    std::string line = "  " + std::string(option);
+    line.resize(std::max(kTextColumn, line.size() + 1), ' ');
+    return line + std::string(text) + "\n";
+}
+
+std::string SwitchLines()
+{
+    std::string lines;
+    for (const SwitchRow& box : kSwitches)
+        if (box.readByCore)
+            lines += UsageLine("--" + std::string(box.name), std::string(box.meaning) + " (the \"" +
+                                                                 std::string(box.caption) + "\" box)");
+    return lines;
+}
+
+std::string BoxLines()
+{
+    std::string lines;
+    for (const BoxRow& box : kBoxes) {
+        std::string text(box.meaning);
+        if (!box.unit.empty())
+            text += ", " + std::string(box.unit);
+        lines += UsageLine("--" + std::string(box.name) + " TEXT", text + " (" + std::string(box.defaultText) + ")");
+    }
+    return lines;
+}
+
+} // namespace
+
 std::string RenderUsage()
 {
-    const ParameterTexts box; // the boxes' defaults
     return std::string(R"(Usage: globe-render [options]
 
 Runs the globe's Start command and frame loop without a window: loads the
@@ -148,24 +188,13 @@ from the program folder; letter case in their names does not matter.
                     libraries lack it), .webm (VP9) or .mkv (FFV1, lossless);
                     an odd width or height gets a black column or row; an
                     existing FILE is replaced. May be given with --out.
-  --sun             shade by the sun (the "Sun" box)
-  --lights          night lights on the dark side, with --sun (the "night light" box)
-  --clouds          sample )" + kCloudsMapName + R"( (the "Clouds" box, ticked at the Start)
-
+)" + SwitchLines() + R"(
 The panel's boxes, as texts read like the panel reads them (defaults in brackets):
-  --obs-lat TEXT    observer latitude, degrees ()" + box.ObsLatit + R"()
-  --obs-dist TEXT   observer distance, globe radii ()" + box.ObsDist + R"()
-  --sun-lat TEXT    sun latitude, degrees ()" + box.SunLatit + R"()
-  --sun-lon TEXT    sun longitude, degrees ()" + box.SunLongit + R"()
-  --sun-at MOMENT   put the sun over the point where it stands at MOMENT: now,
+)" + BoxLines() + R"(  --sun-at MOMENT   put the sun over the point where it stands at MOMENT: now,
                     or a UTC time such as 2026-06-21T12:00:00Z (seconds may be
                     left out); prints that point first and fills the two sun
                     boxes with it, to hundredths of a degree. Not with
                     --sun-lat, --sun-lon.
-  --x1 TEXT         left edge of the 2-D window ()" + box.X1 + R"()
-  --x2 TEXT         right edge ()" + box.X2 + R"()
-  --y1 TEXT         bottom edge ()" + box.Y1 + R"()
-  --y2 TEXT         top edge ()" + box.Y2 + R"()
 
   --stats           when the run has ended, print how long the loads, the
                     per-pixel passes and a frame (the median) took, and the

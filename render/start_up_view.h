@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pixel_image.h"
+
+// The view as the program starts, before a Start loads the background: a
+// white view image of 1024 x 768, the size of the view window's client area.
+// The top-edge rule reads this size until the first Start.
+inline constexpr int kStartUpViewWidth = 1024;
+inline constexpr int kStartUpViewHeight = 768;
+
+inline void ShowStartUpView(Image32& view)
+{
+    view.resize(kStartUpViewWidth, kStartUpViewHeight);
+    view.fill(255, 255, 255);
+}
