@@ -17,6 +17,6 @@ std::unique_ptr<Globe> StartedGlobe()
 {
     auto globe = UnstartedGlobe();
     FirstFrameHost host(*globe, {});
-    RunStartCommand(*globe, host);
+    RunStartInPlainLoop(*globe, host);
     return globe;
 }

@@ -11,18 +11,14 @@
 // 1024 x 768 background that the build makes.
 std::string PictureDir();
 
-// The windows of a Start that stops after its first frame: the panel's
+// The windows of a Start (RunStartInPlainLoop) that stops after its first frame: the panel's
 // default boxes, the given check boxes, nothing shown.
 class FirstFrameHost : public GlobeHost {
 public:
     FirstFrameHost(Globe& globe, FrameSwitches switches) : globe_(globe), switches_(switches) {}
 
-    void bringPanelToFront() override {}
-    ParameterTexts parameterTexts() override { return {}; }
-    bool sunTicked() override { return switches_.sun; }
-    bool nightLightTicked() override { return switches_.nightLight; }
+    PanelSnapshot panel() override { return {{}, switches_.sun, switches_.nightLight}; }
     void showFrame() override {}
-    void runPendingEvents() override {}
     void frameShown() override { globe_.runControl.requestStop(); }
 
 private:

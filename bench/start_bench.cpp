@@ -44,7 +44,7 @@ void FirstStartToFirstFrame(benchmark::State& state)
         globe = UnstartedGlobe();
         state.ResumeTiming();
         FirstFrameHost host(*globe, {true, false});
-        RunStartCommand(*globe, host);
+        RunStartInPlainLoop(*globe, host);
     }
 }
 
@@ -56,7 +56,7 @@ void RepeatStartToFirstFrame(benchmark::State& state)
     auto globe = StartedGlobe();
     for (auto _ : state) {
         FirstFrameHost host(*globe, {true, false});
-        RunStartCommand(*globe, host);
+        RunStartInPlainLoop(*globe, host);
     }
 }
 

@@ -3,22 +3,41 @@
 #include "frame_region.h"
 #include "panel_table.h"
 
+// What the core reads from the windows, at a Start (the texts, and whether
+// Clouds is ticked) and at every frame it composes (the switches): the panel
+// as it stands at that moment, in one piece.
+struct PanelSnapshot {
+    ParameterTexts texts;
+    bool sun = false;        // "Sun" ticked: the frames are shaded
+    bool nightLight = false; // "night light" ticked: with the Sun, the dark side shows the lights
+    bool clouds = false;     // "Clouds" ticked
+
+    bool operator==(const PanelSnapshot&) const = default;
+};
+
 class GlobeError;
 
-// What the Start command and the frame loop need from the windows. The program's
-// windows implement it with the toolkit; the headless renderer and the tests
-// implement it without one.
+// The windows as the Start and the beats of a run meet them: what the core
+// reads (the panel's snapshot; whether the view can be seen),
+// and what it tells them (show the view image or a region of it, the
+// moments of a run, an error, the boxes a gesture changed). The program's
+// windows implement it with the toolkit; the page, the headless renderer,
+// the benchmarks and the tests without one. The host drives the run: it calls
+// the Start when Start is clicked and a beat whenever its loop is ready for
+// the next frame (start_command.h); nothing here waits or runs events.
 class GlobeHost {
 public:
     virtual ~GlobeHost() = default;
 
-    virtual void bringPanelToFront() = 0;
-    virtual ParameterTexts parameterTexts() = 0;
-    virtual bool sunTicked() = 0;
-    virtual bool nightLightTicked() = 0;
-    // Read by a Start: ticked, it samples the clouds picture. A host without
-    // the box has it unticked.
-    virtual bool cloudsTicked() { return false; }
+    // What the core reads.
+    virtual PanelSnapshot panel() = 0;
+    // Whether the view window can be seen now: not minimised, unmapped or on
+    // another workspace. While it cannot, the beats turn the globe without
+    // composing or showing frames.
+    virtual bool viewExposed() { return true; }
+
+    // What the core tells.
+    virtual void bringPanelToFront() {}
     // Puts the view image on screen now.
     virtual void showFrame() = 0;
     // The same after a frame, which changes only the pixels of `changed`: a
@@ -28,13 +47,6 @@ public:
         static_cast<void>(changed);
         showFrame();
     }
-    // Lets pending window events run; the program's windows also wait here for
-    // the next refresh of the screen, so the globe turns at an even pace.
-    virtual void runPendingEvents() = 0;
-    // Whether the view window can be seen now: not minimised, unmapped or on
-    // another workspace. While it cannot, the frame loop turns the globe
-    // without composing or showing frames.
-    virtual bool viewExposed() { return true; }
 
     // The moments of a run, told to a host that measures or acts on them;
     // by default nothing happens.
@@ -42,15 +54,15 @@ public:
     // passes come next.
     virtual void picturesLoaded() {}
     // The run is prepared: the per-pixel buffers are computed and its first
-    // frame comes next. Also after a Start served by the frame loop.
+    // frame comes next. Also after a Start served by a beat of the run.
     virtual void runPrepared() {}
     // A frame was composed and shown (a frame skipped while the view cannot
-    // be seen is neither); its event step comes next.
+    // be seen is neither); the host's events come next.
     virtual void frameShown() {}
 
-    // Shows the error of a Start clicked during a run and served by its frame
-    // loop; the run goes on. A host without a window never has such a click,
-    // and there the error ends the run like any other.
+    // Shows the error of a Start clicked during a run and served by one of
+    // its beats; the run goes on. A host without a window never has such a
+    // click, and there the error ends the run like any other.
     virtual void showStartError(const GlobeError& error);
 
     // A gesture changed the view to these texts of the boxes: the host shows

@@ -2,24 +2,15 @@
 
 #include <utility>
 
-RunControl::CommandInProgress::CommandInProgress(RunControl& control) : control_(control)
-{
-    control_.commandInProgress_ = true;
-}
-
-RunControl::CommandInProgress::~CommandInProgress()
-{
-    control_.commandInProgress_ = false;
-    control_.startPending_ = false;
-}
-
-std::optional<RunControl::CommandInProgress> RunControl::requestStart()
+bool RunControl::requestStart()
 {
     if (commandInProgress_) {
         startPending_ = true;
-        return std::nullopt;
+        return false;
     }
-    return std::optional<CommandInProgress>(std::in_place, *this);
+    commandInProgress_ = true;
+    prepared_ = false;
+    return true;
 }
 
 void RunControl::requestStop()
@@ -35,3 +26,10 @@ void RunControl::beginRun()
 }
 
 bool RunControl::takePendingStart() { return std::exchange(startPending_, false); }
+
+void RunControl::endCommand()
+{
+    commandInProgress_ = false;
+    prepared_ = false;
+    startPending_ = false;
+}

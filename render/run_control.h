@@ -1,46 +1,39 @@
 #pragma once
 
-#include <optional>
-
-// The user's Start and Stop as a run sees them. A Start clicked while a Start
-// command is in progress is not run nested inside it, where every level would
-// hold its place on the stack and what it had loaded until the run ended: it
-// is recorded here and the command in progress serves it. Any number of such
-// clicks between two event steps make one request. Stop ends the run after
-// the frame in progress and drops a Start not yet served, so one Stop ends
-// the run however many Starts were clicked.
+// The user's Start and Stop as a run sees them. A Start command lasts from
+// the click that shows its background to the beat that ends its run (after
+// Stop, or an error). A Start clicked while one is in progress is not a
+// second command: it is recorded here and the command in progress serves it,
+// so that however often Start is clicked there is one run, holding what one
+// run holds. Any number of such clicks between two beats make one request.
+// Stop ends the run after the frame in progress and drops a Start not yet
+// served, so one Stop ends the run however many Starts were clicked.
 class RunControl {
 public:
-    // Marks a Start command in progress for as long as it lives; when it ends
-    // (also by an error) a Start still pending is dropped.
-    class CommandInProgress {
-    public:
-        explicit CommandInProgress(RunControl& control);
-        ~CommandInProgress();
-        CommandInProgress(const CommandInProgress&) = delete;
-        CommandInProgress& operator=(const CommandInProgress&) = delete;
-
-    private:
-        RunControl& control_;
-    };
-
-    // A Start clicked. With no command in progress, the mark under which the
-    // caller runs the command now; otherwise nothing, and the command in
-    // progress serves the click.
-    [[nodiscard]] std::optional<CommandInProgress> requestStart();
+    // A Start clicked. True when no command was in progress: one begins now,
+    // its run still to be prepared, and lasts until endCommand(). Otherwise
+    // false: the command in progress serves the click.
+    [[nodiscard]] bool requestStart();
     // A Stop clicked.
     void requestStop();
     // A run takes its parameters: Stops and Starts clicked before no longer count.
     void beginRun();
+    // The command's run is prepared: its buffers are computed, its frames come next.
+    void runPrepared() { prepared_ = true; }
     // Whether a Start is pending; it is not any more.
     bool takePendingStart();
-    // StopRequested, the program's stop flag: the frame loop ends after this frame.
+    // The command in progress has ended: a Start still pending is dropped.
+    void endCommand();
+    // StopRequested, the program's stop flag: the run ends after this frame.
     bool stopRequested() const { return stopRequested_; }
-    // Whether a Start command runs now (loading, or turning the globe).
+    // Whether a Start command is in progress (loading, or turning the globe).
     bool commandInProgress() const { return commandInProgress_; }
+    // Whether the command in progress has prepared its run.
+    bool prepared() const { return prepared_; }
 
 private:
     bool commandInProgress_ = false;
+    bool prepared_ = false;
     bool startPending_ = false;
     bool stopRequested_ = false;
 };

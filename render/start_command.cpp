@@ -104,8 +104,9 @@ void ShowBackground(Globe& globe, GlobeHost& host)
 void LoadAndCompute(Globe& globe, GlobeHost& host)
 {
     SceneState& scene = globe.scene;
-    LoadMaps(globe, host.cloudsTicked());
-    ReadParameters(scene, host.parameterTexts());
+    const PanelSnapshot panel = host.panel();
+    LoadMaps(globe, panel.clouds);
+    ReadParameters(scene, panel.texts);
     globe.runControl.beginRun();
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
     LoadBackground(globe, host, kBackgroundOtherName); // the same file read again: the view image becomes the background
@@ -116,9 +117,28 @@ void LoadAndCompute(Globe& globe, GlobeHost& host)
     ComputePixelBuffers(globe);
 }
 
-// A Start clicked during the frame loop, served between two frames. The
-// loop's event step has just run, so the early one is left out: a Stop
-// clicked meanwhile is handled after the new run's first frame and ends it.
+// The run's buffers are computed: a gesture may change its view from now on.
+void Prepared(Globe& globe, GlobeHost& host)
+{
+    globe.hand.viewComputed();
+    globe.runControl.runPrepared();
+    host.runPrepared();
+}
+
+// The first beat of a command: the rest of its Start, then its first frame.
+void PrepareRun(Globe& globe, GlobeHost& host, FrameComposing& frames)
+{
+    {
+        const LoadingRound loads;
+        LoadAndCompute(globe, host);
+    }
+    Prepared(globe, host);
+    ShowFrameOfTheBeat(globe, host, frames);
+}
+
+// A Start clicked during the run, served at the next beat. The host's events
+// have just run, so there is no early turn for them: a Stop clicked
+// meanwhile is handled after the new run's first frame and ends it.
 bool ServeStart(Globe& globe, GlobeHost& host)
 {
     try {
@@ -129,25 +149,60 @@ bool ServeStart(Globe& globe, GlobeHost& host)
         host.showStartError(error);
         return false;
     }
-    globe.hand.viewComputed();
-    host.runPrepared();
+    Prepared(globe, host);
     return true;
+}
+
+// Whether the run goes on after this beat.
+bool BeatOfTheCommand(Globe& globe, GlobeHost& host, FrameComposing& frames)
+{
+    if (!globe.runControl.prepared()) {
+        PrepareRun(globe, host, frames);
+        return true;
+    }
+    return NextBeat(globe, host, [&] { return ServeStart(globe, host); }, frames);
 }
 
 } // namespace
 
-void RunStartCommand(Globe& globe, GlobeHost& host, FrameComposing frames)
+bool StartClicked(Globe& globe, GlobeHost& host)
 {
-    const auto command = globe.runControl.requestStart();
-    if (!command)
-        return;
-    {
+    if (!globe.runControl.requestStart())
+        return false;
+    try {
         const LoadingRound loads;
         ShowBackground(globe, host);
-        host.runPendingEvents(); // a Stop handled here is dropped when the run begins, a Start served by what follows
-        LoadAndCompute(globe, host);
+    } catch (...) {
+        globe.runControl.endCommand();
+        throw;
     }
-    globe.hand.viewComputed();
-    host.runPrepared();
-    RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); }, std::move(frames));
+    return true;
+}
+
+bool Beat(Globe& globe, GlobeHost& host, FrameComposing& frames)
+{
+    RunControl& control = globe.runControl;
+    if (!control.commandInProgress())
+        return false;
+    bool goesOn = false;
+    try {
+        goesOn = BeatOfTheCommand(globe, host, frames);
+    } catch (...) {
+        control.endCommand();
+        throw;
+    }
+    if (!goesOn)
+        control.endCommand();
+    return goesOn;
+}
+
+void RunStartInPlainLoop(Globe& globe, GlobeHost& host, const std::function<void()>& betweenBeats,
+                         FrameComposing frames)
+{
+    if (!StartClicked(globe, host))
+        return;
+    do {
+        if (betweenBeats)
+            betweenBeats();
+    } while (Beat(globe, host, frames));
 }

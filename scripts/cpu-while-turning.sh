@@ -12,6 +12,7 @@
 #
 #   scripts/cpu-while-turning.sh              5 seconds a share, build folder "build"
 #   SECONDS_EACH=10 BUILD=build-x scripts/cpu-while-turning.sh
+#   XVFB_DISPLAY=31 scripts/cpu-while-turning.sh   on display :31, not the first free one
 #
 # Installs xvfb, xdotool and imagemagick where they are missing (apt-get, as
 # root or through sudo) and builds both programs when the build folder does

@@ -2,6 +2,7 @@
 
 #include "clouds_box.h"
 #include "compose_frame.h"
+#include "frame_pacer.h"
 #include "now_box.h"
 #include "panel_place.h"
 #include "program_dir.h"
@@ -46,12 +47,13 @@ TControl_Panel::TControl_Panel(Globe& globe)
     });
     PlacePanel(*this, *Draw3D_);
     host_ = std::make_unique<QtGlobeHost>(*this, *Draw3D_);
+    pacer_ = std::make_unique<FramePacer>(*Draw3D_, [this] { return beat(); });
     connectHandlers();
 }
 
 TControl_Panel::~TControl_Panel() = default;
 
-void TControl_Panel::setPacerClock(std::unique_ptr<PacerClock> clock) { host_->pacer().setClock(std::move(clock)); }
+void TControl_Panel::setPacerClock(std::unique_ptr<PacerClock> clock) { pacer_->setClock(std::move(clock)); }
 
 void TControl_Panel::setFrameComposer(FrameComposing compose) { frames_ = std::move(compose); }
 
@@ -145,9 +147,21 @@ void TControl_Panel::showParameterTexts(const ParameterTexts& texts)
 
 void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameterTexts()); }
 
+// The click shows the background; the loading, the passes and the frames
+// come with the beats, the panel's events running between two.
 void TControl_Panel::startClicked()
 {
-    runCommand(errorBox_, [this] { RunStartCommand(globe_, *host_, frames_); });
+    runCommand(errorBox_, [this] {
+        if (StartClicked(globe_, *host_))
+            pacer_->beatAtNextRefresh();
+    });
+}
+
+bool TControl_Panel::beat()
+{
+    bool wantsAnother = false;
+    runCommand(errorBox_, [&] { wantsAnother = Beat(globe_, *host_, frames_); });
+    return wantsAnother;
 }
 
 void TControl_Panel::exitClicked()

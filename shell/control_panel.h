@@ -15,6 +15,7 @@
 #include <memory>
 
 class QCheckBox;
+class FramePacer;
 class QLineEdit;
 class PacerClock;
 class QPushButton;
@@ -34,7 +35,7 @@ public:
     ErrorBox& errorBox() { return errorBox_; }
     // Ends the process; tests put a recorder in its place.
     void setProcessExit(std::function<void(int code)> exitProcess) { exitProcess_ = std::move(exitProcess); }
-    // The frame loop's pace follows the steady clock; tests put a clock of their own in its place.
+    // The beats' pace follows the steady clock; tests put a clock of their own in its place.
     void setPacerClock(std::unique_ptr<PacerClock> clock);
     // The frames the loop shows are the program's; the floor program puts a frame of its own in their place.
     void setFrameComposer(FrameComposing compose);
@@ -83,6 +84,8 @@ private:
     void connectHandlers();
     void SetDraw3D(); // creates the view window
     void setProgramDir();
+    // One beat of the run in progress, at a refresh of the screen; returns whether it wants another.
+    bool beat();
 
     Globe& globe_;
     ErrorBox errorBox_;
@@ -91,8 +94,9 @@ private:
     std::array<QPushButton*, kCommandCount> buttons_{};
     std::unique_ptr<TDraw3D> Draw3D_;
     std::unique_ptr<QtGlobeHost> host_;
+    std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<SunOfNow> sunOfNow_;
     std::unique_ptr<ViewGestures> gestures_;
     std::function<void(int)> exitProcess_;
-    FrameComposing frames_; // what composes the frames a Start shows
+    FrameComposing frames_; // what composes the frames the beats show
 };

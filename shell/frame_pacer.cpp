@@ -1,10 +1,12 @@
 #include "frame_pacer.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QObject>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,22 +16,32 @@ class SteadyPacerClock : public PacerClock {
 public:
     TimePoint now() const override { return std::chrono::steady_clock::now(); }
 
-    void runEventsUntil(TimePoint moment) override
+    void wakeAt(TimePoint moment, std::function<void()> wake) override
     {
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(moment - now());
-        if (wait.count() <= 0)
-            return;
-        QEventLoop waiting;
-        QTimer::singleShot(wait, Qt::PreciseTimer, &waiting, &QEventLoop::quit);
-        waiting.exec();
+        QTimer::singleShot(std::max(wait, std::chrono::milliseconds::zero()), Qt::PreciseTimer, &timers_,
+                           std::move(wake));
     }
+
+private:
+    QObject timers_; // a wake-up still due when the pacer goes is dropped with it
 };
 
 } // namespace
 
-FramePacer::FramePacer(const QWidget& window) : window_(window), clock_(std::make_unique<SteadyPacerClock>()) {}
+FramePacer::FramePacer(const QWidget& window, std::function<bool()> beat)
+    : window_(window), beat_(std::move(beat)), clock_(std::make_unique<SteadyPacerClock>())
+{
+}
 
 FramePacer::~FramePacer() = default;
+
+void FramePacer::setClock(std::unique_ptr<PacerClock> clock)
+{
+    clock_ = std::move(clock);
+    if (std::exchange(asked_, false))
+        beatAtNextRefresh();
+}
 
 std::chrono::nanoseconds FramePacer::refreshPeriod() const
 {
@@ -38,14 +50,22 @@ std::chrono::nanoseconds FramePacer::refreshPeriod() const
     return std::chrono::nanoseconds(static_cast<long long>(1e9 / hz));
 }
 
-void FramePacer::runEventsUntilNextRefresh()
+void FramePacer::beatAtNextRefresh()
 {
-    QCoreApplication::processEvents();
-
+    if (asked_)
+        return;
+    asked_ = true;
     const PacerClock::TimePoint now = clock_->now();
     const std::chrono::nanoseconds period = refreshPeriod();
-    // A frame that came late (a Start served between two frames, a slow machine) starts a new beat
+    // A frame that came late (a Start served in its beat, a slow machine) starts a new beat
     // instead of trying to catch up with frames that were never shown.
     nextRefresh_ = nextRefresh_ + period > now ? nextRefresh_ + period : now + period;
-    clock_->runEventsUntil(nextRefresh_);
+    clock_->wakeAt(nextRefresh_, [this] { beatNow(); });
+}
+
+void FramePacer::beatNow()
+{
+    asked_ = false;
+    if (beat_())
+        beatAtNextRefresh();
 }

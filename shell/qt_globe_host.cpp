@@ -13,13 +13,11 @@ void QtGlobeHost::bringPanelToFront()
     panel_.activateWindow();
 }
 
-ParameterTexts QtGlobeHost::parameterTexts() { return panel_.parameterTexts(); }
-
-bool QtGlobeHost::sunTicked() { return panel_.ticked(SwitchId::Sun); }
-
-bool QtGlobeHost::nightLightTicked() { return panel_.ticked(SwitchId::NightLight); }
-
-bool QtGlobeHost::cloudsTicked() { return panel_.ticked(SwitchId::Clouds); }
+PanelSnapshot QtGlobeHost::panel()
+{
+    return {panel_.parameterTexts(), panel_.ticked(SwitchId::Sun), panel_.ticked(SwitchId::NightLight),
+            panel_.ticked(SwitchId::Clouds)};
+}
 
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
@@ -29,8 +27,6 @@ void QtGlobeHost::showFrameRegion(RegionCut changed)
 }
 
 void QtGlobeHost::frameShown() { emit view_.frameShown(); }
-
-void QtGlobeHost::runPendingEvents() { pacer_.runEventsUntilNextRefresh(); }
 
 bool QtGlobeHost::viewExposed()
 {

@@ -1,13 +1,14 @@
 "use strict";
 
 // The globe's page: the panel's controls call the core's commands
-// (*_commands.cpp), and GlobePage does for the core what page_calls.h asks:
-// boxes, canvas, animation frames, the error line. The pictures are fetched
-// and decoded by the browser before the first Start.
+// (*_commands.cpp), GlobePage gives a run its beats from the browser's
+// animation frames and does for the core what page_calls.h asks: boxes,
+// canvas, the error line. The pictures are fetched and decoded by the
+// browser before the first Start.
 //
 // For the tests the page counts on window: globeRuns (runs prepared),
-// globeFrames (frames composed in the current run), globeBeats (event steps
-// of the current run: one a frame, composed or not, as while the page is
+// globeFrames (frames composed in the current run), globeBeats (beats of
+// the current run: one a frame, composed or not, as while the page is
 // hidden), globeFrameIndex (the beat of the frame on the canvas),
 // globeStillFrames (frames shown on the globe standing still, after a gesture
 // or a switch),
@@ -20,8 +21,8 @@ const kPictures = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png
 // While the page cannot be seen the browser sends no animation frames: a
 // timer gives the next beat (the browser slows it down).
 const kHiddenBeatMilliseconds = 16;
-// A wait for an animation frame that the browser withholds (the page was
-// hidden meanwhile) ends after this.
+// A beat waiting for an animation frame that the browser withholds (the
+// page was hidden meanwhile) comes after this.
 const kLongestBeatMilliseconds = 100;
 const kComposeTimesKept = 1000;
 
@@ -63,20 +64,25 @@ const GlobePage = (() => {
     return document.visibilityState === "visible";
   }
 
-  function nextBeat(wakeUp) {
-    let woken = false;
-    const wake = () => {
-      if (!woken) {
-        woken = true;
-        window.globeBeats += 1;
-        wakeUp();
-      }
+  // The run's next beat, at the next animation frame; the page's events run
+  // until then. A beat that wants another asks for it.
+  let beatAsked = false;
+  function beatSoon() {
+    if (beatAsked) return;
+    beatAsked = true;
+    let beaten = false;
+    const beat = () => {
+      if (beaten) return;
+      beaten = true;
+      beatAsked = false;
+      window.globeBeats += 1;
+      if (Module._globe_beat()) beatSoon();
     };
     if (visible()) {
-      requestAnimationFrame(wake);
-      setTimeout(wake, kLongestBeatMilliseconds);
+      requestAnimationFrame(beat);
+      setTimeout(beat, kLongestBeatMilliseconds);
     } else {
-      setTimeout(wake, kHiddenBeatMilliseconds);
+      setTimeout(beat, kHiddenBeatMilliseconds);
     }
   }
 
@@ -135,7 +141,7 @@ const GlobePage = (() => {
     ticked: (id) => document.getElementById(id).checked,
     draw,
     visible,
-    nextBeat,
+    beatSoon,
     showError,
     clearError,
     startClicked,
@@ -313,18 +319,12 @@ function FillPanel() {
 
 // The controls, once the core and the pictures are there.
 function ConnectPanel() {
-  let run = null; // the Start command in progress, while it waits for the browser
   const byId = (id) => document.getElementById(id);
 
+  // While a run turns the click is served by it, in place, at its next beat.
   byId("start").addEventListener("click", () => {
     GlobePage.startClicked();
-    if (run) {
-      Module._globe_start(); // served by the run in progress, in place
-      return;
-    }
-    run = Promise.resolve(Module.ccall("globe_start", null, [], [], { async: true })).finally(() => {
-      run = null;
-    });
+    if (Module._globe_start()) GlobePage.beatSoon();
   });
   byId("stop").addEventListener("click", () => Module._globe_stop());
   byId("clouds").addEventListener("change", (event) => {
@@ -388,7 +388,6 @@ var Module = {
     FillPanel();
     ShowHints();
     await Promise.all(kPictures.map(FetchPicture));
-    Module._globe_rehearse_start();
     GlobePage.showWaitingView();
     window.globePicturesReady = true;
     document.getElementById("status").textContent = "";

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // What the page's script (page_library.js, page.js) does for the core: the
-// boxes and check boxes of its panel, the canvas, the browser's animation
-// frames and the error line. Elements are named by their id.
+// boxes and check boxes of its panel, the canvas, the moments of a run and the
+// error line. Elements are named by their id.
 extern "C" {
 
 // The text of the input `id` into buffer, cut to size - 1 bytes of UTF-8 and
@@ -17,10 +17,6 @@ int page_box_ticked(const char* id);
 // canvas, which takes the view image's size first.
 void page_draw(const std::uint8_t* rgba, int viewWidth, int viewHeight, int left, int top, int width, int height);
 
-// Gives the browser its turn until its next animation frame: it handles the
-// page's events meanwhile. While the page cannot be seen the browser sends no
-// animation frames; a timer ends the wait then.
-void page_wait_for_next_frame();
 // Whether the page can be seen (its tab shown, the window not minimised).
 int page_view_visible();
 

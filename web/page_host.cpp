@@ -28,48 +28,29 @@ void PageHost::setBoxText(BoxId box, const std::string& text)
 
 bool PageHost::ticked(SwitchId box) { return page_box_ticked(std::string(RowOf(box).name).c_str()) != 0; }
 
-ParameterTexts PageHost::parameterTexts()
+PanelSnapshot PageHost::panel()
 {
-    return ReadBoxes([](const BoxRow& box) { return boxText(box.id); });
+    return {ReadBoxes([](const BoxRow& box) { return boxText(box.id); }), ticked(SwitchId::Sun),
+            ticked(SwitchId::NightLight), ticked(SwitchId::Clouds)};
 }
 
-// Unseen, Sun is off: a frame then takes no night-light draw.
-bool PageHost::sunTicked() { return !unseen_ && ticked(SwitchId::Sun); }
-bool PageHost::nightLightTicked() { return !unseen_ && ticked(SwitchId::NightLight); }
-bool PageHost::cloudsTicked() { return ticked(SwitchId::Clouds); }
+void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height()); }
 
-void PageHost::showFrame()
-{
-    if (!unseen_)
-        draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height());
-}
-
-// The frame's time is from the end of the event step before it to here: the
-// turn and the compose.
+// The frame's time is from the start of its beat to here: the turn and the
+// compose.
 void PageHost::showFrameRegion(RegionCut changed)
 {
-    if (unseen_)
-        return;
     const double composed = emscripten_get_now() - composeStart_;
     draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
     page_frame_shown(composed);
 }
 
-void PageHost::runPendingEvents()
-{
-    if (!unseen_)
-        page_wait_for_next_frame();
-    composeStart_ = emscripten_get_now();
-}
+void PageHost::beatBegins() { composeStart_ = emscripten_get_now(); }
 
 bool PageHost::viewExposed() { return page_view_visible() != 0; }
 
 void PageHost::runPrepared()
 {
-    if (unseen_) {
-        globe_.runControl.requestStop();
-        return;
-    }
     page_run_prepared();
     composeStart_ = emscripten_get_now();
 }

@@ -9,23 +9,19 @@
 #include <vector>
 
 // The web page as the globe's host: the boxes and check boxes are the page's
-// inputs, the view image is drawn on its canvas, and the event step gives the
-// browser its turn until its next animation frame, so the globe turns once a
-// frame of the screen. Clicks run while the core waits there: they reach the
-// globe through the same commands as the program's panel (panel_commands.cpp).
+// inputs, the view image is drawn on its canvas, and the page's script gives
+// a run its beats from the browser's animation frames (globe_beat), so the
+// globe turns once a frame of the screen. Clicks run between two beats: they
+// reach the globe through the same commands as the program's panel
+// (panel_commands.cpp).
 class PageHost : public GlobeHost {
 public:
     explicit PageHost(Globe& globe) : globe_(globe) {}
 
-    void bringPanelToFront() override {}
-    ParameterTexts parameterTexts() override;
-    bool sunTicked() override;
-    bool nightLightTicked() override;
-    bool cloudsTicked() override;
+    PanelSnapshot panel() override;
+    bool viewExposed() override;
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;
-    void runPendingEvents() override;
-    bool viewExposed() override;
     void runPrepared() override;
     void showStartError(const GlobeError& error) override;
     void showParameterTexts(const ParameterTexts& texts) override;
@@ -36,11 +32,8 @@ public:
     static std::string boxText(BoxId box);
     static void setBoxText(BoxId box, const std::string& text);
     static bool ticked(SwitchId box);
-
-    // While unseen the host shows nothing and tells the page nothing, never
-    // waits for the browser, has Sun unticked and stops a run after its first
-    // frame: a Start rehearsed before anyone clicks (panel_commands.cpp).
-    void setUnseen(bool unseen) { unseen_ = unseen; }
+    // A beat begins: its frame's time counts from here.
+    void beatBegins();
 
 private:
     // The pixels of the view image from (left, top), width x height, onto the canvas.
@@ -48,7 +41,6 @@ private:
 
     Globe& globe_;
     std::vector<std::uint32_t> rgba_; // one word a pixel, bytes red, green, blue, alpha
-    double composeStart_ = 0.0;       // when the step that composes the next frame began
-    bool unseen_ = false;
+    double composeStart_ = 0.0;       // when the beat that composes the next frame began
 };
 

@@ -16,11 +16,6 @@ mergeInto(LibraryManager.library, {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     GlobePage.draw(pixels, viewWidth, viewHeight, left, top, width, height);
   },
-  page_wait_for_next_frame: function () {
-    return Asyncify.handleSleep(function (wakeUp) {
-      GlobePage.nextBeat(wakeUp);
-    });
-  },
   page_view_visible: function () {
     return GlobePage.visible() ? 1 : 0;
   },

@@ -18,33 +18,27 @@
 
 extern "C" {
 
-// Start: while a Start is in progress this returns at once, the click
-// recorded for the running Start to serve; otherwise it returns when the run
-// ends, having waited for the browser at every event step.
-EMSCRIPTEN_KEEPALIVE void globe_start()
+// Start: shows the background and returns whether a run began, which the
+// page then gives beats (globe_beat) from its animation frames; while a Start
+// is in progress the click is recorded for it to serve.
+EMSCRIPTEN_KEEPALIVE int globe_start()
 {
     Page& page = ThePage();
-    RunCommand([&] { RunStartCommand(page.globe, page.host); });
+    bool began = false;
+    RunCommand([&] { began = StartClicked(page.globe, page.host); });
+    return began;
 }
 
-// A Start rehearsed unseen once the pictures are in, before the page takes
-// clicks: the browser compiles the code it runs and the pictures are kept
-// decoded, so the first Start clicked is as quick as any later one. Nothing
-// of it is seen or kept for the user: no frame is shown, the Sun box is
-// unticked (no night-light draw is taken), an error is left for a Start
-// clicked to show, and the view is white again with nothing a gesture could
-// change.
-EMSCRIPTEN_KEEPALIVE void globe_rehearse_start()
+// One beat of the run: the rest of the Start and the first frame, or the
+// next frame. Returns whether the run wants another beat; an error ends the
+// run and is shown.
+EMSCRIPTEN_KEEPALIVE int globe_beat()
 {
     Page& page = ThePage();
-    page.host.setUnseen(true);
-    try {
-        RunStartCommand(page.globe, page.host);
-    } catch (const std::exception&) {
-    }
-    page.host.setUnseen(false);
-    page.globe.hand.viewGone();
-    page.whiteView();
+    bool goesOn = false;
+    page.host.beatBegins();
+    RunCommand([&] { goesOn = Beat(page.globe, page.host, page.frames); });
+    return goesOn;
 }
 
 // The panel's table, from which the page's script fills in its boxes,
@@ -88,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE int globe_sun_of_now(double nowSeconds)
     const SunOfMinute sun = SunOfMinuteAt(static_cast<UtcSeconds>(std::floor(nowSeconds)));
     PageHost::setBoxText(BoxId::SunLatit, sun.texts.latitude);
     PageHost::setBoxText(BoxId::SunLongit, sun.texts.longitude);
-    TakeSunOfNow(page.globe, page.host.parameterTexts());
+    TakeSunOfNow(page.globe, page.host.panel().texts);
     return static_cast<int>(sun.secondsLeft);
 }
 
@@ -98,7 +92,7 @@ EMSCRIPTEN_KEEPALIVE void globe_set_y2()
     Page& page = ThePage();
     RunCommand([&] {
         const Image32& view = page.globe.viewImage;
-        const std::string y2 = SetY2(page.globe.scene, page.host.parameterTexts(), view.width(), view.height());
+        const std::string y2 = SetY2(page.globe.scene, page.host.panel().texts, view.width(), view.height());
         PageHost::setBoxText(BoxId::Y2, y2);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compose_frame.h"
+#include "frame_composing.h"
 #include "globe.h"
 #include "hand_gestures.h"
 #include "page_host.h"
@@ -9,12 +11,14 @@
 // The page's folder: the pictures the page fetched lie here under their names.
 inline constexpr char kPageFolder[] = "/";
 
-// The one globe of the page, its host and the hand on its canvas. The
+// The one globe of the page, its host, the frames its beats show and the
+// hand on its canvas. The
 // commands the page's script calls (panel_commands.cpp, hand_commands.cpp,
 // picture_commands.cpp) work on it.
 struct Page {
     Globe globe;
     PageHost host{globe};
+    FrameComposing frames = ProgramFrames(); // kept from beat to beat, with the kernel's scratch
     HandGestures hand{globe, host};
 
     Page();

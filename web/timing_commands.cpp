@@ -20,7 +20,7 @@ EMSCRIPTEN_KEEPALIVE double globe_time_frame_step()
         return -1.0;
     const double start = emscripten_get_now();
     CountTurn(globe);
-    ComposeFrame(globe, ThePage().host);
+    ComposeFrame(globe, ThePage().host, ThePage().frames);
     return emscripten_get_now() - start;
 }
 

@@ -152,7 +152,7 @@ private:
     LeftPixels left_;
 };
 
-// One frame as a run shows it: the switches from the host's check boxes, read
+// One frame as a run shows it: the switches from the host's panel, read
 // once, composed by `frames`.
 void ComposeFrame(Globe& globe, GlobeHost& host, FrameComposing& frames);
 // The same composed as the program composes it (ProgramFrames).

@@ -6,8 +6,8 @@
 
 // Applies a change the hand asked for: the boxes' texts it wants (the view
 // computed again, keeping the turn; the host then shows the texts in the
-// boxes), then the turn by columns as extra beats. Called by the frame loop
-// after its event step, with the frame of the globe's turn made.
+// boxes), then the turn by columns as extra beats. Called by a beat of the run
+// after the host's events, with the frame of the globe's turn made.
 void ApplyHandChange(Globe& globe, GlobeHost& host, const HandChange& change);
 
 // While the globe stands still: the pending change, if any, applied and one

@@ -95,7 +95,7 @@ void HandGestures::turnBy(std::int64_t columns) { globe_.hand.wantTurn(columns);
 
 void HandGestures::tiltBy(double dyPlane)
 {
-    globe_.hand.wantTexts(Tilted(globe_.hand.textsAfter(host_.parameterTexts()), dyPlane));
+    globe_.hand.wantTexts(Tilted(globe_.hand.textsAfter(host_.panel().texts), dyPlane));
 }
 
 void HandGestures::zoomAbout(double notches, int x, int y)
@@ -104,7 +104,7 @@ void HandGestures::zoomAbout(double notches, int x, int y)
         return;
     try {
         const SceneState& scene = globe_.scene;
-        const ParameterTexts texts = globe_.hand.textsAfter(host_.parameterTexts());
+        const ParameterTexts texts = globe_.hand.textsAfter(host_.panel().texts);
         globe_.hand.wantTexts(Zoomed(texts, notches, scene.PixelToX(x), scene.PixelToY(y), globe_.viewImage.width(),
                                      globe_.viewImage.height()));
     } catch (const GlobeError&) {

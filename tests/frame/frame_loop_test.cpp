@@ -1,8 +1,10 @@
+#include "compose_frame.h"
 #include "frame_loop.h"
 #include "scripted_host.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -22,6 +24,17 @@ std::unique_ptr<Globe> SmallGlobe()
 
 // The loop on its own serves no Start.
 bool ServeNoStart() { return false; }
+
+// The frames of a run as its beats make them, with the host's event step
+// between two, until Stop.
+void RunFrameLoop(Globe& globe, ScriptedHost& host, const std::function<bool()>& serveStart)
+{
+    FrameComposing frames = ProgramFrames();
+    ShowFrameOfTheBeat(globe, host, frames);
+    do
+        host.eventStep();
+    while (NextBeat(globe, host, serveStart, frames));
+}
 
 TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
 {

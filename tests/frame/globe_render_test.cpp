@@ -30,7 +30,7 @@ TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
     host.texts.SunLongit = "120";
     host.keepShownImages = true;
     host.script[3] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
 
     ASSERT_EQ(host.shownImages.size(), 5u); // the background twice, then the frames
     for (int frame = 0; frame < 3; ++frame)

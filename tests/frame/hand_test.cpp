@@ -33,7 +33,7 @@ struct StartedGlobe {
         host.texts = texts;
         host.sun = true;
         host.script[frames] = [this] { host.pressStop(); };
-        RunStartCommand(*globe, host);
+        RunStart(*globe, host);
     }
 
     std::unique_ptr<Globe> globe = std::make_unique<Globe>();
@@ -233,7 +233,7 @@ TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOnScreenWithTheNewSwitches)
         host.sun = before.sun;
         host.nightLight = before.nightLight;
         host.clouds = before.clouds;
-        RunStartCommand(globe, host);
+        RunStart(globe, host);
         return run;
     };
     const auto stop = [](Globe& globe, ScriptedHost&) { globe.runControl.requestStop(); };

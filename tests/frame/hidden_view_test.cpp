@@ -42,7 +42,7 @@ protected:
                 r.columns.push_back(r.globe->buffers.TexCoords(350, 380).u);
             };
         r.host.script[kLastBeat + 1] = [&r] { r.host.pressStop(); };
-        RunStartCommand(*r.globe, r.host);
+        RunStart(*r.globe, r.host);
     }
 
     PictureFolder pictures;

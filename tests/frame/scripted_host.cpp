@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // A run that a broken loop would never end is stopped here instead.
@@ -24,41 +26,41 @@ void ScriptedHost::pressStop() { globe_.runControl.requestStop(); }
 void ScriptedHost::pressStart()
 {
     try {
-        RunStartCommand(globe_, *this);
+        StartClicked(globe_, *this);
     } catch (const GlobeError& error) {
         errors.push_back(error.what());
     }
 }
 
-ParameterTexts ScriptedHost::parameterTexts()
+PanelSnapshot ScriptedHost::panel()
 {
-    log.push_back("params");
-    if (whileReadingParameters)
-        whileReadingParameters();
-    return texts;
-}
-
-bool ScriptedHost::sunTicked()
-{
-    log.push_back("frame");
-    ++frames;
-    return sun;
+    if (starting_) {
+        panelRead_ = true;
+        if (whileReadingParameters)
+            whileReadingParameters();
+    } else {
+        log.push_back("frame");
+        ++frames;
+    }
+    return {texts, sun, nightLight, clouds};
 }
 
 void ScriptedHost::showFrame()
 {
+    if (std::exchange(panelRead_, false))
+        log.push_back("params");
     log.push_back("show");
     if (keepShownImages)
         shownImages.push_back(globe_.viewImage);
 }
 
-void ScriptedHost::runPendingEvents()
+void ScriptedHost::eventStep()
 {
     log.push_back("events");
     eventStepStack.push_back(__builtin_frame_address(0)); // not a local's place, which a sanitizer may move
     const int step = eventSteps++;
     if (step >= kMaxEventSteps) {
-        ADD_FAILURE() << "the frame loop did not stop";
+        ADD_FAILURE() << "the run did not stop";
         pressStop();
         return;
     }
@@ -68,6 +70,11 @@ void ScriptedHost::runPendingEvents()
     clicks.swap(queued_);
     for (auto& click : clicks)
         click();
+}
+
+void RunStart(Globe& globe, ScriptedHost& host)
+{
+    RunStartInPlainLoop(globe, host, [&host] { host.eventStep(); });
 }
 
 std::vector<std::string> FramesLog(int frames)

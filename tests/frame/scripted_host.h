@@ -11,14 +11,18 @@
 #include <string>
 #include <vector>
 
-// A window stand-in whose event steps run a script: what the user clicks
-// during the step with a given number (0 = the first call of runPendingEvents).
-// Clicks can also be queued while no events run; they are handled at the next
-// event step, as a real window's queue would. It logs every call it gets:
-// "front", "params", "show", "events", "frame" for the reading of the Sun
-// box, which happens once at the start of every frame, and the moments of the
-// run: "loaded", "prepared", "frame shown". The view can be hidden
-// for some beats of the frame loop (0 = the loop's first asking).
+// A window stand-in whose event steps, between two beats of a run (RunStart),
+// run a script: what the user clicks during the step with a given number
+// (0 = the first step, after the Start's click). Clicks can also be queued
+// while no events run; they are handled at the next event step, as a real
+// window's queue would. It logs every call it gets and every event step:
+// "front", "show", "events", the reading of the panel as "frame" at the start
+// of every frame, and the moments of the run: "loaded", "prepared", "frame
+// shown". A Start reads the panel before its loads and takes the boxes into
+// the scene after them: that is logged as "params", where the Start goes on
+// past its loads (before it shows the background again), so that a Start
+// whose loads fail logs none. The view can be hidden for some beats
+// of the run (0 = the first asking).
 class ScriptedHost : public GlobeHost {
 public:
     explicit ScriptedHost(Globe& globe) : globe_(globe) {}
@@ -28,7 +32,7 @@ public:
     bool nightLight = false;
     bool clouds = false;
     std::map<int, std::function<void()>> script;
-    std::function<void()> whileReadingParameters; // runs inside parameterTexts()
+    std::function<void()> whileReadingParameters; // runs inside a Start's reading of the panel
     std::set<int> hiddenBeats;
     bool keepShownImages = false;
 
@@ -41,27 +45,45 @@ public:
 
     // The user's clicks.
     void pressStop();
-    void pressStart(); // runs the Start command, catching its error as the window does
+    void pressStart(); // clicks Start, catching its error as the window does
     void queue(std::function<void()> click) { queued_.push_back(std::move(click)); }
 
-    void bringPanelToFront() override { log.push_back("front"); }
-    ParameterTexts parameterTexts() override;
-    bool sunTicked() override;
-    bool nightLightTicked() override { return nightLight; }
-    bool cloudsTicked() override { return clouds; }
+    // The host's events between two beats.
+    void eventStep();
+
+    void bringPanelToFront() override
+    {
+        log.push_back("front");
+        starting_ = true;
+    }
+    PanelSnapshot panel() override;
     void showFrame() override;
-    void runPendingEvents() override;
-    void picturesLoaded() override { log.push_back("loaded"); }
+    void picturesLoaded() override
+    {
+        log.push_back("loaded");
+        starting_ = false;
+    }
     void runPrepared() override { log.push_back("prepared"); }
     void frameShown() override { log.push_back("frame shown"); }
     bool viewExposed() override { return !hiddenBeats.count(beats_++); }
-    void showStartError(const GlobeError& error) override { errors.push_back(error.what()); }
+    void showStartError(const GlobeError& error) override
+    {
+        errors.push_back(error.what());
+        starting_ = false;
+        panelRead_ = false;
+    }
 
 private:
     Globe& globe_;
+    bool starting_ = false; // from a Start's first sight until its pictures are loaded or it failed
+    bool panelRead_ = false; // by the Start, not yet logged as "params"
     int beats_ = 0;
     std::vector<std::function<void()>> queued_;
 };
+
+// Start clicked and the run driven to its end, beat after beat, the host's
+// event step between two; the Start's error comes out of it.
+void RunStart(Globe& globe, ScriptedHost& host);
 
 // The log of `frames` frames of the loop.
 std::vector<std::string> FramesLog(int frames);

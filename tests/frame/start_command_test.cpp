@@ -43,7 +43,7 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
 {
     host.script[3] = [&] { host.pressStop(); };
     host.keepShownImages = true;
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
 
     EXPECT_EQ(host.log, StartLog(3));
     EXPECT_EQ(host.frames, 3);
@@ -86,7 +86,7 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
     host.keepShownImages = true;
     host.script[0] = [&] { pictures.write("VESZEM1.png", PlainPicture(700, 760, 1, 2, 3)); };
     host.script[1] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     ASSERT_EQ(host.shownImages.size(), 3u);
     EXPECT_TRUE(host.shownImages[0] == WithPaddingByte(PlainPicture(700, 760, 250, 240, 230)));
     EXPECT_TRUE(host.shownImages[1] == WithPaddingByte(PlainPicture(700, 760, 1, 2, 3)));
@@ -96,7 +96,7 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
     pictures.write("EarthMap.png", PlainPicture(PictureFolder::kMapWidth, PictureFolder::kMapHeight, 9, 8, 7));
     ScriptedHost again(*globe);
     again.script[1] = [&] { again.pressStop(); };
-    RunStartCommand(*globe, again);
+    RunStart(*globe, again);
     EXPECT_TRUE(maps.ImageHelp == PlainPicture(PictureFolder::kMapWidth, PictureFolder::kMapHeight, 9, 8, 7));
     EXPECT_TRUE(maps.ImageTextura == maps.ImageHelp);
 }
@@ -106,14 +106,14 @@ TEST_F(StartCommandTest, PicturesChangedDuringTheStartAreReadAgain)
 TEST_F(StartCommandTest, AnotherStartPutsTheDayMapIntoBothImagesAfresh)
 {
     host.script[1] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     TFormOfTexture& maps = globe->FormOfTexture;
     const Image24 dayMap = maps.ImageTextura;
     maps.ImageTextura.fill(1, 2, 3);
     maps.ImageHelp.fill(4, 5, 6);
     ScriptedHost again(*globe);
     again.script[1] = [&] { again.pressStop(); };
-    RunStartCommand(*globe, again);
+    RunStart(*globe, again);
     EXPECT_TRUE(maps.ImageTextura == dayMap);
     EXPECT_TRUE(maps.ImageHelp == dayMap);
 }
@@ -121,7 +121,7 @@ TEST_F(StartCommandTest, AnotherStartPutsTheDayMapIntoBothImagesAfresh)
 TEST_F(StartCommandTest, AStopClickedWhileTheBuffersAreComputedLetsOneFrameShow)
 {
     host.whileReadingParameters = [&] { host.queue([&] { host.pressStop(); }); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     EXPECT_EQ(host.log, StartLog(1));
 }
 
@@ -129,7 +129,7 @@ TEST_F(StartCommandTest, AStopHandledBeforeThePicturesAreLoadedIsLost)
 {
     host.script[0] = [&] { host.pressStop(); };
     host.script[2] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     EXPECT_EQ(host.frames, 2);
 }
 
@@ -137,7 +137,7 @@ TEST_F(StartCommandTest, AStopBeforeStartDoesNotStopTheNextStart)
 {
     globe->runControl.requestStop();
     host.script[3] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     EXPECT_EQ(host.frames, 3);
 }
 
@@ -157,7 +157,7 @@ TEST_F(StartCommandTest, EachStartDuringARunStartsItOverInPlaceAndOneStopEndsIt)
         host.pressStart();
     };
     host.script[6] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     EXPECT_EQ(host.log, Joined({StartLog(2), ServedStartLog(2), ServedStartLog(2)}));
     EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(globe->scene.ObsLatit, 45.0);
@@ -183,7 +183,7 @@ TEST_F(StartCommandTest, StartsAndAStopInOneEventStepCountInTheirOrder)
                 click == 'S' ? clicked.pressStart() : clicked.pressStop();
         };
         clicked.script[3] = [&] { clicked.pressStop(); };
-        RunStartCommand(*globe, clicked);
+        RunStart(*globe, clicked);
         EXPECT_EQ(clicked.log, c.log) << c.clicks;
     }
 }
@@ -201,7 +201,7 @@ TEST_F(StartCommandTest, StartsClickedInTheEarlyEventStepAreServedByTheStartInPr
         host.pressStart();
     };
     host.script[3] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     EXPECT_EQ(host.log, StartLog(3));
     EXPECT_NEAR(globe->scene.SunDir.y, 0.97437, 1e-5); // cos 13 degrees: the sun at longitude 90
 }
@@ -215,7 +215,7 @@ TEST_F(StartCommandTest, AnErrorEndsAStartServedByTheLoopAndTheRunGoesOn)
         host.pressStart();
     };
     host.script[3] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
 
     EXPECT_EQ(host.log, Joined({StartLog(1), {"front", "show"}, FramesLog(2)}));
     ASSERT_EQ(host.errors.size(), 1u);
@@ -226,7 +226,7 @@ TEST_F(StartCommandTest, APictureThatCannotBeLoadedEndsTheStartBeforeAnyPass)
 {
     pictures.remove("EarthMap.png");
     try {
-        RunStartCommand(*globe, host);
+        RunStart(*globe, host);
         FAIL() << "no error";
     } catch (const GlobeError& error) {
         EXPECT_NE(std::string(error.what()).find(pictures.path("EarthMap.png")), std::string::npos) << error.what();
@@ -244,7 +244,7 @@ TEST_F(StartCommandTest, ABackgroundOfAnotherSizeIsRefusedAndTheViewImageKept)
         pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
         ScriptedHost refused(*globe);
         try {
-            RunStartCommand(*globe, refused);
+            RunStart(*globe, refused);
             ADD_FAILURE() << "no error for " << size.width << " x " << size.height;
         } catch (const GlobeError& error) {
             EXPECT_EQ(std::string(error.what()), "The background picture \"" + pictures.path("VESZEM1.png") + "\" is " +
@@ -265,7 +265,7 @@ TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
         pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
         ScriptedHost taken(*globe);
         taken.script[1] = [&] { taken.pressStop(); };
-        RunStartCommand(*globe, taken);
+        RunStart(*globe, taken);
         EXPECT_EQ(taken.frames, 1);
         EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
                   std::make_tuple(size.width, size.height));
@@ -284,7 +284,7 @@ std::vector<Image32> ShownByAStart(const PictureFolder& pictures, bool clouds)
     host.clouds = clouds;
     host.keepShownImages = true;
     host.script[3] = [&] { host.pressStop(); };
-    RunStartCommand(*globe, host);
+    RunStart(*globe, host);
     EXPECT_TRUE(globe->FormOfTexture.ImageTextura == Loaded(pictures.path("EarthMap.png")))
         << "the wrap width comes from the day map";
     return host.shownImages;
@@ -334,13 +334,13 @@ TEST(StartWithClouds, ACloudsPictureMissingOrOfAnotherSizeEndsOnlyATickedStart)
         host.clouds = c.ticked;
         host.script[1] = [&] { host.pressStop(); };
         if (c.error.empty()) {
-            RunStartCommand(*globe, host);
+            RunStart(*globe, host);
             EXPECT_EQ(host.frames, 1);
             continue;
         }
         std::string error = c.error;
         error.replace(error.find("%s"), 2, pictures.path("Earthclouds.png"));
-        ExpectGlobeError([&] { RunStartCommand(*globe, host); }, error);
+        ExpectGlobeError([&] { RunStart(*globe, host); }, error);
         EXPECT_EQ(host.log, (std::vector<std::string>{"front", "show", "events"}));
         EXPECT_EQ(globe->FormOfTexture.ImageHelp.width(), 0) << "the sampled map is not replaced";
     }

@@ -40,7 +40,9 @@ TEST(NowBox, ATurningGlobeTakesTheNewBoxesAndAStillOneWaits)
     for (const bool turning : {true, false}) {
         Globe globe;
         globe.hand.viewComputed();
-        auto command = turning ? globe.runControl.requestStart() : std::nullopt;
+        if (turning) {
+            ASSERT_TRUE(globe.runControl.requestStart());
+        }
         TakeSunOfNow(globe, boxes);
         const std::optional<HandChange> change = globe.hand.take();
         ASSERT_EQ(change.has_value(), turning);

@@ -40,13 +40,11 @@ TEST(RunControl, ClicksDuringACommandLeaveOnePendingStartAndTheStopFlag)
 TEST(RunControl, TheEndOfACommandDropsItsPendingStartButNotAStop)
 {
     RunControl control;
-    {
-        const auto command = control.requestStart();
-        ASSERT_TRUE(command);
-        EXPECT_FALSE(control.requestStart());
-        control.requestStop();
-        EXPECT_FALSE(control.requestStart());
-    }
+    ASSERT_TRUE(control.requestStart());
+    EXPECT_FALSE(control.requestStart());
+    control.requestStop();
+    EXPECT_FALSE(control.requestStart());
+    control.endCommand();
     EXPECT_FALSE(control.takePendingStart());
     EXPECT_TRUE(control.stopRequested());
     const auto next = control.requestStart();

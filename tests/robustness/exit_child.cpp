@@ -3,6 +3,7 @@
 #include "globe_run.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -73,6 +74,8 @@ int RunExitChild(const QString& pictureFolder)
     QCoreApplication::processEvents(); // the first paints of the new windows
     ExitClicker clicker(panel);
     panel.click(CommandId::Start);
+    while (globe->runControl.commandInProgress())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     say(QStringLiteral("Start returned"));
     return 1;
 }

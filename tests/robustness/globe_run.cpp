@@ -138,6 +138,7 @@ void StartRun::click(int stopFrame)
     running_ = true;
     pollSoon();
     f_.panel->click(CommandId::Start);
+    f_.waitForTheRunToEnd();
     running_ = false;
 }
 

@@ -39,16 +39,18 @@ public:
     explicit SteppedClock(std::function<int()> framesShown) : framesShown_(std::move(framesShown)) {}
 
     TimePoint now() const override { return now_; }
-    void runEventsUntil(TimePoint moment) override
+    void wakeAt(TimePoint moment, std::function<void()> wake) override
     {
         waits_.push_back({moment - now_, framesShown_()});
         now_ = moment;
+        QTimer::singleShot(0, &timers_, std::move(wake));
     }
     void advance(std::chrono::nanoseconds time) { now_ += time; }
     const std::vector<Wait>& waits() const { return waits_; }
 
 private:
     std::function<int()> framesShown_;
+    QObject timers_;
     TimePoint now_{};
     std::vector<Wait> waits_;
 };
@@ -91,6 +93,7 @@ void RunCommandsTest::fiftyStartsDuringARunEndWithOneStop()
     showsAtClick = shows.count();
     QTimer::singleShot(0, &timerContext, startOrStop);
     f.panel->click(CommandId::Start);
+    f.waitForTheRunToEnd();
     QCOMPARE(starts, kStarts);
     QCOMPARE(shows.count(), showsAtStop);
     QVERIFY2(stack.span() < kStackOfOneRun, qPrintable(QString::number(stack.span())));
@@ -158,6 +161,7 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
     showsAtClicks = shows.count();
     QTimer::singleShot(0, &timerContext, clickOn);
     f.panel->click(CommandId::Start);
+    f.waitForTheRunToEnd();
     running = false;
 
     QCOMPARE(starts, kStarts);

@@ -67,6 +67,7 @@ struct StartedPanel : ShellFixture {
                 atFrame();
         });
         QTest::mouseClick(PanelButton(*panel, CommandId::Start), Qt::LeftButton);
+        waitForTheRunToEnd();
     }
 };
 
@@ -79,12 +80,8 @@ public:
     {
     }
 
-    void bringPanelToFront() override {}
-    ParameterTexts parameterTexts() override { return texts_; }
-    bool sunTicked() override { return sun_; }
-    bool nightLightTicked() override { return false; }
+    PanelSnapshot panel() override { return {texts_, sun_, false}; }
     void showFrame() override {}
-    void runPendingEvents() override {}
     void frameShown() override
     {
         if (--frames_ == 0)
@@ -105,7 +102,7 @@ Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts
     auto globe = std::make_unique<Globe>();
     globe->ProgramDir = pictures.dir();
     StoppingHost host(*globe, texts, int(turns) + 1, sun);
-    RunStartCommand(*globe, host);
+    RunStartInPlainLoop(*globe, host);
     return globe->viewImage;
 }
 
@@ -395,6 +392,7 @@ void GesturesTest::aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap()
 
     f.pictures.write("Earthclouds.png", PlainPicture(PictureFolder::kMapWidth + 1, PictureFolder::kMapHeight, 1, 2, 3));
     QTest::mouseClick(PanelButton(*f.panel, CommandId::Start), Qt::LeftButton);
+    f.waitForTheRunToEnd();
     QCOMPARE(f.errors.size(), 1);
     QVERIFY2(f.errors[0].contains(QString::fromStdString(f.pictures.path("Earthclouds.png"))), qPrintable(f.errors[0]));
 }

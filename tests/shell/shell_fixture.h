@@ -5,6 +5,8 @@
 #include "pixel_image.h"
 #include "save_png.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -31,6 +33,14 @@ struct ShellFixture {
     }
 
     std::string path(const char* name) const { return globe->ProgramDir + name; }
+
+    // The event loop runs, with the run's beats, until no Start command is in
+    // progress: as a click on Start turned the globe until Stop.
+    void waitForTheRunToEnd() const
+    {
+        while (globe->runControl.commandInProgress())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 
     // A picture of one colour, red-green-blue.
     void writePicture(const char* name, int width, int height, std::uint8_t red, std::uint8_t green,

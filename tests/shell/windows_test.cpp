@@ -258,6 +258,7 @@ void WindowsTest::aFrameComposerSetOnThePanelComposesEveryFrameShown()
             f.globe->runControl.requestStop();
     });
     QTest::mouseClick(PanelButton(*f.panel, CommandId::Start), Qt::LeftButton);
+    f.waitForTheRunToEnd();
     QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join(QLatin1Char('\n'))));
     QCOMPARE(sunOfEachFrame, std::vector<bool>(3, true));
     const std::uint8_t* globePixel = f.globe->viewImage.row(431) + Image32::kPixelBytes * 227;

@@ -38,7 +38,7 @@ void HeadlessHost::frameShown()
     frameToFinish_ = framesShown_++;
 }
 
-void HeadlessHost::runPendingEvents()
+void HeadlessHost::eventStep()
 {
     const Clock::duration before = lap();
     if (loading_)

@@ -21,8 +21,9 @@ struct StartTimings {
     std::optional<ProcessMemory> afterLastFrame;        // read in the last frame's event step
 };
 
-// The windows of a single, unnested Start, without a screen: the boxes hold
-// the options' texts and ticks, frames follow each other with no pacing, each
+// The windows of a single Start, without a screen, driven by a plain loop
+// (RunStartInPlainLoop, eventStep between two beats): the boxes hold the
+// options' texts and ticks, frames follow each other with no pacing, each
 // shown frame is written out if asked (as a PNG, into the video, or both),
 // and Stop is pressed in the event step of the last frame to run
 // (FramesToRun, known once the run is prepared). With --clouds the Clouds
@@ -42,13 +43,10 @@ public:
     // Raises GlobeError where the video cannot be written.
     HeadlessHost(Globe& globe, const RenderOptions& options);
 
-    void bringPanelToFront() override {}
-    ParameterTexts parameterTexts() override { return options_.texts; }
-    bool sunTicked() override { return options_.sun; }
-    bool nightLightTicked() override { return options_.lights; }
-    bool cloudsTicked() override { return options_.clouds; }
+    PanelSnapshot panel() override { return {options_.texts, options_.sun, options_.lights, options_.clouds}; }
     void showFrame() override {}
-    void runPendingEvents() override;
+    // Its event step, between two beats of the run.
+    void eventStep();
     void picturesLoaded() override;
     void runPrepared() override;
     void frameShown() override;

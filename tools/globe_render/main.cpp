@@ -63,7 +63,7 @@ int Run(int argc, char** argv)
     globe->ProgramDir = options.dir.empty() ? ExecutableFolder() : options.dir;
 
     HeadlessHost host(*globe, options);
-    RunStartCommand(*globe, host);
+    RunStartInPlainLoop(*globe, host, [&host] { host.eventStep(); });
     host.finishRun();
     if (options.stats)
         PrintTimings(host.timings());
