@@ -29,24 +29,24 @@ MissRows MissRowsAround(RowSpan globeRows, int viewHeight)
 
 // A column's rows outside its globe rows hold the miss mark, which the later
 // passes meet with their constants: those rows are not looked at again.
-void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
-                        int mapHeight)
+void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers& buffers, int viewWidth,
+                        int viewHeight, int mapWidth, int mapHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
     const std::optional<OrdinarySurface> surface = OrdinarySurface::ForScene(scene, viewWidth, viewHeight);
     if (!surface || !surface->findsOrdinaryPoints() || !IsOrdinary(scene.SunDir) ||
         !MapHasTexels(mapWidth, mapHeight)) {
-        ComputeSurfacePoints(scene, buffers, viewWidth, viewHeight);
-        ComputeLighting(scene, buffers, viewWidth, viewHeight);
-        ComputeTexCoords(buffers, viewWidth, viewHeight, mapWidth, mapHeight);
+        ComputeSurfacePoints(workers, scene, buffers, viewWidth, viewHeight);
+        ComputeLighting(workers, scene, buffers, viewWidth, viewHeight);
+        ComputeTexCoords(workers, buffers, viewWidth, viewHeight, mapWidth, mapHeight);
         return;
     }
     PixelGrids& grids = buffers.writeGrids();
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     const OrdinaryLight light(scene.SunDir);
     const TexelFinder finder(mapWidth, mapHeight);
-    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(viewWidth)));
-    ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
+    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(workers, viewWidth)));
+    ForEachColumnChunk(workers, viewWidth, [&](int worker, int first, int end) {
         for (int column = first; column < end; ++column) {
             const TPoint3D* points = grids.SurfacePoints.column(column);
             float* land = grids.LandLight.column(column);
@@ -64,4 +64,11 @@ void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth,
         }
     });
     KeepLastHit(scene, lastHits);
+}
+
+void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
+                        int mapHeight)
+{
+    ColumnWorkers callerAlone(1);
+    ComputeThreePasses(callerAlone, scene, buffers, viewWidth, viewHeight, mapWidth, mapHeight);
 }
