@@ -27,6 +27,14 @@ public:
     }
     // For the texture-coordinate pass and whatever else writes texels.
     ColumnMajorGrid<TTexCoord>& writeTexCoords() { return columns_.write(grids_); }
+    // For passes that write every element of every buffer over a viewWidth x
+    // viewHeight extent (TexelColumns::settleForRewriting); the texels then
+    // through writeTexCoords.
+    PixelGrids& rewriteGrids(int viewWidth, int viewHeight)
+    {
+        columns_.settleForRewriting(grids_, viewWidth, viewHeight);
+        return grids_;
+    }
 
     // What frames do with the columns: compose, skip, turn.
     TexelColumns& columns() { return columns_; }

@@ -69,6 +69,34 @@ void TexelColumns::settleForWriting(const PixelGrids& grids)
 {
     settle(grids);
     list_.clear();
+    inTheMap_.reset();
+}
+
+// Only the turns counted and the rule's columns differ from what is stored;
+// where the pass writes over all of them, they are dropped unwritten.
+void TexelColumns::settleForRewriting(const PixelGrids& grids, int viewWidth, int viewHeight)
+{
+    const bool turnsRewritten = turns_.count == 0 || (turns_.columns <= viewWidth && turns_.rows <= viewHeight);
+    const bool ruleRewritten = !rule_ || (rule_->cut.right < viewWidth && rule_->cut.bottom < viewHeight);
+    if (turnsRewritten && ruleRewritten) {
+        rule_.reset();
+        turns_.count = 0;
+    }
+    settleForWriting(grids);
+}
+
+void TexelColumns::writtenInTheMap(int viewWidth, int viewHeight, int wrapWidth)
+{
+    if (turns_.count == 0 && !rule_)
+        inTheMap_ = InTheMap{viewWidth, viewHeight, wrapWidth};
+}
+
+// No turn since the pass, so every column it wrote is the one a frame reads,
+// within 0 .. W - 2: holdAsRule would write each back as it is.
+bool TexelColumns::inTheMapAsWritten(RegionCut cut, int wrapWidth) const
+{
+    return inTheMap_ && turns_.count == 0 && inTheMap_->wrapWidth == wrapWidth && cut.right < inTheMap_->columns &&
+           cut.bottom < inTheMap_->rows && ColumnsStayInRange(wrapWidth, 1);
 }
 
 // Every column as it stands, into texCoords_, with no turn counted.
@@ -103,6 +131,7 @@ void TexelColumns::countTurn(const PixelGrids& grids, int viewWidth, int viewHei
     const int rows = std::clamp(viewHeight, 0, kMaxRows);
     if (columns == 0 || rows == 0)
         return;
+    inTheMap_.reset();
     // The count holds the turns of one extent only.
     if (turns_.count != 0 && (turns_.columns != columns || turns_.rows != rows))
         settle(grids);
@@ -159,7 +188,7 @@ bool TexelColumns::everyColumnReadInTheMap(const PixelGrids& grids, RegionCut cu
 // reads as w again. With W = 16 and T = 3, w = 5 is kept as 2.
 bool TexelColumns::takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWidth, FrameWraps wraps)
 {
-    if (!everyColumnReadInTheMap(grids, cut, wrapWidth, wraps))
+    if (!inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(grids, cut, wrapWidth, wraps))
         return false;
     holdAsRule(grids, cut, wrapWidth);
     return true;
@@ -167,6 +196,10 @@ bool TexelColumns::takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWi
 
 void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWidth)
 {
+    if (inTheMapAsWritten(cut, wrapWidth)) {
+        rule_ = FrameRule{cut, wrapWidth, turns_.count, false};
+        return;
+    }
     const std::int32_t period = ColumnPeriod(wrapWidth);
     const std::uint32_t undoTurns = (std::uint32_t(period) - ShiftAfter(turns_.count, wrapWidth)) % std::uint32_t(period);
     ForEachComposed(grids, cut, [&](int column, int row) {
@@ -178,12 +211,12 @@ void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWi
 }
 
 // A rule for another cut or width no longer holds; the list is built for the cut.
-void TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+void TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers)
 {
     if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
         dropRule(grids);
     if (!list_.built() || list_.cut() != cut)
-        list_.build(grids, texCoords_, cut);
+        list_.build(workers, grids, texCoords_, cut);
 }
 
 // The shift a frame from the packed texels would read with, where the rule
@@ -192,18 +225,19 @@ std::optional<std::uint32_t> TexelColumns::packedShift(const PixelGrids& grids, 
 {
     if (!list_.rowsPack() || !PeriodPacks(ColumnPeriod(wrapWidth)))
         return std::nullopt;
-    if (!rule_ && !everyColumnReadInTheMap(grids, cut, wrapWidth, FrameWraps::ToCome))
+    if (!rule_ && !inTheMapAsWritten(cut, wrapWidth) &&
+        !everyColumnReadInTheMap(grids, cut, wrapWidth, FrameWraps::ToCome))
         return std::nullopt;
     return ShiftAfter(turns_.count, wrapWidth);
 }
 
 // packedShift found every column in the map already.
-void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers)
 {
     if (!rule_)
         holdAsRule(grids, cut, wrapWidth);
     if (!rule_->packed) {
-        list_.pack(texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)));
+        list_.pack(workers, texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)));
         rule_->packed = true;
     }
     rule_->lastFrame = turns_.count;

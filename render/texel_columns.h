@@ -40,6 +40,16 @@ public:
     ColumnMajorGrid<TTexCoord>& write(const PixelGrids& grids);
     // The same before the grids are written.
     void settleForWriting(const PixelGrids& grids);
+    // The same before a pass that writes every element of the grids and the
+    // columns over a viewWidth x viewHeight extent: what that extent holds
+    // need not be written out first, only what lies beyond it.
+    void settleForRewriting(const PixelGrids& grids, int viewWidth, int viewHeight);
+    // Said by a pass that has just written the columns of a viewWidth x
+    // viewHeight extent, each one a frame can compose within 0 .. W - 2 for a
+    // day map wrapWidth wide: a frame of a cut inside it then takes up the
+    // frame rule without looking at every column again. Holds until a turn
+    // or a write.
+    void writtenInTheMap(int viewWidth, int viewHeight, int wrapWidth);
 
     // The frame loop's turn of a viewWidth x viewHeight extent (cut to the
     // buffers), counted.
@@ -48,7 +58,8 @@ public:
     // The columns come out as if it had wrapped every column it would have
     // composed; nothing is built for it.
     void skipFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth);
-    // A frame of the region cut, through the composer (see FrameComposer):
+    // A frame of the region cut, through the composer (see FrameComposer,
+    // whose workers share building and packing the compose list):
     // from the packed texels where the rule holds and the composer can read
     // the pictures directly (readsFor, composeDirect), otherwise pixel by
     // pixel with each column wrapped just before it is read (composePixel).
@@ -91,19 +102,27 @@ private:
     enum class FrameWraps { ToCome, Made };
     bool everyColumnReadInTheMap(const PixelGrids& grids, RegionCut cut, int wrapWidth, FrameWraps wraps) const;
     bool takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWidth, FrameWraps wraps);
+    bool inTheMapAsWritten(RegionCut cut, int wrapWidth) const;
     void holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWidth);
     void dropRule(const PixelGrids& grids);
     void settle(const PixelGrids& grids);
     void wrapComposedColumns(const PixelGrids& grids, RegionCut cut, int wrapWidth);
-    void prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth);
+    void prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers);
     std::optional<std::uint32_t> packedShift(const PixelGrids& grids, RegionCut cut, int wrapWidth) const;
-    void takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth);
+    void takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers);
     template <typename Composer>
     void composeThroughHolder(const PixelGrids& grids, RegionCut cut, int wrapWidth, Composer& composer);
 
     ColumnMajorGrid<TTexCoord> texCoords_;
     Turns turns_;
     std::optional<FrameRule> rule_;
+    // The extent and day map width of writtenInTheMap, while it holds.
+    struct InTheMap {
+        int columns = 0;
+        int rows = 0;
+        int wrapWidth = 0;
+    };
+    std::optional<InTheMap> inTheMap_;
     ComposeList list_;
 };
 
@@ -111,10 +130,10 @@ template <typename Composer>
 const ComposeList& TexelColumns::composeFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth,
                                               Composer& composer)
 {
-    prepareList(grids, cut, wrapWidth);
+    prepareList(grids, cut, wrapWidth, composer.workers());
     if (const std::optional<std::uint32_t> shift = packedShift(grids, cut, wrapWidth))
         if (const auto reads = composer.readsFor(list_, *shift)) {
-            takePackedFrame(grids, cut, wrapWidth);
+            takePackedFrame(grids, cut, wrapWidth, composer.workers());
             composer.composeDirect(list_, *reads);
             return list_;
         }

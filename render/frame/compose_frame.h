@@ -77,6 +77,9 @@ public:
 
     FrameReads reads() const { return reads_; }
 
+    // The globe's workers, which share building the compose list.
+    ColumnWorkers& workers() const { return globe_.workers; }
+
 private:
     template <typename Draw>
     Rgb colourOf(const ComposeList& list, std::uint32_t k, std::int32_t u, Draw draw) const

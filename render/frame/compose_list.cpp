@@ -1,26 +1,55 @@
 #include "compose_list.h"
 
+#include "column_chunks.h"
 #include "texel_column.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr std::int32_t kNoGlobe = -1;
 
+// The buffers lie column by column and the list row by row: going from one
+// to the other a pixel at a time, every read or every write would touch a
+// new cache line. So the cut is gone through in strips of columns (the
+// workers' chunks), each row by row: a row of a strip is one stretch of the
+// list and of the marks, and each column of the strip is read front to back.
+// Strips share no pixel, so the workers may take them in any order.
+
+// Calls use(i, r) for every pixel (i, r) of the strip of columns first ..
+// end - 1 of a cut `height` rows high.
+template <typename Use>
+void ForEachInStrip(int first, int end, int height, Use use)
+{
+    for (int r = 0; r < height; ++r)
+        for (int i = first; i < end; ++i)
+            use(i, r);
+}
+
 // The region's pixels row by row, each to hold its place in the list or
-// kNoGlobe. Filled column by column, the order in which the buffers lie.
-void MarkGlobe(const PixelGrids& grids, RegionCut cut, std::vector<std::int32_t>& marks)
+// kNoGlobe.
+void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, RegionCut cut, std::vector<std::int32_t>& marks)
 {
     const int width = cut.right - cut.left + 1;
     const int height = cut.bottom - cut.top + 1;
     marks.resize(std::size_t(width) * std::size_t(height));
-    for (int i = 0; i < width; ++i) {
-        const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
-        for (int r = 0; r < height; ++r)
-            marks[std::size_t(r) * std::size_t(width) + std::size_t(i)] = ShowsNoGlobe(points[r]) ? kNoGlobe : 0;
-    }
+    ForEachColumnChunk(workers, width, [&](int, int first, int end) {
+        ForEachInStrip(first, end, height, [&](int i, int r) {
+            const TPoint3D& point = grids.SurfacePoints(cut.left + i, cut.top + r);
+            marks[std::size_t(r) * std::size_t(width) + std::size_t(i)] = ShowsNoGlobe(point) ? kNoGlobe : 0;
+        });
+    });
 }
+
+bool OrdinaryFactor(float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; }
+
+// What one worker's strips found of the factors and rows they took.
+struct StripsSeen {
+    bool factorsOrdinary = true;
+    std::int32_t lowestRow = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highestRow = std::numeric_limits<std::int32_t>::min();
+};
 
 // Numbers the marked pixels in compose order and cuts each row into runs.
 std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std::vector<ComposeRun>& runs)
@@ -44,16 +73,17 @@ std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std:
 } // namespace
 
 template <typename Use>
-void ComposeList::forEachInBufferOrder(Use use) const
+void ComposeList::forEachInStrips(ColumnWorkers& workers, Use use) const
 {
     const int width = cut_.right - cut_.left + 1;
     const int height = cut_.bottom - cut_.top + 1;
-    for (int i = 0; i < width; ++i)
-        for (int r = 0; r < height; ++r) {
+    ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
+        ForEachInStrip(first, end, height, [&](int i, int r) {
             const std::int32_t k = marks_[std::size_t(r) * std::size_t(width) + std::size_t(i)];
             if (k != kNoGlobe)
-                use(std::size_t(k), cut_.left + i, cut_.top + r);
-        }
+                use(worker, std::size_t(k), cut_.left + i, cut_.top + r);
+        });
+    });
 }
 
 void ComposeList::clear()
@@ -67,7 +97,8 @@ void ComposeList::clear()
     built_ = false;
 }
 
-void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords, RegionCut regionCut)
+void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+                        RegionCut regionCut)
 {
     clear();
     built_ = true;
@@ -77,31 +108,37 @@ void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord
     if (cut_.empty())
         return;
 
-    MarkGlobe(grids, cut_, marks_);
+    MarkGlobe(workers, grids, cut_, marks_);
     const std::uint32_t count = NumberPixels(marks_, cut_, runs);
     v.resize(count);
     land.resize(count);
     sea.resize(count);
-    forEachInBufferOrder([&](std::size_t k, int column, int row) {
+    std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, cut_.right - cut_.left + 1)));
+    forEachInStrips(workers, [&](int worker, std::size_t k, int column, int row) {
+        StripsSeen& mine = seen[std::size_t(worker)];
         v[k] = texCoords(column, row).v;
         land[k] = grids.LandLight(column, row);
         sea[k] = grids.SeaLight(column, row);
+        mine.factorsOrdinary &= OrdinaryFactor(land[k]) && OrdinaryFactor(sea[k]);
+        mine.lowestRow = std::min(mine.lowestRow, v[k]);
+        mine.highestRow = std::max(mine.highestRow, v[k]);
     });
-
-    const auto ordinary = [](float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; };
-    factorsOrdinary_ = std::all_of(land.begin(), land.end(), ordinary) && std::all_of(sea.begin(), sea.end(), ordinary);
-    if (count > 0) {
-        const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
-        lowestRow_ = *lowest;
-        highestRow_ = *highest;
+    if (count == 0)
+        return;
+    lowestRow_ = seen.front().lowestRow;
+    highestRow_ = seen.front().highestRow;
+    for (const StripsSeen& strips : seen) {
+        factorsOrdinary_ &= strips.factorsOrdinary;
+        lowestRow_ = std::min(lowestRow_, strips.lowestRow);
+        highestRow_ = std::max(highestRow_, strips.highestRow);
     }
 }
 
-void ComposeList::pack(const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period)
+void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period)
 {
     texels.resize(v.size());
-    forEachInBufferOrder([&](std::size_t k, int column, int row) {
+    forEachInStrips(workers, [&](int, std::size_t k, int column, int row) {
         texels[k] = std::uint32_t(texCoords(column, row).u) | std::uint32_t(v[k]) << 16;
     });
-    boxes = TexelBoxesOf(texels, period);
+    FillTexelBoxes(workers, texels, period, boxes);
 }

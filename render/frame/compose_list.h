@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column_workers.h"
 #include "frame_region.h"
 #include "pixel_grids.h"
 #include "texel_boxes.h"
@@ -63,18 +64,20 @@ public:
     bool rowsPack() const { return lowestRow_ >= 0 && highestRow_ <= 0xffff; }
 
     // Takes the globe pixels of the cut (ShowsNoGlobe false) from the grids,
-    // their rows from texCoords.
-    void build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords, RegionCut regionCut);
+    // their rows from texCoords; the workers share the cut's columns.
+    void build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+               RegionCut regionCut);
     // Fills `texels` from the columns in texCoords (each within 0 ..
     // period - 1, the period at most 65 536) and the rows, and their boxes;
     // needs rowsPack().
-    void pack(const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period);
+    void pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period);
     void clear();
 
 private:
-    // Calls use(k, column, row) for every pixel of the list, column by column.
+    // Calls use(worker, k, column, row) for every pixel of the list, in
+    // strips of columns that the workers share (compose_list.cpp).
     template <typename Use>
-    void forEachInBufferOrder(Use use) const;
+    void forEachInStrips(ColumnWorkers& workers, Use use) const;
 
     bool built_ = false;
     RegionCut cut_;

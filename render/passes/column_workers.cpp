@@ -1,6 +1,7 @@
 #include "column_workers.h"
 
 #include <algorithm>
+#include <chrono>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -28,6 +29,23 @@ int CoresToRunOn()
         return std::max(CPU_COUNT(&cores), 1);
 #endif
     return std::max(int(std::thread::hardware_concurrency()), 1);
+}
+
+// The jobs of one view come close together (a tilt hands out the passes and
+// then the compose list's build, a few of them within a millisecond or two),
+// and waking a thread that sleeps costs a system call and, on a virtual
+// machine, a good part of that millisecond. So a worker that has done its part
+// looks for the next job for a while before it sleeps, and the caller looks
+// for the end of its job without sleeping: the parts it waits for are short.
+constexpr auto kLookBeforeSleeping = std::chrono::microseconds(300);
+
+void Pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
 }
 
 } // namespace
@@ -68,37 +86,49 @@ void ColumnWorkers::run(int workers, Call call, void* context)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         job_ = {call, context, workers};
-        ++jobNumber_;
-        callsRunning_ = workers - 1;
+        jobOpen_ = true;
+        jobNumber_.fetch_add(1, std::memory_order_release);
+        if (sleeping_ > 0)
+            jobPosted_.notify_all();
     }
-    jobPosted_.notify_all();
     call(context, 0);
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        jobOpen_ = false;
+    }
+    while (callsRunning_.load(std::memory_order_acquire) != 0)
+        std::this_thread::yield();
+}
+
+bool ColumnWorkers::awaitJob(std::uint64_t jobsSeen)
+{
+    const auto sleepAt = std::chrono::steady_clock::now() + kLookBeforeSleeping;
+    for (int looks = 1; jobNumber_.load(std::memory_order_acquire) == jobsSeen; ++looks) {
+        Pause();
+        if (looks % 64 == 0 && std::chrono::steady_clock::now() >= sleepAt)
+            break;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
-    jobDone_.wait(lock, [this] { return callsRunning_ == 0; });
+    ++sleeping_;
+    jobPosted_.wait(lock, [&] { return stopping_ || jobNumber_.load(std::memory_order_acquire) != jobsSeen; });
+    --sleeping_;
+    return !stopping_;
 }
 
 void ColumnWorkers::serve(int worker)
 {
     std::uint64_t jobsSeen = 0;
-    for (;;) {
+    while (awaitJob(jobsSeen)) {
         Job job;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            jobPosted_.wait(lock, [&] { return stopping_ || jobNumber_ != jobsSeen; });
-            if (stopping_)
-                return;
-            jobsSeen = jobNumber_;
-            job = job_;
-        }
-        if (worker >= job.workers)
-            continue;
-        job.call(job.context, worker);
-        bool last = false;
-        {
             const std::lock_guard<std::mutex> lock(mutex_);
-            last = --callsRunning_ == 0;
+            jobsSeen = jobNumber_.load(std::memory_order_acquire);
+            if (!jobOpen_ || worker >= job_.workers)
+                continue;
+            job = job_;
+            callsRunning_.fetch_add(1, std::memory_order_relaxed);
         }
-        if (last)
-            jobDone_.notify_one();
+        job.call(job.context, worker);
+        callsRunning_.fetch_sub(1, std::memory_order_release);
     }
 }

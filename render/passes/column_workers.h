@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -31,9 +32,14 @@ public:
 
     int count() const { return count_; }
 
-    // Calls task(worker) once for every worker 0 .. min(workers, count()) - 1,
-    // all at once, worker 0 on the calling thread, and returns when every call
-    // has returned. The task catches whatever it raises.
+    // Calls task(worker) at most once for each worker 0 .. min(workers,
+    // count()) - 1, at once, worker 0 on the calling thread, and returns when
+    // every call has returned. A worker that comes to the task only after the
+    // caller's call has returned is left out (on a busy machine a thread may
+    // wait long for a core): the calls share the work through what they
+    // take from a common count, so whatever the caller's call leaves to the
+    // others is taken by calls that have begun. The task catches whatever it
+    // raises.
     template <typename Task>
     void runOnEach(int workers, Task& task)
     {
@@ -51,14 +57,21 @@ private:
     void run(int workers, Call call, void* context);
     void startThreads();
     void serve(int worker);
+    // Waits for a job after `jobsSeen`; false when the workers are to stop.
+    bool awaitJob(std::uint64_t jobsSeen);
 
     const int count_;
     std::vector<std::thread> threads_;
+    // A job is posted in job_ under the lock and announced by its number; a
+    // worker joins it under the lock while it is open, and counts itself off
+    // callsRunning_ when its call returns.
     std::mutex mutex_;
-    std::condition_variable jobPosted_;
-    std::condition_variable jobDone_;
     Job job_;
-    std::uint64_t jobNumber_ = 0;
-    int callsRunning_ = 0;
+    bool jobOpen_ = false;
+    std::atomic<std::uint64_t> jobNumber_{0};
+    std::atomic<int> callsRunning_{0};
+    // A worker that found no job for a while sleeps here.
+    std::condition_variable jobPosted_;
+    int sleeping_ = 0;
     bool stopping_ = false;
 };

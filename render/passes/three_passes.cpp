@@ -4,9 +4,11 @@
 #include "lighting.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "texel_column.h"
 #include "texel_finder.h"
 #include "view_area.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,16 @@ MissRows MissRowsAround(RowSpan globeRows, int viewHeight)
     return {{0, globeRows.top}, {globeRows.bottom, viewHeight}};
 }
 
+// Whether every texel column of a column's globe pixels lies within the
+// map's 0 .. W - 2, looked at while the column is still in the cache.
+bool ColumnsInTheMap(const TPoint3D* points, const TTexCoord* texels, RowSpan rows, std::int32_t period)
+{
+    bool inside = true;
+    for (int row = rows.top; row < rows.bottom; ++row)
+        inside &= ShowsNoGlobe(points[row]) || (texels[row].u >= 0 && texels[row].u < period);
+    return inside;
+}
+
 } // namespace
 
 // A column's rows outside its globe rows hold the miss mark, which the later
@@ -41,11 +53,13 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
         ComputeTexCoords(workers, buffers, viewWidth, viewHeight, mapWidth, mapHeight);
         return;
     }
-    PixelGrids& grids = buffers.writeGrids();
+    PixelGrids& grids = buffers.rewriteGrids(viewWidth, viewHeight);
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     const OrdinaryLight light(scene.SunDir);
     const TexelFinder finder(mapWidth, mapHeight);
-    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(workers, viewWidth)));
+    const std::size_t workerCount = std::size_t(ColumnWorkerCount(workers, viewWidth));
+    std::vector<LastHit> lastHits(workerCount);
+    std::vector<char> inTheMap(workerCount, 1);
     ForEachColumnChunk(workers, viewWidth, [&](int worker, int first, int end) {
         for (int column = first; column < end; ++column) {
             const TPoint3D* points = grids.SurfacePoints.column(column);
@@ -56,6 +70,7 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
             lastHits[std::size_t(worker)].takeLater(hits.last);
             light.fillColumn(points, land, sea, hits.globeRows);
             finder.fillColumn(points, texels, hits.globeRows);
+            inTheMap[std::size_t(worker)] &= ColumnsInTheMap(points, texels, hits.globeRows, ColumnPeriod(mapWidth));
             const MissRows misses = MissRowsAround(hits.globeRows, viewHeight);
             for (const RowSpan rows : {misses.above, misses.below}) {
                 FillMissLight(land, sea, rows);
@@ -64,6 +79,8 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
         }
     });
     KeepLastHit(scene, lastHits);
+    if (std::all_of(inTheMap.begin(), inTheMap.end(), [](char inside) { return inside != 0; }))
+        buffers.columns().writtenInTheMap(viewWidth, viewHeight, mapWidth);
 }
 
 void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
