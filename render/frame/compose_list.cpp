@@ -11,21 +11,12 @@ namespace {
 constexpr std::int32_t kNoGlobe = -1;
 
 // The buffers lie column by column and the list row by row: going from one
-// to the other a pixel at a time, every read or every write would touch a
+// to the other over the whole cut, every read or every write would touch a
 // new cache line. So the cut is gone through in strips of columns (the
-// workers' chunks), each row by row: a row of a strip is one stretch of the
-// list and of the marks, and each column of the strip is read front to back.
-// Strips share no pixel, so the workers may take them in any order.
-
-// Calls use(i, r) for every pixel (i, r) of the strip of columns first ..
-// end - 1 of a cut `height` rows high.
-template <typename Use>
-void ForEachInStrip(int first, int end, int height, Use use)
-{
-    for (int r = 0; r < height; ++r)
-        for (int i = first; i < end; ++i)
-            use(i, r);
-}
+// workers' chunks): each column of a strip is read front to back, and the
+// strip's stretch of every row of the list and of the marks, written or read
+// once per column, stays in the cache until the strip is done. Strips share
+// no pixel, so the workers may take them in any order.
 
 // The region's pixels row by row, each to hold its place in the list or
 // kNoGlobe.
@@ -34,18 +25,21 @@ void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, RegionCut cut, s
     const int width = cut.right - cut.left + 1;
     const int height = cut.bottom - cut.top + 1;
     marks.resize(std::size_t(width) * std::size_t(height));
+    std::int32_t* const marked = marks.data();
     ForEachColumnChunk(workers, width, [&](int, int first, int end) {
-        ForEachInStrip(first, end, height, [&](int i, int r) {
-            const TPoint3D& point = grids.SurfacePoints(cut.left + i, cut.top + r);
-            marks[std::size_t(r) * std::size_t(width) + std::size_t(i)] = ShowsNoGlobe(point) ? kNoGlobe : 0;
-        });
+        for (int i = first; i < end; ++i) {
+            const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
+            for (int r = 0; r < height; ++r)
+                marked[std::size_t(r) * std::size_t(width) + std::size_t(i)] = ShowsNoGlobe(points[r]) ? kNoGlobe : 0;
+        }
     });
 }
 
 bool OrdinaryFactor(float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; }
 
-// What one worker's strips found of the factors and rows they took.
-struct StripsSeen {
+// What one worker's strips found of the factors and rows they took; each on
+// a cache line of its own, so that the workers do not pass lines to and fro.
+struct alignas(64) StripsSeen {
     bool factorsOrdinary = true;
     std::int32_t lowestRow = std::numeric_limits<std::int32_t>::max();
     std::int32_t highestRow = std::numeric_limits<std::int32_t>::min();
@@ -72,17 +66,21 @@ std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std:
 
 } // namespace
 
-template <typename Use>
-void ComposeList::forEachInStrips(ColumnWorkers& workers, Use use) const
+template <typename StartColumn>
+void ComposeList::forEachInStrips(ColumnWorkers& workers, StartColumn startColumn) const
 {
     const int width = cut_.right - cut_.left + 1;
     const int height = cut_.bottom - cut_.top + 1;
+    const std::int32_t* const marks = marks_.data();
     ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
-        ForEachInStrip(first, end, height, [&](int i, int r) {
-            const std::int32_t k = marks_[std::size_t(r) * std::size_t(width) + std::size_t(i)];
-            if (k != kNoGlobe)
-                use(worker, std::size_t(k), cut_.left + i, cut_.top + r);
-        });
+        for (int i = first; i < end; ++i) {
+            auto use = startColumn(worker, cut_.left + i);
+            for (int r = 0; r < height; ++r) {
+                const std::int32_t k = marks[std::size_t(r) * std::size_t(width) + std::size_t(i)];
+                if (k != kNoGlobe)
+                    use(std::size_t(k), cut_.top + r);
+            }
+        }
     });
 }
 
@@ -114,14 +112,23 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
     land.resize(count);
     sea.resize(count);
     std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, cut_.right - cut_.left + 1)));
-    forEachInStrips(workers, [&](int worker, std::size_t k, int column, int row) {
-        StripsSeen& mine = seen[std::size_t(worker)];
-        v[k] = texCoords(column, row).v;
-        land[k] = grids.LandLight(column, row);
-        sea[k] = grids.SeaLight(column, row);
-        mine.factorsOrdinary &= OrdinaryFactor(land[k]) && OrdinaryFactor(sea[k]);
-        mine.lowestRow = std::min(mine.lowestRow, v[k]);
-        mine.highestRow = std::max(mine.highestRow, v[k]);
+    std::int32_t* const vOut = v.data();
+    float* const landOut = land.data();
+    float* const seaOut = sea.data();
+    forEachInStrips(workers, [&](int worker, int column) {
+        const TTexCoord* texelsIn = texCoords.column(column);
+        const float* landIn = grids.LandLight.column(column);
+        const float* seaIn = grids.SeaLight.column(column);
+        StripsSeen* mine = &seen[std::size_t(worker)];
+        return [=](std::size_t k, int row) {
+            const std::int32_t texelRow = texelsIn[row].v;
+            vOut[k] = texelRow;
+            landOut[k] = landIn[row];
+            seaOut[k] = seaIn[row];
+            mine->factorsOrdinary &= OrdinaryFactor(landIn[row]) && OrdinaryFactor(seaIn[row]);
+            mine->lowestRow = std::min(mine->lowestRow, texelRow);
+            mine->highestRow = std::max(mine->highestRow, texelRow);
+        };
     });
     if (count == 0)
         return;
@@ -137,8 +144,11 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
 void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period)
 {
     texels.resize(v.size());
-    forEachInStrips(workers, [&](int, std::size_t k, int column, int row) {
-        texels[k] = std::uint32_t(texCoords(column, row).u) | std::uint32_t(v[k]) << 16;
+    std::uint32_t* const packed = texels.data();
+    const std::int32_t* const rows = v.data();
+    forEachInStrips(workers, [&](int, int column) {
+        const TTexCoord* texelsIn = texCoords.column(column);
+        return [=](std::size_t k, int row) { packed[k] = std::uint32_t(texelsIn[row].u) | std::uint32_t(rows[k]) << 16; };
     });
     FillTexelBoxes(workers, texels, period, boxes);
 }

@@ -74,10 +74,11 @@ public:
     void clear();
 
 private:
-    // Calls use(worker, k, column, row) for every pixel of the list, in
-    // strips of columns that the workers share (compose_list.cpp).
-    template <typename Use>
-    void forEachInStrips(ColumnWorkers& workers, Use use) const;
+    // For every column of the cut, in strips of columns that the workers
+    // share (compose_list.cpp): use = startColumn(worker, column), then
+    // use(k, row) for each of the column's pixels in the list.
+    template <typename StartColumn>
+    void forEachInStrips(ColumnWorkers& workers, StartColumn startColumn) const;
 
     bool built_ = false;
     RegionCut cut_;
