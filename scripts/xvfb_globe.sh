@@ -67,14 +67,17 @@ StartGlobe() {
     StartProgram "$1/globe"
 }
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-# Without -noreset it starts afresh whenever its last client leaves, as when
-# one program ends before the next starts, and a program that connects
-# meanwhile finds no display and aborts.
+# Xvfb picks a free display itself and writes its number once it is ready;
+# XVFB_DISPLAY=N asks for display :N instead, on a machine where each user
+# keeps to displays of their own. Without -noreset it starts afresh whenever
+# its last client leaves, as when one program ends before the next starts,
+# and a program that connects meanwhile finds no display and aborts.
 StartScreen() {
     InstallMissingTools
     SHOTS=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$SHOTS/display" >/dev/null 2>&1 &
+    local display=(-displayfd 3)
+    [ -n "${XVFB_DISPLAY:-}" ] && display=(":$XVFB_DISPLAY" -displayfd 3)
+    Xvfb "${display[@]}" -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$SHOTS/display" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$SHOTS/display" ] && break; sleep 0.1; done
     [ -s "$SHOTS/display" ] || Fail "Xvfb did not start"
