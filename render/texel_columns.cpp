@@ -211,12 +211,14 @@ void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWi
 }
 
 // A rule for another cut or width no longer holds; the list is built for the cut.
-void TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers)
+bool TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers)
 {
     if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
         dropRule(grids);
-    if (!list_.built() || list_.cut() != cut)
-        list_.build(workers, grids, texCoords_, cut);
+    if (list_.built() && list_.cut() == cut)
+        return false;
+    list_.build(workers, grids, texCoords_, cut);
+    return true;
 }
 
 // The shift a frame from the packed texels would read with, where the rule
@@ -231,13 +233,20 @@ std::optional<std::uint32_t> TexelColumns::packedShift(const PixelGrids& grids, 
     return ShiftAfter(turns_.count, wrapWidth);
 }
 
-// packedShift found every column in the map already.
-void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers)
+// packedShift found every column in the map already. A list just built
+// gathered the columns as they were stored; while nothing has written them
+// since (no rule to take up, or one taken up as the pass wrote them) they are
+// the columns packing would gather again.
+void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers,
+                                   bool listJustBuilt)
 {
-    if (!rule_)
+    bool gatheredAsStored = listJustBuilt;
+    if (!rule_) {
+        gatheredAsStored &= inTheMapAsWritten(cut, wrapWidth);
         holdAsRule(grids, cut, wrapWidth);
+    }
     if (!rule_->packed) {
-        list_.pack(workers, texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)));
+        list_.pack(workers, texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)), gatheredAsStored);
         rule_->packed = true;
     }
     rule_->lastFrame = turns_.count;

@@ -107,9 +107,12 @@ private:
     void dropRule(const PixelGrids& grids);
     void settle(const PixelGrids& grids);
     void wrapComposedColumns(const PixelGrids& grids, RegionCut cut, int wrapWidth);
-    void prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers);
+    // Returns whether it built the list anew.
+    bool prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers);
     std::optional<std::uint32_t> packedShift(const PixelGrids& grids, RegionCut cut, int wrapWidth) const;
-    void takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers);
+    // listJustBuilt: prepareList built the list in this frame, from the columns as they are stored.
+    void takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers,
+                         bool listJustBuilt);
     template <typename Composer>
     void composeThroughHolder(const PixelGrids& grids, RegionCut cut, int wrapWidth, Composer& composer);
 
@@ -130,10 +133,10 @@ template <typename Composer>
 const ComposeList& TexelColumns::composeFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth,
                                               Composer& composer)
 {
-    prepareList(grids, cut, wrapWidth, composer.workers());
+    const bool listJustBuilt = prepareList(grids, cut, wrapWidth, composer.workers());
     if (const std::optional<std::uint32_t> shift = packedShift(grids, cut, wrapWidth))
         if (const auto reads = composer.readsFor(list_, *shift)) {
-            takePackedFrame(grids, cut, wrapWidth, composer.workers());
+            takePackedFrame(grids, cut, wrapWidth, composer.workers(), listJustBuilt);
             composer.composeDirect(list_, *reads);
             return list_;
         }

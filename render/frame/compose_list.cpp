@@ -35,6 +35,8 @@ void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, RegionCut cut, s
     });
 }
 
+std::uint32_t PackedTexel(std::int32_t column, std::int32_t row) { return std::uint32_t(column) | std::uint32_t(row) << 16; }
+
 bool OrdinaryFactor(float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; }
 
 // What one worker's strips found of the factors and rows they took; each on
@@ -112,9 +114,11 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
     land.resize(count);
     sea.resize(count);
     std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, cut_.right - cut_.left + 1)));
+    texels.resize(count);
     std::int32_t* const vOut = v.data();
     float* const landOut = land.data();
     float* const seaOut = sea.data();
+    std::uint32_t* const texelsOut = texels.data();
     forEachInStrips(workers, [&](int worker, int column) {
         const TTexCoord* texelsIn = texCoords.column(column);
         const float* landIn = grids.LandLight.column(column);
@@ -123,6 +127,7 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
         return [=](std::size_t k, int row) {
             const std::int32_t texelRow = texelsIn[row].v;
             vOut[k] = texelRow;
+            texelsOut[k] = PackedTexel(texelsIn[row].u, texelRow);
             landOut[k] = landIn[row];
             seaOut[k] = seaIn[row];
             mine->factorsOrdinary &= OrdinaryFactor(landIn[row]) && OrdinaryFactor(seaIn[row]);
@@ -141,14 +146,17 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
     }
 }
 
-void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period)
+void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period,
+                       bool gatheredAsStored)
 {
-    texels.resize(v.size());
-    std::uint32_t* const packed = texels.data();
-    const std::int32_t* const rows = v.data();
-    forEachInStrips(workers, [&](int, int column) {
-        const TTexCoord* texelsIn = texCoords.column(column);
-        return [=](std::size_t k, int row) { packed[k] = std::uint32_t(texelsIn[row].u) | std::uint32_t(rows[k]) << 16; };
-    });
+    if (!gatheredAsStored) {
+        texels.resize(v.size());
+        std::uint32_t* const packed = texels.data();
+        const std::int32_t* const rows = v.data();
+        forEachInStrips(workers, [&](int, int column) {
+            const TTexCoord* texelsIn = texCoords.column(column);
+            return [=](std::size_t k, int row) { packed[k] = PackedTexel(texelsIn[row].u, rows[k]); };
+        });
+    }
     FillTexelBoxes(workers, texels, period, boxes);
 }

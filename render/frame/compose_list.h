@@ -69,8 +69,11 @@ public:
                RegionCut regionCut);
     // Fills `texels` from the columns in texCoords (each within 0 ..
     // period - 1, the period at most 65 536) and the rows, and their boxes;
-    // needs rowsPack().
-    void pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period);
+    // needs rowsPack(). Build packs the columns as they are stored then:
+    // gatheredAsStored says they are stored so still, and only the boxes are
+    // made.
+    void pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period,
+              bool gatheredAsStored);
     void clear();
 
 private:
