@@ -217,7 +217,7 @@ bool TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapW
         dropRule(grids);
     if (list_.built() && list_.cut() == cut)
         return false;
-    list_.build(workers, grids, texCoords_, cut);
+    list_.build(workers, grids, texCoords_, cut, inTheMapAsWritten(cut, wrapWidth) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
     return true;
 }
 

@@ -46,9 +46,10 @@ public:
     void settleForRewriting(const PixelGrids& grids, int viewWidth, int viewHeight);
     // Said by a pass that has just written the columns of a viewWidth x
     // viewHeight extent, each one a frame can compose within 0 .. W - 2 for a
-    // day map wrapWidth wide: a frame of a cut inside it then takes up the
-    // frame rule without looking at every column again. Holds until a turn
-    // or a write.
+    // day map wrapWidth wide and every other one negative: a frame of a cut
+    // inside it then takes up the frame rule without looking at every column
+    // again, and its compose list tells the globe by the columns. Holds until
+    // a turn or a write.
     void writtenInTheMap(int viewWidth, int viewHeight, int wrapWidth);
 
     // The frame loop's turn of a viewWidth x viewHeight extent (cut to the

@@ -19,18 +19,27 @@ constexpr std::int32_t kNoGlobe = -1;
 // no pixel, so the workers may take them in any order.
 
 // The region's pixels row by row, each to hold its place in the list or
-// kNoGlobe.
-void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, RegionCut cut, std::vector<std::int32_t>& marks)
+// kNoGlobe: told by the surface points, or, where the columns say as much,
+// by the texels (a third of the bytes to read).
+void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+               RegionCut cut, GlobeTold told, std::vector<std::int32_t>& marks)
 {
     const int width = cut.right - cut.left + 1;
     const int height = cut.bottom - cut.top + 1;
     marks.resize(std::size_t(width) * std::size_t(height));
     std::int32_t* const marked = marks.data();
+    const auto mark = [&](int i, auto showsNoGlobe) {
+        for (int r = 0; r < height; ++r)
+            marked[std::size_t(r) * std::size_t(width) + std::size_t(i)] = showsNoGlobe(r) ? kNoGlobe : 0;
+    };
     ForEachColumnChunk(workers, width, [&](int, int first, int end) {
         for (int i = first; i < end; ++i) {
             const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
-            for (int r = 0; r < height; ++r)
-                marked[std::size_t(r) * std::size_t(width) + std::size_t(i)] = ShowsNoGlobe(points[r]) ? kNoGlobe : 0;
+            const TTexCoord* texels = texCoords.column(cut.left + i) + cut.top;
+            if (told == GlobeTold::ByTexels)
+                mark(i, [&](int r) { return texels[r].u < 0; });
+            else
+                mark(i, [&](int r) { return ShowsNoGlobe(points[r]); });
         }
     });
 }
@@ -98,7 +107,7 @@ void ComposeList::clear()
 }
 
 void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-                        RegionCut regionCut)
+                        RegionCut regionCut, GlobeTold told)
 {
     clear();
     built_ = true;
@@ -108,7 +117,7 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
     if (cut_.empty())
         return;
 
-    MarkGlobe(workers, grids, cut_, marks_);
+    MarkGlobe(workers, grids, texCoords, cut_, told, marks_);
     const std::uint32_t count = NumberPixels(marks_, cut_, runs);
     v.resize(count);
     land.resize(count);

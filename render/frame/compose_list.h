@@ -12,6 +12,12 @@
 // far inside the range where a float truncates to a 32-bit integer exactly.
 inline constexpr float kOrdinaryFactorTop = 16.0f;
 
+// How the list tells the pixels that show the globe: by the surface points
+// (ShowsNoGlobe false), or, where every column is known to lie in the map
+// and every pixel without globe to hold a negative column (as the
+// texture-coordinate pass leaves them, before any turn), by the columns.
+enum class GlobeTold { ByPoints, ByTexels };
+
 // A row's stretch of globe pixels that lie next to each other.
 struct ComposeRun {
     int row = 0;
@@ -66,7 +72,7 @@ public:
     // Takes the globe pixels of the cut (ShowsNoGlobe false) from the grids,
     // their rows from texCoords; the workers share the cut's columns.
     void build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-               RegionCut regionCut);
+               RegionCut regionCut, GlobeTold told);
     // Fills `texels` from the columns in texCoords (each within 0 ..
     // period - 1, the period at most 65 536) and the rows, and their boxes;
     // needs rowsPack(). Build packs the columns as they are stored then:

@@ -28,12 +28,15 @@ MissRows MissRowsAround(RowSpan globeRows, int viewHeight)
 }
 
 // Whether every texel column of a column's globe pixels lies within the
-// map's 0 .. W - 2, looked at while the column is still in the cache.
+// map's 0 .. W - 2 and every other pixel's is negative (the rows outside
+// `rows` hold the miss mark), looked at while the column is still in the cache.
 bool ColumnsInTheMap(const TPoint3D* points, const TTexCoord* texels, RowSpan rows, std::int32_t period)
 {
     bool inside = true;
-    for (int row = rows.top; row < rows.bottom; ++row)
-        inside &= ShowsNoGlobe(points[row]) || (texels[row].u >= 0 && texels[row].u < period);
+    for (int row = rows.top; row < rows.bottom; ++row) {
+        const std::int32_t u = texels[row].u;
+        inside &= ShowsNoGlobe(points[row]) ? u < 0 : u >= 0 && u < period;
+    }
     return inside;
 }
 
