@@ -42,7 +42,11 @@ package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target installed_files
 	cd $(BUILD) && cpack
 
-test: build web
+# The native tree first, then the page's, which builds a few targets of the
+# native tree itself: one after the other, so that make -j never runs two
+# builds of one tree at once.
+test: build
+	$(MAKE) web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD_WEB) && ctest --output-on-failure -j $(JOBS)
 
@@ -65,7 +69,8 @@ fuzz: deps
 # Node.js, which needs Debian's acorn (NODE_PATH) where Node comes from elsewhere.
 web: export NODE_PATH = /usr/share/nodejs
 
-web-deps:
+# After deps, not beside it: two installs at once would meet at dpkg's lock.
+web-deps: deps
 	./scripts/install-deps.sh --web
 
 web: web-deps configure

@@ -17,7 +17,7 @@ namespace {
 {
     ChunkOffsets offsets;
     alignas(32) std::uint32_t texels[kChunkPixels];
-    for (const ComposeRun& run : list.runs) {
+    for (const ComposeRun& run : list.runs()) {
         std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(view.row(run.row)) + run.firstColumn;
         for (std::uint32_t done = 0; done < run.count; done += kChunkPixels) {
             const std::uint32_t n = std::min(kChunkPixels, run.count - done);
@@ -53,7 +53,7 @@ void ComposeFloorRuns(const ComposeList& list, const DirectReads& reads, Image32
     FloorRunsPortable(list, reads, view);
 }
 
-// The floor frame as a composer for TexelColumns::composeFrame (see
+// The floor frame as a composer for PixelBuffers::composeFrame (see
 // FrameComposer): straight from the day map where the list's packed texels
 // can be read so, as on the program's pictures; otherwise through the
 // texture holder, pixel by pixel.
@@ -71,7 +71,7 @@ public:
     void composePixel(const ComposeList& list, std::uint32_t k, int column, int row, std::int32_t u)
     {
         Rgb day;
-        globe_.FormOfTexture.GetDayTexel(u, list.v[k], day.red, day.green, day.blue);
+        globe_.FormOfTexture.GetDayTexel(u, list.rows()[k], day.red, day.green, day.blue);
         PutPixel(globe_.viewImage.row(row) + Image32::kPixelBytes * column, day);
     }
 

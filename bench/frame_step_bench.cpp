@@ -10,11 +10,11 @@
 #include "floor_frame.h"
 #include "goal_checks.h"
 #include "literal_frame_step.h"
-#include "texel_column.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -53,8 +53,9 @@ void FrameStepWith(benchmark::State& state, FrameSwitches switches, FrameKernel 
         return;
     }
     Globe& globe = ProgramGlobe();
+    ProgramFrames frames(kernel);
     for (auto _ : state) {
-        ComposeFrame(globe, switches, globe.random, kernel);
+        frames(globe, switches);
         CountTurn(globe);
     }
 }
@@ -86,30 +87,49 @@ void EachAfterABeat(benchmark::State& state, Step step)
 void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
 {
     Globe& globe = ProgramGlobe();
+    ProgramFrames frames;
     EachAfterABeat(state, [&] {
-        ComposeFrame(globe, switches, globe.random);
+        frames(globe, switches);
         CountTurn(globe);
     });
 }
 
-// The byte offsets into the day map of every texel the next frame of the
-// program's globe reads, in the order it reads them.
+// A frame of the program's globe that notes the byte offsets into the day
+// map of every texel it reads, in the order it reads them, and composes
+// nothing. The program's pictures are read straight from their bytes.
+class OffsetsOfAFrame {
+public:
+    explicit OffsetsOfAFrame(const Globe& globe) : globe_(globe) {}
+
+    std::optional<DirectReads> readsFor(const ComposeList& list, std::uint32_t shift) const
+    {
+        return DirectReadsFor(list, globe_.FormOfTexture, kSunOff, shift);
+    }
+
+    void composeDirect(const ComposeList& list, const DirectReads& reads)
+    {
+        offsets.resize(list.size());
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const std::uint32_t texel = list.texels()[k];
+            const std::uint32_t column = ShiftedColumn(PackedColumn(texel), reads.shift, reads.period);
+            offsets[k] = PackedRow(texel) * std::uint32_t(reads.dayStride) + 3 * column;
+        }
+    }
+
+    void composePixel(const ComposeList&, std::uint32_t, int, int, std::int32_t) {}
+
+    std::vector<std::uint32_t> offsets;
+
+private:
+    const Globe& globe_;
+};
+
 std::vector<std::uint32_t> NextFrameOffsets()
 {
     Globe& globe = ProgramGlobe();
-    const int wrapWidth = globe.FormOfTexture.wrapWidth();
-    const FrameSwitches sunOff;
-    FrameComposer<FrameRandom> composer(globe, sunOff, globe.random, BestFrameKernel());
-    const ComposeList& list = *ComposeRegion(globe, composer);
-    const Image24& map = globe.FormOfTexture.ImageHelp;
-    const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
-    const std::uint32_t shift = globe.buffers.columns().frameShift(wrapWidth);
-    std::vector<std::uint32_t> offsets(list.size());
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), shift, period);
-        offsets[k] = PackedRow(list.texels[k]) * std::uint32_t(map.bytesPerLine()) + 3 * column;
-    }
-    return offsets;
+    OffsetsOfAFrame frame(globe);
+    ComposeRegion(globe, frame);
+    return frame.offsets;
 }
 
 // The floor's reads of one frame (the byte offsets made beforehand), folded

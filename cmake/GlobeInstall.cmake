@@ -5,7 +5,7 @@
 # desktop entry, the icon in the hicolor theme, the AppStream metainfo and the
 # manual page of globe-render (made in GlobeDesktopFiles.cmake).
 
-set(GLOBE_VERSION 0.1.0)
+set(GLOBE_VERSION ${PROJECT_VERSION})
 set(GLOBE_APP_ID org.example.globe CACHE STRING
     "Reverse-DNS name of the desktop entry, the icon and the AppStream component")
 set(GLOBE_PROGRAM_FOLDER lib/globe CACHE STRING

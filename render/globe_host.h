@@ -15,8 +15,6 @@ struct ParameterTexts {
 };
 
 class GlobeError;
-struct FrameSwitches;
-struct Globe;
 
 // What the Start command and the frame loop need from the windows. The program's
 // windows implement it with the toolkit; the headless renderer and the tests
@@ -29,11 +27,9 @@ public:
     virtual ParameterTexts parameterTexts() = 0;
     virtual bool sunTicked() = 0;
     virtual bool nightLightTicked() = 0;
-    // Composes the frame the loop shows next into the view image, with the
-    // switches the host's check boxes gave: the program's frame, its night
-    // lights drawn from the globe's own generator. The floor program, which
-    // the program's cost is measured against, composes its own in its place.
-    virtual void composeFrame(Globe& globe, FrameSwitches switches);
+    // Read by a Start: ticked, it samples the clouds picture. A host without
+    // the box has it unticked.
+    virtual bool cloudsTicked() { return false; }
     // Puts the view image on screen now.
     virtual void showFrame() = 0;
     // The same after a frame, which changes only the pixels of `changed`: a

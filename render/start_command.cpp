@@ -1,5 +1,6 @@
 #include "start_command.h"
 
+#include "clouds_box.h"
 #include "compose_frame.h"
 #include "compute_pixel_buffers.h"
 #include "frame_loop.h"
@@ -35,12 +36,13 @@ constexpr bool kLoadsBeside = false;
 constexpr bool kLoadsBeside = true;
 #endif
 
-// The day map into both of its images, then the night lights; the lights are
-// decoded on a thread of their own meanwhile where there is one, so that both
-// cores decode. They replace the night lights only after both day map loads
-// worked, and a failure shows as it would one load after the other: the day
-// map's first.
-void LoadMaps(Globe& globe)
+// The day map, then the map the frames sample (the day map again, or the
+// clouds picture when the Clouds box is ticked), then the night lights; the
+// lights are decoded on a thread of their own meanwhile where there is one,
+// so that both cores decode. They replace the night lights only after both
+// other loads worked, and a failure shows as it would one load after the
+// other: the day map's first.
+void LoadMaps(Globe& globe, bool cloudsTicked)
 {
     TFormOfTexture& maps = globe.FormOfTexture;
     Image24 lights;
@@ -57,7 +59,7 @@ void LoadMaps(Globe& globe)
         if constexpr (kLoadsBeside)
             lightsLoader = JoiningThread(loadLights);
         LoadDayMap(globe, maps.ImageTextura);
-        LoadDayMap(globe, maps.ImageHelp);
+        LoadStartSampledMap(globe, cloudsTicked);
         if (!lightsLoader.joinable())
             loadLights();
     }
@@ -102,7 +104,7 @@ void ShowBackground(Globe& globe, GlobeHost& host)
 void LoadAndCompute(Globe& globe, GlobeHost& host)
 {
     SceneState& scene = globe.scene;
-    LoadMaps(globe);
+    LoadMaps(globe, host.cloudsTicked());
     ReadParameters(scene, host.parameterTexts());
     globe.runControl.beginRun();
     scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2, globe.viewImage.width(), globe.viewImage.height());
@@ -134,7 +136,7 @@ bool ServeStart(Globe& globe, GlobeHost& host)
 
 } // namespace
 
-void RunStartCommand(Globe& globe, GlobeHost& host)
+void RunStartCommand(Globe& globe, GlobeHost& host, FrameComposing frames)
 {
     const auto command = globe.runControl.requestStart();
     if (!command)
@@ -147,5 +149,5 @@ void RunStartCommand(Globe& globe, GlobeHost& host)
     }
     globe.hand.viewComputed();
     host.runPrepared();
-    RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); });
+    RunFrameLoop(globe, host, [&] { return ServeStart(globe, host); }, std::move(frames));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compose_frame.h"
+#include "frame_composing.h"
 #include "globe.h"
 #include "globe_host.h"
 
@@ -21,6 +23,7 @@
 // size, or a picture that cannot be loaded, ends the command with GlobeError
 // before the picture replaces anything. Errors are not caught here.
 //
-// Start and Stop clicks reach it through Globe::runControl.
-void RunStartCommand(Globe& globe, GlobeHost& host);
+// Start and Stop clicks reach it through Globe::runControl. The frames are
+// composed by `frames`: as the program composes them unless another is given.
+void RunStartCommand(Globe& globe, GlobeHost& host, FrameComposing frames = ProgramFrames());
 

@@ -1,6 +1,9 @@
 #include "control_panel.h"
 
 #include "clouds_box.h"
+#include "compose_frame.h"
+#include "now_box.h"
+#include "panel_place.h"
 #include "program_dir.h"
 #include "qt_globe_host.h"
 #include "read_parameters.h"
@@ -10,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -20,9 +24,8 @@
 #include <utility>
 
 namespace {
-// The panel's place on the screen and its client area (its outer size is 309 x 277
-// with the frame and caption bar the desktop adds).
-constexpr QPoint kPanelPlace(770, 498);
+// The panel's client area (its outer size is 309 x 277 with the frame and
+// caption bar the desktop adds).
 constexpr QSize kPanelClientSize(301, 250);
 constexpr QSize kViewClientSize(1024, 768);
 
@@ -30,16 +33,20 @@ std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 } // namespace
 
 TControl_Panel::TControl_Panel(Globe& globe)
-    : globe_(globe), exitProcess_([](int code) { std::exit(code); })
+    : globe_(globe), exitProcess_([](int code) { std::exit(code); }), frames_(ProgramFrames())
 {
     createControls();
     setFocusOrder();
-    move(kPanelPlace);
-    resize(kPanelClientSize);
+    setHints();
+    // The layout is fixed: the panel can be neither resized nor maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kPanelClientSize);
     runCommand(errorBox_, [this] {
         SetDraw3D();
         setProgramDir();
     });
+    PlacePanel(*this, *Draw3D_);
     host_ = std::make_unique<QtGlobeHost>(*this, *Draw3D_);
     connectHandlers();
 }
@@ -48,7 +55,7 @@ TControl_Panel::~TControl_Panel() = default;
 
 void TControl_Panel::setPacerClock(std::unique_ptr<PacerClock> clock) { host_->pacer().setClock(std::move(clock)); }
 
-void TControl_Panel::setFrameComposer(FrameComposing compose) { host_->composeFramesBy(std::move(compose)); }
+void TControl_Panel::setFrameComposer(FrameComposing compose) { frames_ = std::move(compose); }
 
 void TControl_Panel::SetDraw3D()
 {
@@ -77,15 +84,15 @@ void TControl_Panel::connectHandlers()
     connect(Stop_Button, &QPushButton::clicked, this, &TControl_Panel::stopClicked);
     connect(CheckClouds, &QCheckBox::clicked, this, &TControl_Panel::cloudsClicked);
     sunOfNow_ = std::make_unique<SunOfNow>(*CheckSunNow, *EditSunLatit, *EditSunLongit);
-    for (QLineEdit* box : {EditX1, EditX2, EditY1})
+    // Return (or Enter) in a 2-D window box writes the top edge, as leaving it does.
+    for (QLineEdit* box : {EditX1, EditX2, EditY1}) {
         box->installEventFilter(this);
+        connect(box, &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
+    }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
-    // A turning globe takes the sun of the new minute at its next beat, as it
-    // takes a gesture's boxes; a globe standing still takes it at the next Start.
-    sunOfNow_->setSunMoved([this] {
-        if (globe_.runControl.commandInProgress())
-            globe_.hand.wantTexts(parameterTexts());
-    });
+    for (QCheckBox* box : {CheckBoxSun, CheckBoxLights})
+        connect(box, &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
+    sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
@@ -140,13 +147,21 @@ void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameter
 
 void TControl_Panel::startClicked()
 {
-    runCommand(errorBox_, [this] { RunStartCommand(globe_, *host_); });
+    runCommand(errorBox_, [this] { RunStartCommand(globe_, *host_, frames_); });
 }
 
 void TControl_Panel::exitClicked()
 {
     Draw3D_->hide();
     exitProcess_(0);
+}
+
+// The panel holds the only controls: without it the globe could be neither
+// stopped nor ended, so closing it (its close button, Alt+F4) is Exit.
+void TControl_Panel::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    exitClicked();
 }
 
 void TControl_Panel::SetY2()
@@ -161,8 +176,11 @@ void TControl_Panel::SetY2()
 void TControl_Panel::stopClicked() { globe_.runControl.requestStop(); }
 
 // Ticking Clouds samples the clouds picture; unticking brings back the plain day
-// map under its own name, "MapEarth.png".
+// map under its own name, "MapEarth.png". A globe standing still shows it.
 void TControl_Panel::cloudsClicked()
 {
-    runCommand(errorBox_, [this] { ChooseClouds(globe_, CheckClouds->isChecked()); });
+    runCommand(errorBox_, [this] {
+        ChooseClouds(globe_, CheckClouds->isChecked());
+        gestures_->switchesChanged();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "draw3d_window.h"
 #include "error_box.h"
+#include "frame_composing.h"
 #include "globe.h"
 #include "globe_host.h"
 #include "qt_globe_host.h"
@@ -76,10 +77,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
     void setFocusOrder();
+    void setHints();
     void connectHandlers();
     void SetDraw3D(); // creates the view window
     void setProgramDir();
@@ -91,4 +94,5 @@ private:
     std::unique_ptr<SunOfNow> sunOfNow_;
     std::unique_ptr<ViewGestures> gestures_;
     std::function<void(int)> exitProcess_;
+    FrameComposing frames_; // what composes the frames a Start shows
 };

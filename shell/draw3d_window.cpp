@@ -1,5 +1,7 @@
 #include "draw3d_window.h"
 
+#include "tool_tip.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -16,6 +18,7 @@ TDraw3D::TDraw3D(Globe& globe) : globe_(globe)
 {
     setWindowTitle(QStringLiteral("3-D View Window "));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setToolTip(ToolTipOf("view")); // the gestures and the keys
 }
 
 void TDraw3D::SetImageSize(int Width, int Height) { globe_.viewImage.resize(Width, Height); }

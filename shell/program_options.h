@@ -1,16 +1,18 @@
 #pragma once
 
-class QCoreApplication;
 class TControl_Panel;
 
 // What the command line asks of the program. --help prints the options and
-// ends the program; an unknown option is named on stderr and ends it with
-// status 1.
+// --version the program's name and version, each ending the program with
+// status 0; an unknown option is named on stderr and ends it with status 1.
+// All three answer before any window exists, so they need no display.
 struct ProgramOptions {
     bool start = false; // --start: click Start once the windows are up
 };
 
-ProgramOptions ParseProgramOptions(const QCoreApplication& app);
+// Reads the command line before the application of the windows is made; the
+// options of Qt's window system (-platform, -style, ...) are left to it.
+ProgramOptions ParseProgramOptions(int& argc, char* argv[]);
 
 // Clicks Start as soon as the event loop runs, with the windows shown, as a
 // user's first click would; a login's autostart entry or a kiosk thus shows a

@@ -20,13 +20,7 @@ bool QtGlobeHost::sunTicked() { return panel_.CheckBoxSun->isChecked(); }
 
 bool QtGlobeHost::nightLightTicked() { return panel_.CheckBoxLights->isChecked(); }
 
-void QtGlobeHost::composeFrame(Globe& globe, FrameSwitches switches)
-{
-    if (composeInstead_)
-        composeInstead_(globe, switches);
-    else
-        GlobeHost::composeFrame(globe, switches);
-}
+bool QtGlobeHost::cloudsTicked() { return panel_.CheckClouds->isChecked(); }
 
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 

@@ -3,14 +3,8 @@
 #include "draw3d_window.h"
 #include "frame_pacer.h"
 #include "globe_host.h"
-#include "pixel_colour.h"
-
-#include <functional>
 
 class TControl_Panel;
-
-// A frame composed in place of the program's (GlobeHost::composeFrame).
-using FrameComposing = std::function<void(Globe& globe, FrameSwitches switches)>;
 
 // The Start command's and the frame loop's way to the windows.
 class QtGlobeHost : public GlobeHost {
@@ -21,7 +15,7 @@ public:
     ParameterTexts parameterTexts() override;
     bool sunTicked() override;
     bool nightLightTicked() override;
-    void composeFrame(Globe& globe, FrameSwitches switches) override;
+    bool cloudsTicked() override;
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;
     void runPendingEvents() override;
@@ -31,12 +25,9 @@ public:
     void showParameterTexts(const ParameterTexts& texts) override;
 
     FramePacer& pacer() { return pacer_; }
-    // The frames the loop shows are composed by `compose` from now on.
-    void composeFramesBy(FrameComposing compose) { composeInstead_ = std::move(compose); }
 
 private:
     TControl_Panel& panel_;
     TDraw3D& view_;
     FramePacer pacer_;
-    FrameComposing composeInstead_; // empty: the program's frames
 };

@@ -11,10 +11,10 @@
 
 int RunProgram(int& argc, char* argv[], FrameComposing composeFrame)
 {
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
     QApplication app(argc, argv);
-    const ProgramOptions options = ParseProgramOptions(app);
-    // The view window is the main window: closing it ends the program (the panel
-    // tells the application), closing the panel only hides the panel.
+    // Closing the view window ends the event loop (the panel tells the
+    // application); closing the panel is Exit.
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto globe = std::make_unique<Globe>();

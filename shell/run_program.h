@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_globe_host.h"
+#include "frame_composing.h"
 
 // The program from its command line to its end: the windows, the options,
 // the event loop until the view window is closed; returns the exit status.

@@ -1,20 +1,11 @@
 #include "sun_of_now.h"
 
-#include "sun_box_texts.h"
+#include "now_box.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include <chrono>
-
-namespace {
-
-constexpr UtcSeconds kMinute = 60;
-
-// 0 .. 59 seconds into the minute, before 1970 too.
-UtcSeconds SecondsIntoMinute(UtcSeconds moment) { return (moment % kMinute + kMinute) % kMinute; }
-
-} // namespace
 
 SunOfNow::SunOfNow(QCheckBox& nowBox, QLineEdit& latitudeBox, QLineEdit& longitudeBox)
     : nowBox_(nowBox), latitudeBox_(latitudeBox), longitudeBox_(longitudeBox), clock_(UtcNow)
@@ -39,14 +30,13 @@ void SunOfNow::followTheClock()
 {
     if (!nowBox_.isChecked())
         return;
-    const UtcSeconds now = clock_();
-    const UtcSeconds intoMinute = SecondsIntoMinute(now);
-    const SunBoxTexts sun = SunBoxTextsAt(now - intoMinute);
-    for (auto [box, text] : {std::pair{&latitudeBox_, &sun.latitude}, std::pair{&longitudeBox_, &sun.longitude}}) {
+    const SunOfMinute sun = SunOfMinuteAt(clock_());
+    for (auto [box, text] :
+         {std::pair{&latitudeBox_, &sun.texts.latitude}, std::pair{&longitudeBox_, &sun.texts.longitude}}) {
         box->setText(QString::fromStdString(*text));
         box->setCursorPosition(0); // a narrow box then shows the sign and the whole degrees
     }
-    nextMinute_.start(std::chrono::seconds(kMinute - intoMinute));
+    nextMinute_.start(std::chrono::seconds(sun.secondsLeft));
     if (sunMoved_)
         sunMoved_();
 }

@@ -10,10 +10,11 @@
 class QCheckBox;
 class QLineEdit;
 
-// The "now" box beside the sun's boxes. Ticking it writes the point where the
-// sun stands at the current UTC minute into the sun's latitude and longitude
-// boxes; while it stays ticked they follow the clock every minute. Typing
-// into either sun box unticks it; unticking leaves the last values.
+// The "now" box beside the sun's boxes, by the rule of now_box.h. Ticking it
+// writes the point where the sun stands at the current UTC minute into the
+// sun's latitude and longitude boxes; while it stays ticked they follow the
+// clock every minute. Typing into either sun box unticks it; unticking leaves
+// the last values.
 class SunOfNow : public QObject {
 public:
     using UtcClock = std::function<UtcSeconds()>;

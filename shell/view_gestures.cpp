@@ -61,6 +61,12 @@ ViewGestures::ViewGestures(Globe& globe, GlobeHost& host, QWidget& view) : hand_
     view_.installEventFilter(this);
 }
 
+void ViewGestures::switchesChanged()
+{
+    hand_.switchesChanged();
+    wanted();
+}
+
 bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &view_)

@@ -19,6 +19,10 @@ class ViewGestures : public QObject {
 public:
     ViewGestures(Globe& globe, GlobeHost& host, QWidget& view);
 
+    // A switch of the panel changed: a globe standing still shows it at the
+    // next refresh, as it shows a gesture.
+    void switchesChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

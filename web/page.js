@@ -9,9 +9,12 @@
 // globeFrames (frames composed in the current run), globeBeats (event steps
 // of the current run: one a frame, composed or not, as while the page is
 // hidden), globeFrameIndex (the beat of the frame on the canvas),
+// globeStillFrames (frames shown on the globe standing still, after a gesture
+// or a switch),
 // globeComposeTimes (milliseconds of each frame, the turn included),
 // globeFirstFrame (milliseconds from the last Start click to the first frame
-// after it) and globePicturesReady.
+// after it) and globePicturesReady. The "now" box reads the page's clock,
+// window.globeClock (milliseconds since 1970), which a test may replace.
 
 const kPictures = ["VESZEM1.png", "EarthMap.png", "Lights.png", "Earthclouds.png", "MapEarth.png"];
 // While the page cannot be seen the browser sends no animation frames: a
@@ -26,14 +29,17 @@ window.globeRuns = 0;
 window.globeFrames = 0;
 window.globeBeats = 0;
 window.globeFrameIndex = -1;
+window.globeStillFrames = 0;
 window.globeComposeTimes = [];
 window.globeFirstFrame = null;
 window.globePicturesReady = false;
+window.globeClock = () => Date.now();
 
 const GlobePage = (() => {
   const canvas = document.getElementById("view");
   const context = canvas.getContext("2d");
   const errorLine = document.getElementById("error");
+  const hint = document.getElementById("hint");
   let startClickedAt = 0;
   let firstFramePending = false;
 
@@ -89,7 +95,14 @@ const GlobePage = (() => {
     clearError();
   }
 
+  // Before the first Start the view shows the background and the hint.
+  function showWaitingView() {
+    Module._globe_show_background();
+    hint.hidden = false;
+  }
+
   function runPrepared() {
+    hint.hidden = true;
     window.globeRuns += 1;
     window.globeFrames = 0;
     window.globeBeats = 0;
@@ -126,6 +139,7 @@ const GlobePage = (() => {
     showError,
     clearError,
     startClicked,
+    showWaitingView,
     runPrepared,
     frameShown,
   };
@@ -175,26 +189,30 @@ function HandPicture(name, file, width, height, rgba, reason) {
   if (rgbaPointer) Module._free(rgbaPointer);
 }
 
+// A change the core now waits to show (a gesture's, a switch's): while the
+// globe stands still it shows at the next animation frame; while it turns
+// the next beat shows it instead.
+let stillScheduled = false;
+function ShowWhenStill(pending) {
+  if (!pending || stillScheduled) return;
+  stillScheduled = true;
+  requestAnimationFrame(() => {
+    stillScheduled = false;
+    Module._globe_apply_while_still();
+    window.globeStillFrames += 1;
+  });
+}
+
 // The hand on the canvas, as on the program's view window (HandGestures):
 // one finger or the left button drags, two fingers pinch, the wheel zooms,
-// the keys step. A change shows at the next animation frame, or with the
-// next beat while the globe turns.
+// the keys step (ShowWhenStill).
 function ConnectHand() {
   const canvas = document.getElementById("view");
   const kNotchFactor = 1.25; // a notch zooms by this
   const kSteps = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, "+": 4, "=": 4, "-": 5, Escape: 6 };
   const pointers = new Map(); // id -> pixel of the view image
   let pinchDistance = 0;
-  let stillScheduled = false;
 
-  const showWhenStill = (pending) => {
-    if (!pending || stillScheduled) return;
-    stillScheduled = true;
-    requestAnimationFrame(() => {
-      stillScheduled = false;
-      Module._globe_apply_while_still();
-    });
-  };
   const pixelOf = (event) => {
     const box = canvas.getBoundingClientRect();
     return {
@@ -213,7 +231,7 @@ function ConnectHand() {
     const pixel = pixelOf(event);
     pointers.set(event.pointerId, pixel);
     if (pointers.size === 1) {
-      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
     } else if (pointers.size === 2) {
       Module._globe_pointer_up(); // two fingers pinch instead of dragging
       pinchDistance = pinch().distance;
@@ -224,12 +242,12 @@ function ConnectHand() {
     const pixel = pixelOf(event);
     pointers.set(event.pointerId, pixel);
     if (pointers.size === 1) {
-      showWhenStill(Module._globe_pointer_move(pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_pointer_move(pixel.x, pixel.y));
     } else if (pointers.size === 2) {
       const now = pinch();
       if (pinchDistance > 0 && now.distance > 0) {
         const notches = Math.log(now.distance / pinchDistance) / Math.log(kNotchFactor);
-        showWhenStill(Module._globe_wheel(notches, now.x, now.y));
+        ShowWhenStill(Module._globe_wheel(notches, now.x, now.y));
       }
       pinchDistance = now.distance;
     }
@@ -240,7 +258,7 @@ function ConnectHand() {
       Module._globe_pointer_up();
     } else if (pointers.size === 1) {
       const [pixel] = pointers.values(); // the finger left drags on from where it is
-      showWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_pointer_down(pixel.x, pixel.y));
     }
   };
   canvas.addEventListener("pointerup", lifted);
@@ -251,7 +269,7 @@ function ConnectHand() {
       event.preventDefault();
       const notches = -event.deltaY / (event.deltaMode === WheelEvent.DOM_DELTA_LINE ? 3 : 100);
       const pixel = pixelOf(event);
-      showWhenStill(Module._globe_wheel(notches, pixel.x, pixel.y));
+      ShowWhenStill(Module._globe_wheel(notches, pixel.x, pixel.y));
     },
     { passive: false },
   );
@@ -259,7 +277,7 @@ function ConnectHand() {
     const step = kSteps[event.key];
     if (step === undefined) return;
     event.preventDefault();
-    showWhenStill(Module._globe_step(step));
+    ShowWhenStill(Module._globe_step(step));
   });
 }
 
@@ -282,11 +300,19 @@ function ConnectPanel() {
   byId("clouds").addEventListener("change", (event) => {
     GlobePage.clearError();
     Module._globe_clouds(event.target.checked ? 1 : 0);
+    ShowWhenStill(Module._globe_switches_changed());
   });
-  // The top-edge rule runs when the focus leaves one of these boxes for another control.
+  for (const id of ["sun", "lights"]) {
+    byId(id).addEventListener("change", () => ShowWhenStill(Module._globe_switches_changed()));
+  }
+  // The top-edge rule runs when the focus leaves one of these boxes for
+  // another control, and when Return is pressed in one.
   for (const id of ["x1", "x2", "y1"]) {
     byId(id).addEventListener("blur", (event) => {
       if (event.relatedTarget) Module._globe_set_y2();
+    });
+    byId(id).addEventListener("keydown", (event) => {
+      if (event.key === "Enter") Module._globe_set_y2();
     });
   }
   byId("panel").addEventListener("submit", (event) => event.preventDefault());
@@ -294,13 +320,49 @@ function ConnectPanel() {
   byId("stop").disabled = false;
 }
 
+// Each control's title, and its labels', from the core's table of hints:
+// what it holds and in what unit, as the program's panel says it.
+function ShowHints() {
+  for (const control of document.querySelectorAll("#panel [id], #view")) {
+    const hint = Module.ccall("globe_hint", "string", ["string"], [control.id]);
+    if (!hint) continue;
+    control.title = hint;
+    for (const label of control.labels ?? []) label.title = hint;
+  }
+}
+
+// The "now" box, by the program's rule (now_box.h): ticked, the sun's boxes
+// take the point under the sun at the current minute and follow the clock;
+// typing into a sun box unticks it ("input" comes from typing only, not from
+// the texts the core writes).
+function ConnectSunOfNow() {
+  const box = document.getElementById("sun-now");
+  let nextMinute = 0;
+  const followTheClock = () => {
+    clearTimeout(nextMinute);
+    if (!box.checked) return;
+    const secondsLeft = Module._globe_sun_of_now(window.globeClock() / 1000);
+    nextMinute = setTimeout(followTheClock, secondsLeft * 1000);
+  };
+  box.addEventListener("change", followTheClock);
+  for (const id of ["sun-lat", "sun-lon"]) {
+    document.getElementById(id).addEventListener("input", () => {
+      box.checked = false;
+      followTheClock();
+    });
+  }
+}
+
 var Module = {
   onRuntimeInitialized: async () => {
+    ShowHints();
     await Promise.all(kPictures.map(FetchPicture));
     Module._globe_rehearse_start();
+    GlobePage.showWaitingView();
     window.globePicturesReady = true;
     document.getElementById("status").textContent = "";
     ConnectPanel();
+    ConnectSunOfNow();
     ConnectHand();
   },
 };

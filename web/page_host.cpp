@@ -42,6 +42,7 @@ ParameterTexts PageHost::parameterTexts()
 // Unseen, Sun is off: a frame then takes no night-light draw.
 bool PageHost::sunTicked() { return !unseen_ && page_box_ticked("sun") != 0; }
 bool PageHost::nightLightTicked() { return !unseen_ && page_box_ticked("lights") != 0; }
+bool PageHost::cloudsTicked() { return page_box_ticked("clouds") != 0; }
 
 void PageHost::showFrame()
 {

@@ -20,6 +20,7 @@ public:
     ParameterTexts parameterTexts() override;
     bool sunTicked() override;
     bool nightLightTicked() override;
+    bool cloudsTicked() override;
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;
     void runPendingEvents() override;

@@ -3,14 +3,18 @@
 
 #include "the_page.h"
 
+#include "box_hints.h"
 #include "clouds_box.h"
+#include "now_box.h"
 #include "page_calls.h"
 #include "read_parameters.h"
 #include "start_command.h"
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
 extern "C" {
 
@@ -50,7 +54,37 @@ EMSCRIPTEN_KEEPALIVE void globe_clouds(int ticked)
     RunCommand([&] { ChooseClouds(ThePage().globe, ticked != 0); });
 }
 
-// The focus left one of the boxes x1, x2 and y1 for another control.
+// The title of the page's element `id`: what it holds and in what unit, as
+// the program's panel says it; empty for an element without one.
+EMSCRIPTEN_KEEPALIVE const char* globe_hint(const char* id)
+{
+    const std::string_view hint = HintFor(id);
+    return hint.empty() ? "" : hint.data(); // the table's texts are literals, each ended by a NUL
+}
+
+// Sun, night light or Clouds changed: says whether the globe, standing
+// still, now waits to show it (globe_apply_while_still, as after a gesture).
+EMSCRIPTEN_KEEPALIVE int globe_switches_changed()
+{
+    ThePage().hand.switchesChanged();
+    return ThePage().hand.pending();
+}
+
+// The "now" box ticked, or the next minute begun while it stays ticked: the
+// sun's boxes take the sun of the minute of nowSeconds (the page's clock,
+// seconds since 1970). Returns the seconds until the next minute, when the
+// page calls again.
+EMSCRIPTEN_KEEPALIVE int globe_sun_of_now(double nowSeconds)
+{
+    Page& page = ThePage();
+    const SunOfMinute sun = SunOfMinuteAt(static_cast<UtcSeconds>(std::floor(nowSeconds)));
+    page_set_box_text("sun-lat", sun.texts.latitude.c_str());
+    page_set_box_text("sun-lon", sun.texts.longitude.c_str());
+    TakeSunOfNow(page.globe, page.host.parameterTexts());
+    return static_cast<int>(sun.secondsLeft);
+}
+
+// The focus left one of the boxes x1, x2 and y1 for another control (or Return was pressed there).
 EMSCRIPTEN_KEEPALIVE void globe_set_y2()
 {
     Page& page = ThePage();

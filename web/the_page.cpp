@@ -2,6 +2,8 @@
 
 #include "page_calls.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,16 @@ void Page::whiteView()
 {
     globe.viewImage.resize(1024, 768);
     globe.viewImage.fill(255, 255, 255);
+}
+
+void Page::backgroundView(const Image24& picture)
+{
+    whiteView();
+    const Image32 background = WithPaddingByte(picture);
+    const int width = std::min(background.width(), globe.viewImage.width());
+    const int height = std::min(background.height(), globe.viewImage.height());
+    for (int row = 0; row < height; ++row)
+        std::memcpy(globe.viewImage.row(row), background.row(row), std::size_t(width) * 4);
 }
 
 Page& ThePage()

@@ -20,6 +20,10 @@ struct Page {
     Page();
     // As at the program's start-up: a white 1024 x 768 view image.
     void whiteView();
+    // The view before the first Start: the background picture on the white
+    // view, from its top left corner, as far as the view reaches. The view
+    // keeps the start-up size, which the top edge's rule reads until a Start.
+    void backgroundView(const Image24& picture);
 };
 
 Page& ThePage();

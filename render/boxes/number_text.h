@@ -22,3 +22,12 @@ double ReadNumber(std::string_view text);
 // three significant digits and a signed exponent of at least two digits:
 //   1e36 -> "1.00E+36",  -4.567e200 -> "-4.57E+200".
 std::string FormatFixed2(long double value);
+
+// value as the shortest text that the rule above reads back as value rounded
+// to `digits` significant digits, but to no more than `decimals` decimals (the
+// digits before the point are always kept): no zeros at the end of the
+// decimals, none before the point, no "-" on a zero. The texts the program
+// writes into its narrow boxes:
+//   (-0.84721, 4, 4) -> "-.8472",  (-5.66604, 4, 4) -> "-5.666",  (124.4666, 4, 4) -> "124.5",
+//   (9.2704, 4, 2) -> "9.27",  (90, 4, 2) -> "90",  (-0.00001, 4, 4) -> "0",  (12345.6, 4, 4) -> "12346".
+std::string ShortText(double value, int digits, int decimals);

@@ -24,7 +24,7 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
                                           std::uint32_t shift)
 {
     // Every column read lies within 0 .. wrapWidth - 2, the one the packed
-    // column shifted names (TexelColumns offers packed texels only then).
+    // column shifted names (PixelBuffers offers packed texels only then).
     const int wrapWidth = maps.wrapWidth();
     if (switches.sun && !list.factorsOrdinary())
         return std::nullopt;
@@ -50,22 +50,21 @@ std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOf
     return reads;
 }
 
-const std::vector<LeftPixel>& ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image32& view,
-                                                FrameKernel kernel)
+void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image32& view, FrameKernel kernel,
+                       LeftPixels& left)
 {
-    list.left.clear();
-    for (const ComposeRun& run : list.runs) {
+    left.clear();
+    for (const ComposeRun& run : list.runs()) {
         std::uint32_t* row = reinterpret_cast<std::uint32_t*>(view.row(run.row));
-        ComposeDirect(kernel, list, run.first, run.count, row + run.firstColumn, reads, list.left);
+        ComposeDirect(kernel, list, run.first, run.count, row + run.firstColumn, reads, left);
     }
-    return list.left;
 }
 
 void KeepLastColour(Globe& globe, const ComposeList& list)
 {
-    if (list.runs.empty())
+    if (list.runs().empty())
         return;
-    const ComposeRun& last = list.runs.back();
+    const ComposeRun& last = list.runs().back();
     const std::uint8_t* pixel =
         globe.viewImage.row(last.row) + Image32::kPixelBytes * (last.firstColumn + int(last.count) - 1);
     globe.scene.PixB = pixel[0];
@@ -73,21 +72,21 @@ void KeepLastColour(Globe& globe, const ComposeList& list)
     globe.scene.PixR = pixel[2];
 }
 
+FrameShape FrameShapeOf(const Globe& globe)
+{
+    return {globe.viewImage.width(), globe.viewImage.height(), globe.FormOfTexture.wrapWidth()};
+}
+
+void ComposeFrame(Globe& globe, GlobeHost& host, FrameComposing& frames)
+{
+    frames(globe, FrameSwitches{host.sunTicked(), host.nightLightTicked()});
+}
+
 void ComposeFrame(Globe& globe, GlobeHost& host)
 {
-    host.composeFrame(globe, FrameSwitches{host.sunTicked(), host.nightLightTicked()});
+    ComposeFrame(globe, FrameSwitches{host.sunTicked(), host.nightLightTicked()}, globe.random);
 }
 
-void SkipFrame(Globe& globe)
-{
-    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
-    PixelBuffers& buffers = globe.buffers;
-    if (!cut.empty())
-        buffers.columns().skipFrame(buffers.grids(), cut, globe.FormOfTexture.wrapWidth());
-}
+void SkipFrame(Globe& globe) { globe.buffers.skipFrame(FrameShapeOf(globe)); }
 
-void CountTurn(Globe& globe)
-{
-    PixelBuffers& buffers = globe.buffers;
-    buffers.columns().countTurn(buffers.grids(), globe.viewImage.width(), globe.viewImage.height());
-}
+void CountTurn(Globe& globe) { globe.buffers.countTurn(FrameShapeOf(globe)); }

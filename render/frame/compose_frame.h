@@ -1,8 +1,10 @@
 #pragma once
 
 #include "compose_list.h"
+#include "frame_composing.h"
 #include "frame_kernels.h"
 #include "frame_region.h"
+#include "frame_shape.h"
 #include "globe.h"
 #include "globe_host.h"
 #include "pixel_colour.h"
@@ -15,7 +17,7 @@
 // wraps and draws as the frame defined pixel by pixel over the [column][row]
 // buffers (LiteralComposeFrame), byte for byte, but reads the globe's pixels
 // from the compose list, front to back, and leaves the columns to
-// TexelColumns.
+// PixelBuffers.
 
 // The reads a frame can make straight from the pictures' bytes, or nothing
 // when some texel the list can name lies outside a picture read (a clouds map
@@ -26,25 +28,34 @@
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
                                           std::uint32_t shift);
 
-// Every pixel of the list through the kernel, run by run; returns the pixels
-// that the kernel left.
-const std::vector<LeftPixel>& ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image32& view,
-                                                FrameKernel kernel);
+// The kernel's scratch: the pixels it left in a frame. Whoever composes frame
+// after frame keeps it from one to the next, so that a frame allocates nothing.
+using LeftPixels = std::vector<LeftPixel>;
+
+// Every pixel of the list through the kernel, run by run; the pixels that the
+// kernel leaves go to `left`, emptied first.
+void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image32& view, FrameKernel kernel,
+                       LeftPixels& left);
 
 // scene.PixR, PixG, PixB: the colour of the list's last pixel, as a frame leaves them.
 void KeepLastColour(Globe& globe, const ComposeList& list);
 
+// What the globe's frames are made on now: the view image's extent and the
+// day map's width (TFormOfTexture::wrapWidth).
+FrameShape FrameShapeOf(const Globe& globe);
+
 // How a frame read its texels.
 enum class FrameReads { Direct, ThroughHolder, Nothing };
 
-// What one frame does with the columns TexelColumns gives it (composeFrame).
+// What one frame does with the columns PixelBuffers gives it (composeFrame).
 // draws gives the night lights' values: next() in turn, or ahead(i) for the
-// draw i places on and skip(n) for n draws at once, as FrameRandom does.
+// draw i places on and skip(n) for n draws at once, as FrameRandom does; left
+// is the kernel's scratch.
 template <typename Draws>
 class FrameComposer {
 public:
-    FrameComposer(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel)
-        : globe_(globe), switches_(switches), draws_(draws), kernel_(kernel)
+    FrameComposer(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel, LeftPixels& left)
+        : globe_(globe), switches_(switches), draws_(draws), kernel_(kernel), left_(left)
     {
     }
 
@@ -57,9 +68,10 @@ public:
     void composeDirect(const ComposeList& list, const DirectReads& reads)
     {
         reads_ = FrameReads::Direct;
-        for (const LeftPixel& pixel : ComposeListDirect(list, reads, globe_.viewImage, kernel_)) {
+        ComposeListDirect(list, reads, globe_.viewImage, kernel_, left_);
+        for (const LeftPixel& pixel : left_) {
             const std::uint32_t k = pixel.index;
-            const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels[k]), reads.shift, reads.period);
+            const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels()[k]), reads.shift, reads.period);
             PutPixel(pixel.bytes, colourOf(list, k, std::int32_t(column), [&] { return draws_.ahead(k); }));
         }
         if (switches_.sun && switches_.nightLight)
@@ -84,13 +96,15 @@ private:
     template <typename Draw>
     Rgb colourOf(const ComposeList& list, std::uint32_t k, std::int32_t u, Draw draw) const
     {
-        return PixelColour(globe_.FormOfTexture, u, list.v[k], list.land[k], list.sea[k], switches_, draw);
+        return PixelColour(globe_.FormOfTexture, u, list.rows()[k], list.landLight()[k], list.seaLight()[k], switches_,
+                           draw);
     }
 
     Globe& globe_;
     FrameSwitches switches_;
     Draws& draws_;
     FrameKernel kernel_;
+    LeftPixels& left_;
     FrameReads reads_ = FrameReads::Nothing;
 };
 
@@ -100,18 +114,15 @@ private:
 template <typename Composer>
 const ComposeList* ComposeRegion(Globe& globe, Composer& composer)
 {
-    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
-    if (cut.empty())
-        return nullptr;
-    PixelBuffers& buffers = globe.buffers;
-    return &buffers.columns().composeFrame(buffers.grids(), cut, globe.FormOfTexture.wrapWidth(), composer);
+    return globe.buffers.composeFrame(FrameShapeOf(globe), composer);
 }
 
-// Composes one frame into the view image and says how it read its texels.
+// Composes one frame into the view image and says how it read its texels;
+// `left` is the kernel's scratch.
 template <typename Draws>
-FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel = BestFrameKernel())
+FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel, LeftPixels& left)
 {
-    FrameComposer<Draws> composer(globe, switches, draws, kernel);
+    FrameComposer<Draws> composer(globe, switches, draws, kernel, left);
     const ComposeList* list = ComposeRegion(globe, composer);
     if (!list)
         return FrameReads::Nothing;
@@ -119,9 +130,35 @@ FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, Fram
     return composer.reads();
 }
 
-// One frame as the program composes it: the switches from the host's check
-// boxes, composed by the host (GlobeHost::composeFrame: the program's frame,
-// unless the host puts another in its place).
+// The same for a frame on its own, with scratch of its own.
+template <typename Draws>
+FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel = BestFrameKernel())
+{
+    LeftPixels left;
+    return ComposeFrame(globe, switches, draws, kernel, left);
+}
+
+// The program's frames, one after the other: the night lights drawn from the
+// globe's own generator, the kernel's scratch kept from frame to frame. What
+// a run composes unless it is given another FrameComposing.
+class ProgramFrames {
+public:
+    explicit ProgramFrames(FrameKernel kernel = BestFrameKernel()) : kernel_(kernel) {}
+
+    FrameReads operator()(Globe& globe, FrameSwitches switches)
+    {
+        return ComposeFrame(globe, switches, globe.random, kernel_, left_);
+    }
+
+private:
+    FrameKernel kernel_;
+    LeftPixels left_;
+};
+
+// One frame as a run shows it: the switches from the host's check boxes, read
+// once, composed by `frames`.
+void ComposeFrame(Globe& globe, GlobeHost& host, FrameComposing& frames);
+// The same composed as the program composes it (ProgramFrames).
 void ComposeFrame(Globe& globe, GlobeHost& host);
 
 // A frame left out because nobody could see it: nothing is composed and no

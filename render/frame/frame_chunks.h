@@ -49,7 +49,7 @@ inline std::uint32_t LoadTexel(const std::uint8_t* bytes)
 [[gnu::always_inline]] inline void ChunkOffsetsOf(const ComposeList& list, std::uint32_t first, std::uint32_t n,
                                                   const DirectReads& reads, ChunkOffsets& offsets)
 {
-    const std::uint32_t* __restrict texels = list.texels.data() + first;
+    const std::uint32_t* __restrict texels = list.texels().data() + first;
     std::uint32_t* __restrict out = offsets.day;
     const std::uint32_t shift = reads.shift, period = reads.period, stride = std::uint32_t(reads.dayStride);
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -150,7 +150,7 @@ inline bool BrightNear(const BrightTexels& bright, TexelBox box, std::uint32_t s
 inline bool BrightNearChunk(const ComposeList& list, std::uint32_t first, std::uint32_t n, const DirectReads& reads)
 {
     for (std::uint32_t group = first / kBoxPixels; group <= (first + n - 1) / kBoxPixels; ++group)
-        if (BrightNear(*reads.brightLights, list.boxes[group], reads.shift, reads.period))
+        if (BrightNear(*reads.brightLights, list.boxes()[group], reads.shift, reads.period))
             return true;
     return false;
 }
@@ -161,7 +161,7 @@ inline bool BrightNearChunk(const ComposeList& list, std::uint32_t first, std::u
                                                 const float* __restrict land, std::uint32_t n,
                                                 std::uint32_t* __restrict mask)
 {
-    const std::uint32_t* __restrict texels = list.texels.data() + first;
+    const std::uint32_t* __restrict texels = list.texels().data() + first;
     const std::uint32_t* __restrict brightWords = reads.brightLights->words();
     const std::uint32_t shift = reads.shift, period = reads.period, wordsPerRow = reads.brightLights->wordsPerRow();
     const std::uint32_t zeroWord = reads.brightLights->zeroWord();
@@ -223,8 +223,8 @@ template <bool sun, bool nightLight>
         for (std::uint32_t i = 0; i < n; ++i)
             out[i] = texels[i] | kOpaque;
     } else {
-        const float* land = list.land.data() + k;
-        const float* sea = list.sea.data() + k;
+        const float* land = list.landLight().data() + k;
+        const float* sea = list.seaLight().data() + k;
         alignas(32) std::uint32_t lights[kChunkPixels];
         alignas(32) std::uint32_t unfinished[kChunkPixels];
         const bool lightsRead = nightLight && FetchLights(list, k, reads, land, offsets, n, lights);

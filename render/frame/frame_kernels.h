@@ -27,6 +27,13 @@ struct DirectReads {
     FrameSwitches switches;
 };
 
+// A pixel whose colour a kernel leaves to PixelColour: one with a bright
+// lights texel whose showing depends on the pixel's draw.
+struct LeftPixel {
+    std::uint32_t index = 0; // in the list
+    std::uint8_t* bytes = nullptr;
+};
+
 // Both kernels compose in the one shape of frame_chunks.h: the portable one is
 // built for any processor, the wide one, eight pixels at a time, needs AVX2 and
 // is used only where the processor has it.

@@ -5,30 +5,40 @@
 
 namespace {
 
-void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host)
+void ComposeAndShowIfSeen(Globe& globe, GlobeHost& host, FrameComposing& frames)
 {
     if (!host.viewExposed()) {
         SkipFrame(globe);
         return;
     }
-    ComposeFrame(globe, host);
+    ComposeFrame(globe, host, frames);
     host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
     host.frameShown();
 }
 
 } // namespace
 
-void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart)
+void RunFrameLoop(Globe& globe, GlobeHost& host, const std::function<bool()>& serveStart, FrameComposing frames)
 {
     for (;;) {
-        ComposeAndShowIfSeen(globe, host);
+        ComposeAndShowIfSeen(globe, host, frames);
         host.runPendingEvents();
         if (globe.runControl.takePendingStart() && serveStart())
             continue;
-        if (const std::optional<HandChange> change = globe.hand.take())
+        const std::optional<HandChange> change = globe.hand.take();
+        if (change)
             ApplyHandChange(globe, host, *change);
-        CountTurn(globe);
-        if (globe.runControl.stopRequested())
+        if (globe.runControl.stopRequested()) {
+            // Stopped, the globe stands at the turn of the frame on screen:
+            // the last frame's turn is left uncounted (only a frame composed
+            // on the stopped globe would read it; a Start writes the columns
+            // anew), so a switch or a tilt shows that turn again and a drag
+            // turns from it. A change asked for in this last event step shows
+            // now, as it would on the stopped globe.
+            if (change)
+                ShowStillFrame(globe, host);
             return;
+        }
+        CountTurn(globe);
     }
 }

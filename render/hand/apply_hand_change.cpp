@@ -26,8 +26,13 @@ bool ApplyPendingHandChangeAndShow(Globe& globe, GlobeHost& host)
     if (!change)
         return false;
     ApplyHandChange(globe, host, *change);
+    ShowStillFrame(globe, host);
+    return true;
+}
+
+void ShowStillFrame(Globe& globe, GlobeHost& host)
+{
     ComposeFrame(globe, host);
     host.showFrame();
     host.frameShown();
-    return true;
 }

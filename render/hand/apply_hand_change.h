@@ -13,3 +13,6 @@ void ApplyHandChange(Globe& globe, GlobeHost& host, const HandChange& change);
 // While the globe stands still: the pending change, if any, applied and one
 // frame composed and shown. Returns whether there was one.
 bool ApplyPendingHandChangeAndShow(Globe& globe, GlobeHost& host);
+
+// One frame of the globe standing still, composed at the turn it stands at and shown.
+void ShowStillFrame(Globe& globe, GlobeHost& host);

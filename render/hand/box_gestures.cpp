@@ -1,6 +1,5 @@
 #include "box_gestures.h"
 
-#include "fixed_text.h"
 #include "number_text.h"
 #include "top_edge.h"
 
@@ -14,7 +13,12 @@ constexpr double kZoomPerNotch = 1.25;
 constexpr double kSmallestSide = 0.05;
 constexpr double kLargestSide = 200.0;
 
-std::string Written(double value) { return FixedText(value, kGestureDecimals); }
+constexpr int kDigits = 4;
+constexpr int kLatitudeDecimals = 2;
+constexpr int kEdgeDecimals = 4;
+
+std::string LatitudeText(double degrees) { return ShortText(degrees, kDigits, kLatitudeDecimals); }
+std::string EdgeText(double edge) { return ShortText(edge, kDigits, kEdgeDecimals); }
 
 // The factor nearest `wanted` that keeps both sides within the limits; a side
 // of 3 may shrink by up to 0.05 / 3 and grow by up to 200 / 3.
@@ -32,7 +36,7 @@ double HeldFactor(double wanted, double width, double height)
 ParameterTexts Tilted(ParameterTexts texts, double dyPlane)
 {
     const double latitude = ReadNumber(texts.ObsLatit) - dyPlane * 180.0 / std::numbers::pi;
-    texts.ObsLatit = Written(std::clamp(latitude, -90.0, 90.0));
+    texts.ObsLatit = LatitudeText(std::clamp(latitude, -90.0, 90.0));
     return texts;
 }
 
@@ -45,10 +49,10 @@ ParameterTexts Zoomed(ParameterTexts texts, double notches, double planeX, doubl
         return texts;
     const double height = width * imageHeight / imageWidth;
     const double factor = HeldFactor(std::pow(kZoomPerNotch, -notches), width, height);
-    texts.X1 = Written(planeX + (x1 - planeX) * factor);
-    texts.X2 = Written(planeX + (x2 - planeX) * factor);
-    texts.Y1 = Written(planeY + (y1 - planeY) * factor);
-    texts.Y2 = FormatFixed2(ComputeY2(ReadNumber(texts.X1), ReadNumber(texts.X2), ReadNumber(texts.Y1), imageWidth,
-                                      imageHeight));
+    texts.X1 = EdgeText(planeX + (x1 - planeX) * factor);
+    texts.X2 = EdgeText(planeX + (x2 - planeX) * factor);
+    texts.Y1 = EdgeText(planeY + (y1 - planeY) * factor);
+    texts.Y2 = EdgeText(
+        ComputeY2(ReadNumber(texts.X1), ReadNumber(texts.X2), ReadNumber(texts.Y1), imageWidth, imageHeight));
     return texts;
 }

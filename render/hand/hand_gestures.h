@@ -32,6 +32,10 @@ public:
     void wheeled(double notches, int x, int y);
     void stepped(Step step);
 
+    // Sun, night light or Clouds ticked or unticked: the view is composed
+    // again with the switches as they then stand, shown as a gesture's change is.
+    void switchesChanged() { globe_.hand.wantFrame(); }
+
     // Whether a change waits to be applied.
     bool pending() const { return globe_.hand.pending(); }
     // While no Start command is in progress: the pending change applied and

@@ -20,6 +20,12 @@ void HandRequests::wantTurn(std::int64_t columns)
     pending_->columns += columns;
 }
 
+void HandRequests::wantFrame()
+{
+    if (viewReady_ && !pending_)
+        pending_.emplace();
+}
+
 ParameterTexts HandRequests::textsAfter(const ParameterTexts& boxes) const
 {
     return pending_ && pending_->texts ? *pending_->texts : boxes;

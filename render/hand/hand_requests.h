@@ -7,7 +7,8 @@
 
 // What the hand asked of the view since the last change was applied: the
 // boxes' texts a tilt or zoom wants, and the texel columns a drag wants the
-// globe turned by. Pointer moves come faster than frames; they merge here,
+// globe turned by; neither when only a frame is wanted, with the switches as
+// they stand. Pointer moves come faster than frames; they merge here,
 // so that a change is applied at most once per beat: the latest texts win,
 // the columns add up.
 struct HandChange {
@@ -31,6 +32,8 @@ public:
     // Ignored while there is no view to change.
     void wantTexts(const ParameterTexts& texts);
     void wantTurn(std::int64_t columns);
+    // The view composed again as it stands: the switches changed.
+    void wantFrame();
     // The texts a further tilt or zoom starts from: the pending ones, else the boxes'.
     ParameterTexts textsAfter(const ParameterTexts& boxes) const;
 

@@ -51,7 +51,7 @@ void ComputeTurned(Globe& globe, std::uint64_t turns)
 
 void RecomputeKeepingTurns(Globe& globe, const ParameterTexts& texts)
 {
-    const std::uint64_t turns = globe.buffers.columns().turnsCounted();
+    const std::uint64_t turns = globe.buffers.turnsCounted();
     const SceneState before = globe.scene;
     globe.scene = SceneOf(globe, texts);
     try {

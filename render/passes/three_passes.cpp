@@ -83,7 +83,7 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
     });
     KeepLastHit(scene, lastHits);
     if (std::all_of(inTheMap.begin(), inTheMap.end(), [](char inside) { return inside != 0; }))
-        buffers.columns().writtenInTheMap(viewWidth, viewHeight, mapWidth);
+        buffers.writtenInTheMap(FrameShape{viewWidth, viewHeight, mapWidth});
 }
 
 void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,

@@ -1,17 +1,16 @@
 #include "sun_box_texts.h"
 
-#include "fixed_text.h"
+#include "number_text.h"
 #include "sun_position.h"
 
 namespace {
 
-std::string DegreesText(double degrees)
-{
-    std::string text = FixedText(degrees, 4);
-    if (text == "-0.0000")
-        text.erase(0, 1);
-    return text;
-}
+// Hundredths of a degree: the sun moves a quarter of a degree of longitude a
+// minute. Four digits are what the sun's narrow boxes show whole.
+constexpr int kDigits = 4;
+constexpr int kDecimals = 2;
+
+std::string DegreesText(double degrees) { return ShortText(degrees, kDigits, kDecimals); }
 
 } // namespace
 

@@ -41,10 +41,11 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
     RunFrameLoop(*globe, host, ServeNoStart);
 
     EXPECT_EQ(host.log, FramesLog(3));
-    // The turn comes after the event step; 15 - 8 = 7 is not wrapped, and the
-    // last frame's turn is made although Stop ends the loop.
+    // The turn comes after the event step; 15 - 8 = 7 is not wrapped. Stop
+    // ends the loop before the last frame's turn: the stopped globe stands at
+    // the turn of the frame it shows.
     EXPECT_EQ(columnsSeenByEvents, (std::vector<int>{15, 11, 7}));
-    EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 3);
+    EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 7);
 }
 
 TEST(RunFrameLoop, AStopAlreadySetStillLetsOneFrameRun)
@@ -54,7 +55,7 @@ TEST(RunFrameLoop, AStopAlreadySetStillLetsOneFrameRun)
     ScriptedHost host(*globe);
     RunFrameLoop(*globe, host, ServeNoStart);
     EXPECT_EQ(host.frames, 1);
-    EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 11);
+    EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 15);
 }
 
 } // namespace

@@ -59,6 +59,32 @@ TEST(GlobeRender, CloudsAreSampledFromTheFirstFrame)
     EXPECT_GT(clouds, 100000);
 }
 
+// --clouds ticks the box for the Start: its frames are, byte for byte, those
+// of a run whose day map is the clouds picture. Without the clouds picture
+// only a run with --clouds fails, naming it.
+TEST(GlobeRender, CloudsDrawTheFramesOfAStartWhoseDayMapIsTheClouds)
+{
+    PictureFolder pictures;
+    PictureFolder cloudsAsDayMap;
+    cloudsAsDayMap.write("EarthMap.png", Loaded(pictures.path("Earthclouds.png")));
+    const std::string frames = " --frames 3 --sun --lights --out ";
+    const ToolRun ticked = RunTool(pictures, "--clouds --dir " + pictures.dir() + frames + pictures.path("frame"));
+    ASSERT_EQ(ticked.status, 0) << ticked.err;
+    const ToolRun plain =
+        RunTool(cloudsAsDayMap, "--dir " + cloudsAsDayMap.dir() + frames + cloudsAsDayMap.path("frame"));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::string name = "frame-" + std::to_string(frame) + ".png";
+        EXPECT_TRUE(Loaded(pictures.path(name)) == Loaded(cloudsAsDayMap.path(name))) << name;
+    }
+
+    pictures.remove("Earthclouds.png");
+    const ToolRun missing = RunTool(pictures, "--clouds --dir " + pictures.dir());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find(pictures.path("Earthclouds.png")), std::string::npos) << missing.err;
+    EXPECT_EQ(RunTool(pictures, "--dir " + pictures.dir()).status, 0);
+}
+
 // The figures come only with --stats: the times of the loads, the passes
 // and the median of every frame, and the memory after the first and the last.
 TEST(GlobeRender, StatsPrintTheTimesAndTheMemoryOfTheRun)

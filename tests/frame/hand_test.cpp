@@ -1,6 +1,8 @@
 #include "apply_hand_change.h"
 #include "box_gestures.h"
+#include "clouds_box.h"
 #include "compose_frame.h"
+#include "frame_random.h"
 #include "globe_error.h"
 #include "literal_frame_step.h"
 #include "number_text.h"
@@ -14,14 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 
 namespace {
 
 // A globe after a Start on the small pictures (16 x 8 maps: W - 1 = 15) that
-// showed `frames` frames and was stopped: the turns counted are `frames`,
-// the frame at that turn is still to come.
+// showed `frames` frames and was stopped: it stands at the turn of the last,
+// frames - 1.
 struct StartedGlobe {
     StartedGlobe(const PictureFolder& pictures, const ParameterTexts& texts, int frames)
     {
@@ -123,12 +127,12 @@ TEST(RecomputeKeepingTurns, ShowsTheFrameOfAStartWithTheseBoxesAtTheSameTurn)
     for (const ParameterTexts& texts :
          {WithView("90", "-1.2", "2.5", "-1.2", "1.57"), WithView("-90", "-1.2", "2.5", "-1.2", "1.57"),
           WithView("0", "-0.6", "1.25", "-0.6", "0.79"), WithView("-35.5", "-2", "3", "-2", "1.8")}) {
-        constexpr int kTurns = 4;
-        StartedGlobe changed(pictures, {}, kTurns);
+        constexpr int kFrames = 4;
+        StartedGlobe changed(pictures, {}, kFrames);
         changed.globe->hand.wantTexts(texts);
         ASSERT_TRUE(ApplyPendingHandChangeAndShow(*changed.globe, changed.host));
-        StartedGlobe fresh(pictures, texts, kTurns + 1);
-        EXPECT_EQ(changed.globe->buffers.columns().turnsCounted(), kTurns);
+        StartedGlobe fresh(pictures, texts, kFrames);
+        EXPECT_EQ(changed.globe->buffers.turnsCounted(), kFrames - 1);
         EXPECT_TRUE(changed.globe->viewImage == fresh.globe->viewImage) << texts.ObsLatit;
     }
 }
@@ -156,9 +160,11 @@ TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)
     HandRequests hand;
     hand.wantTurn(3);
     hand.wantTexts({});
+    hand.wantFrame();
     EXPECT_FALSE(hand.take());
     hand.viewComputed();
     hand.wantTurn(3);
+    hand.wantFrame(); // keeps what is wanted
     hand.wantTurn(4);
     ParameterTexts tilted;
     tilted.ObsLatit = "20";
@@ -170,6 +176,118 @@ TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)
     EXPECT_FALSE(hand.take());
 }
 
+struct Switches {
+    bool sun, nightLight, clouds;
+};
+
+// The boxes as the user leaves them: Clouds by its click, which loads its map.
+void SetSwitches(Globe& globe, ScriptedHost& host, Switches switches)
+{
+    host.sun = switches.sun;
+    host.nightLight = switches.nightLight;
+    if (host.clouds != switches.clouds)
+        ChooseClouds(globe, switches.clouds);
+    host.clouds = switches.clouds;
+}
+
+// A globe stopped after kFrames frames stands at the turn of the last,
+// kFrames - 1: a change of its switches shows at once, in the frame on screen
+// composed again with the new switches, which is the last frame of a run that
+// had them from that frame on; Sun and night light switched back, it shows
+// the frame on screen again, byte for byte. The same when the change comes in
+// the last event step, with the Stop.
+//
+// Night light with Sun draws one value for every pixel composed, from the
+// process's one generator (Globe::random), in compose order, frame after
+// frame, a frame composed on the stopped globe included. A frame composed
+// again at the same turn thus takes the draws after those of the frames
+// before it; where the frames compared would draw at different places (night
+// light on both before and after the change), each is handed the generator
+// as the frame it is compared with found it, so that every frame compared is
+// exact.
+TEST(SwitchesOfAStoppedGlobe, ShowTheFrameOnScreenWithTheNewSwitches)
+{
+    constexpr int kFrames = 3;
+    const PictureFolder pictures;
+    const struct {
+        Switches before, after;
+    } cases[] = {
+        {{false, false, false}, {true, false, false}}, {{true, false, false}, {false, false, false}},
+        {{true, false, false}, {true, true, false}},   {{true, true, false}, {true, false, false}},
+        {{true, true, false}, {false, true, false}},   {{true, true, false}, {true, true, true}},
+        {{true, false, false}, {true, false, true}},   {{false, false, true}, {false, false, false}},
+    };
+    // A Start with the switches `before`, its event steps running `script`:
+    // step 0 is the Start's own, step s the one after the frame at turn s - 1.
+    struct Run {
+        std::unique_ptr<Globe> globe = std::make_unique<Globe>();
+        std::unique_ptr<ScriptedHost> host = std::make_unique<ScriptedHost>(*globe);
+    };
+    const auto started = [&](Switches before, std::map<int, std::function<void(Globe&, ScriptedHost&)>> script) {
+        Run run;
+        Globe& globe = *run.globe;
+        ScriptedHost& host = *run.host;
+        globe.ProgramDir = pictures.dir();
+        for (auto& [step, click] : script)
+            host.script[step] = [&globe, &host, click] { click(globe, host); };
+        host.sun = before.sun;
+        host.nightLight = before.nightLight;
+        host.clouds = before.clouds;
+        RunStartCommand(globe, host);
+        return run;
+    };
+    const auto stop = [](Globe& globe, ScriptedHost&) { globe.runControl.requestStop(); };
+    const auto switchTo = [](Switches switches) {
+        return [switches](Globe& globe, ScriptedHost& host) {
+            SetSwitches(globe, host, switches);
+            globe.hand.wantFrame();
+        };
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Sun, night light, Clouds from " << c.before.sun << c.before.nightLight
+                                        << c.before.clouds << " to " << c.after.sun << c.after.nightLight
+                                        << c.after.clouds);
+        FrameRandom drawsOfTheLastFrame;
+        const Run stopped = started(c.before, {{kFrames - 1, [&](Globe& globe, ScriptedHost&) {
+                                                    drawsOfTheLastFrame = globe.random;
+                                                }},
+                                               {kFrames, stop}});
+        const Image32 onScreen = stopped.globe->viewImage;
+        const FrameRandom drawsAfterTheStop = stopped.globe->random;
+        switchTo(c.after)(*stopped.globe, *stopped.host);
+        ASSERT_TRUE(ApplyPendingHandChangeAndShow(*stopped.globe, *stopped.host));
+        EXPECT_EQ(stopped.globe->buffers.turnsCounted(), std::uint64_t(kFrames - 1));
+        const Image32 switched = stopped.globe->viewImage;
+
+        const Run switchedForTheLastFrame = started(c.before, {{kFrames - 1, [&](Globe& globe, ScriptedHost& host) {
+                                                                    switchTo(c.after)(globe, host);
+                                                                    globe.random = drawsAfterTheStop;
+                                                                }},
+                                                               {kFrames, stop}});
+        EXPECT_TRUE(switched == switchedForTheLastFrame.globe->viewImage);
+        EXPECT_FALSE(switched == onScreen) << "the switches show";
+
+        // Clouds unticked samples MapEarth.png, not the Start's EarthMap.png:
+        // only Sun and night light can be switched back to the frame on screen.
+        if (c.before.clouds == c.after.clouds) {
+            switchTo(c.before)(*stopped.globe, *stopped.host);
+            stopped.globe->random = drawsOfTheLastFrame;
+            ASSERT_TRUE(ApplyPendingHandChangeAndShow(*stopped.globe, *stopped.host));
+            EXPECT_TRUE(stopped.globe->viewImage == onScreen) << "switched back, the globe has not moved";
+        }
+
+        // Asked for with the Stop, the change is shown after the last frame,
+        // which drew as the stopped globe's did.
+        const Run changedWithTheStop = started(c.before, {{kFrames, [&](Globe& globe, ScriptedHost& host) {
+                                                               stop(globe, host);
+                                                               switchTo(c.after)(globe, host);
+                                                           }}});
+        EXPECT_EQ(changedWithTheStop.host->frames, kFrames + 1);
+        EXPECT_EQ(changedWithTheStop.globe->buffers.turnsCounted(), std::uint64_t(kFrames - 1));
+        EXPECT_TRUE(changedWithTheStop.globe->viewImage == switched);
+    }
+}
+
 TEST(BoxGestures, TiltMovesTheLatitudeAgainstTheDragAndStopsAtThePoles)
 {
     struct Case {
@@ -177,8 +295,8 @@ TEST(BoxGestures, TiltMovesTheLatitudeAgainstTheDragAndStopsAtThePoles)
         double dyPlane;
         const char* expected;
     };
-    for (const Case c : {Case{"15", 0.1, "9.2704"}, Case{"15", -0.1, "20.7296"}, Case{"80", -0.5, "90.0000"},
-                         Case{"-85", 1.0, "-90.0000"}, Case{"0", 0.0, "0.0000"}}) {
+    for (const Case c : {Case{"15", 0.1, "9.27"}, Case{"15", -0.1, "20.73"}, Case{"80", -0.5, "90"},
+                         Case{"-85", 1.0, "-90"}, Case{"0", 0.0, "0"}, Case{"1", 0.01, ".43"}}) {
         ParameterTexts texts;
         texts.ObsLatit = c.latitude;
         const ParameterTexts tilted = Tilted(texts, c.dyPlane);
@@ -194,17 +312,19 @@ TEST(BoxGestures, ZoomScalesTheWindowAboutThePointerWithinLimits)
         const char *x1, *x2, *y1;
     };
     // The default window -1.2 .. 2.5 wide 3.7, on 700 x 760.
-    for (const Case c : {Case{1, 0, 0, "-0.9600", "2.0000", "-0.9600"}, Case{-1, 0, 0, "-1.5000", "3.1250", "-1.5000"},
-                         Case{1, 1, 1, "-0.7600", "2.2000", "-0.7600"},
-                         Case{100, 0, 0, "-0.0162", "0.0338", "-0.0162"},
-                         Case{-100, 0, 0, "-59.7440", "124.4666", "-59.7440"}}) {
+    for (const Case c : {Case{1, 0, 0, "-.96", "2", "-.96"}, Case{-1, 0, 0, "-1.5", "3.125", "-1.5"},
+                         Case{1, 1, 1, "-.76", "2.2", "-.76"},
+                         Case{100, 0, 0, "-.0162", ".0338", "-.0162"},
+                         Case{-100, 0, 0, "-59.74", "124.5", "-59.74"}}) {
         const ParameterTexts zoomed = Zoomed({}, c.notches, c.x, c.y, 700, 760);
         EXPECT_EQ(zoomed.X1, c.x1) << c.notches;
         EXPECT_EQ(zoomed.X2, c.x2) << c.notches;
         EXPECT_EQ(zoomed.Y1, c.y1) << c.notches;
         const double y2 = ReadNumber(zoomed.Y2);
         const double width = ReadNumber(zoomed.X2) - ReadNumber(zoomed.X1);
-        EXPECT_NEAR(y2 - ReadNumber(zoomed.Y1), width * 760 / 700, 0.006) << c.notches;
+        // The top edge of the written edges, to four significant digits: the window keeps the view's shape.
+        const double lastPlace = std::pow(10.0, std::fabs(y2) < 1 ? -4 : std::floor(std::log10(std::fabs(y2))) - 3);
+        EXPECT_NEAR(y2 - ReadNumber(zoomed.Y1), width * 760 / 700, lastPlace / 2) << c.notches;
     }
     EXPECT_EQ(Zoomed(WithView("0", "1", "1", "0", "1"), 1, 0, 0, 700, 760).X1, "1"); // no width: left alone
 }

@@ -26,6 +26,7 @@ public:
     ParameterTexts texts;
     bool sun = false;
     bool nightLight = false;
+    bool clouds = false;
     std::map<int, std::function<void()>> script;
     std::function<void()> whileReadingParameters; // runs inside parameterTexts()
     std::set<int> hiddenBeats;
@@ -47,6 +48,7 @@ public:
     ParameterTexts parameterTexts() override;
     bool sunTicked() override;
     bool nightLightTicked() override { return nightLight; }
+    bool cloudsTicked() override { return clouds; }
     void showFrame() override;
     void runPendingEvents() override;
     void picturesLoaded() override { log.push_back("loaded"); }

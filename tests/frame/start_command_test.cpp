@@ -1,11 +1,14 @@
 #include "start_command.h"
 
+#include "expect_globe_error.h"
 #include "globe_error.h"
 #include "picture_folder.h"
 #include "scripted_host.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -265,6 +268,80 @@ TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
         EXPECT_EQ(taken.frames, 1);
         EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
                   std::make_tuple(size.width, size.height));
+    }
+}
+
+// The frames a Start on these pictures shows (both backgrounds, then three
+// frames) with Sun, night light and Clouds as given.
+std::vector<Image32> ShownByAStart(const PictureFolder& pictures, bool clouds)
+{
+    auto globe = std::make_unique<Globe>();
+    globe->viewImage = WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255));
+    globe->ProgramDir = pictures.dir();
+    ScriptedHost host(*globe);
+    host.sun = host.nightLight = true;
+    host.clouds = clouds;
+    host.keepShownImages = true;
+    host.script[3] = [&] { host.pressStop(); };
+    RunStartCommand(*globe, host);
+    EXPECT_TRUE(globe->FormOfTexture.ImageTextura == Loaded(pictures.path("EarthMap.png")))
+        << "the wrap width comes from the day map";
+    return host.shownImages;
+}
+
+// Ticked, the Clouds box has a Start sample the clouds picture from its first
+// frame: the frames are those of a Start whose day map is the clouds picture.
+TEST(StartWithClouds, DrawsTheFramesOfAStartWhoseDayMapIsTheClouds)
+{
+    const PictureFolder pictures;
+    const PictureFolder cloudsAsDayMap;
+    cloudsAsDayMap.write("EarthMap.png", Loaded(pictures.path("Earthclouds.png")));
+    const std::vector<Image32> ticked = ShownByAStart(pictures, true);
+    ASSERT_EQ(ticked.size(), 5u);
+    EXPECT_TRUE(ticked == ShownByAStart(cloudsAsDayMap, false));
+    EXPECT_FALSE(ticked == ShownByAStart(pictures, false)) << "the clouds are seen";
+}
+
+// Ticked, a clouds picture that is missing or of another size than the day
+// map ends the Start, named in the error, before any pass; unticked, a Start
+// reads no clouds picture.
+TEST(StartWithClouds, ACloudsPictureMissingOrOfAnotherSizeEndsOnlyATickedStart)
+{
+    const auto missing = [](const PictureFolder& pictures) { pictures.remove("Earthclouds.png"); };
+    const auto ofSize = [](int width, int height) {
+        return [=](const PictureFolder& pictures) {
+            pictures.write("Earthclouds.png", PlainPicture(width, height, 1, 2, 3));
+        };
+    };
+    const struct {
+        std::function<void(const PictureFolder&)> damage;
+        bool ticked;
+        std::string error; // %s stands for the clouds picture's path
+    } cases[] = {
+        {missing, true, "Cannot load picture \"%s\": file not found"},
+        {ofSize(17, 8), true, "The clouds picture \"%s\" is 17 x 8 pixels; it must be the size of the day map, 16 x 8"},
+        {ofSize(16, 9), true, "The clouds picture \"%s\" is 16 x 9 pixels; it must be the size of the day map, 16 x 8"},
+        {missing, false, ""},
+        {ofSize(8, 4), false, ""},
+    };
+    for (const auto& c : cases) {
+        const PictureFolder pictures;
+        c.damage(pictures);
+        auto globe = std::make_unique<Globe>();
+        globe->ProgramDir = pictures.dir();
+        ScriptedHost host(*globe);
+        host.clouds = c.ticked;
+        host.script[1] = [&] { host.pressStop(); };
+        if (c.error.empty()) {
+            RunStartCommand(*globe, host);
+            EXPECT_EQ(host.frames, 1);
+            continue;
+        }
+        std::string error = c.error;
+        error.replace(error.find("%s"), 2, pictures.path("Earthclouds.png"));
+        ExpectGlobeError([&] { RunStartCommand(*globe, host); }, error);
+        EXPECT_EQ(host.log, (std::vector<std::string>{"front", "show", "events"}));
+        EXPECT_EQ(globe->FormOfTexture.ImageHelp.width(), 0) << "the sampled map is not replaced";
     }
 }
 

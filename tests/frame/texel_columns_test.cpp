@@ -13,7 +13,7 @@ namespace {
 // One turn of a viewWidth x viewHeight extent, read back through the buffers.
 void Turn(PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
-    buffers.columns().countTurn(buffers.grids(), viewWidth, viewHeight);
+    buffers.countTurn({.viewWidth = viewWidth, .viewHeight = viewHeight});
 }
 
 TEST(CountTurn, EveryEntryOfTheViewExtentMovesFourColumnsAndNothingBeyondIt)

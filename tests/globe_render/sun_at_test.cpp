@@ -16,11 +16,10 @@ TEST(SunAt, TellsTheMomentAndFillsTheBoxesWithTheNumbersItPrints)
         const char* latitude;
         const char* longitude;
     } cases[] = {
-        {"2026-06-21T12:00:00Z", "sun at 2026-06-21T12:00:00Z: latitude 23.4381, longitude 0.4561", "23.4381", "0.4561"},
-        {"2026-12-21T20:50Z", "sun at 2026-12-21T20:50:00Z: latitude -23.4378, longitude -132.9351", "-23.4378",
-         "-132.9351"},
+        {"2026-06-21T12:00:00Z", "sun at 2026-06-21T12:00:00Z: latitude 23.44, longitude .46", "23.44", ".46"},
+        {"2026-12-21T20:50Z", "sun at 2026-12-21T20:50:00Z: latitude -23.44, longitude -132.9", "-23.44", "-132.9"},
         // Longitude -0.0000236: a sun over the meridian of Greenwich reads 0, unsigned.
-        {"2026-06-10T11:59:29Z", "sun at 2026-06-10T11:59:29Z: latitude 23.0337, longitude 0.0000", "23.0337", "0.0000"},
+        {"2026-06-10T11:59:29Z", "sun at 2026-06-10T11:59:29Z: latitude 23.03, longitude 0", "23.03", "0"},
     };
     for (const auto& c : cases) {
         const SunAtPlacement sun = PlaceSunAt(c.moment, 0);
@@ -42,12 +41,12 @@ TEST(SunAt, TheRunIsTheOneWithThePrintedNumbersTyped)
     const std::string scene = "--dir " + pictures.dir() + " --sun --lights --frames 2 --out ";
     const ToolRun placed = RunTool(pictures, scene + pictures.path("placed") + " --sun-at 2026-12-21T20:50Z");
     ASSERT_EQ(placed.status, 0) << placed.err;
-    EXPECT_TRUE(placed.out.starts_with("sun at 2026-12-21T20:50:00Z: latitude -23.4378, longitude -132.9351\n"))
+    EXPECT_TRUE(placed.out.starts_with("sun at 2026-12-21T20:50:00Z: latitude -23.44, longitude -132.9\n"))
         << placed.out;
     const ToolRun typed =
-        RunTool(pictures, scene + pictures.path("typed") + " --sun-lat -23.4378 --sun-lon -132.9351");
+        RunTool(pictures, scene + pictures.path("typed") + " --sun-lat -23.44 --sun-lon -132.9");
     ASSERT_EQ(typed.status, 0) << typed.err;
-    const ToolRun other = RunTool(pictures, scene + pictures.path("other") + " --sun-lat -23.4378 --sun-lon -132.9");
+    const ToolRun other = RunTool(pictures, scene + pictures.path("other") + " --sun-lat -23.44 --sun-lon -132.5");
     ASSERT_EQ(other.status, 0) << other.err;
     for (const char* frame : {"-0.png", "-1.png"}) {
         const Image24 placedFrame = Loaded(pictures.path("placed") + frame);

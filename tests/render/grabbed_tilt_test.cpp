@@ -79,7 +79,8 @@ TEST(GrabbedTilt, ThePointGrabbedStaysUnderThePointer)
         ASSERT_NEAR(RowShowing(before, grabbed.point, c.x, c.fromY), c.fromY, 1);
 
         const ParameterTexts after = Dragged(texts, before, grabbed.point, c.toY);
-        EXPECT_EQ(after.ObsLatit.size() - after.ObsLatit.find('.') - 1, std::size_t(kGestureDecimals));
+        const std::size_t point = after.ObsLatit.find('.');
+        EXPECT_TRUE(point == std::string::npos || after.ObsLatit.size() - point - 1 <= 2) << after.ObsLatit;
         EXPECT_NEAR(RowShowing(SceneOf(after), grabbed.point, c.x, c.toY), c.toY, 1) << "latitude " << after.ObsLatit;
         EXPECT_EQ(after.X1, texts.X1);
     }
@@ -94,7 +95,7 @@ TEST(GrabbedTilt, StopsWhereTheLatitudesEnd)
     const SceneState scene = SceneOf(texts);
     const SurfaceHit grabbed = FindSurfacePoint(scene, scene.PixelToX(337), scene.PixelToY(300));
     ASSERT_TRUE(grabbed.hit);
-    EXPECT_EQ(Dragged(texts, scene, grabbed.point, 2000).ObsLatit, "90.0000");
+    EXPECT_EQ(Dragged(texts, scene, grabbed.point, 2000).ObsLatit, "90");
     const double up = ReadNumber(Dragged(texts, scene, grabbed.point, -2000).ObsLatit);
     EXPECT_GE(up, -90.0);
     EXPECT_LE(up, 90.0);

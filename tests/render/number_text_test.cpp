@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,6 +85,41 @@ TEST(FormatFixed2Test, TextsOfValuesInEveryLocale)
             EXPECT_EQ(FormatFixed2(c.value), c.text) << c.text << " in " << locale;
         EXPECT_EQ(FixedText(2.0 / 3, 3, 7), "  0.667") << locale;
         EXPECT_EQ(FixedText(-0.25, 1), "-0.2") << locale;
+    }
+}
+
+struct ShortCase {
+    double value;
+    int digits, decimals;
+    std::string text;
+};
+
+// The texts a gesture and the "now" box write: rounded to the digits and
+// decimals asked for, then as short as the number rule allows.
+TEST(ShortTextTest, RoundedThenShortest)
+{
+    const ShortCase cases[] = {
+        {-0.84721, 4, 4, "-.8472"}, {-5.66604, 4, 4, "-5.666"}, {124.4666, 4, 4, "124.5"},
+        {9.2704, 4, 2, "9.27"},     {90, 4, 2, "90"},           {-90, 4, 2, "-90"},
+        {-0.00001, 4, 4, "0"},      {0.0, 4, 4, "0"},           {12345.6, 4, 4, "12346"},
+        {0.5, 4, 2, ".5"},          {-2.0, 4, 4, "-2"},         {9.99996, 4, 4, "10"},
+        {0.012345, 4, 4, ".0123"},  {-199.96, 4, 4, "-200"},    {-132.9351, 4, 2, "-132.9"},
+        {0.4561, 4, 2, ".46"},      {-0.004, 4, 2, "0"},        {100.0, 4, 4, "100"},
+    };
+    for (const ShortCase& c : cases)
+        EXPECT_EQ(ShortText(c.value, c.digits, c.decimals), c.text) << c.value;
+}
+
+// Over the windows a zoom reaches: never more than four digits (what the
+// narrow boxes show whole), and the number read back lies within half a unit
+// of the fourth significant digit (or of the fourth decimal below 1).
+TEST(ShortTextTest, FourDigitsWithinHalfTheirLastPlace)
+{
+    for (double value = -400; value < 400; value += 0.0137) {
+        const std::string text = ShortText(value, 4, 4);
+        EXPECT_LE(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }), 4) << text;
+        const int integerDigits = std::fabs(value) < 1 ? 0 : int(std::floor(std::log10(std::fabs(value)))) + 1;
+        EXPECT_LE(std::fabs(ReadNumber(text) - value), 0.5 * std::pow(10.0, integerDigits - 4) * (1 + 1e-9)) << text;
     }
 }
 

@@ -128,7 +128,9 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost_data()
 // After a good run, one picture is damaged and the command that reads it is
 // given: it shows the error naming the file, and the pictures held stay
 // whole. A Start refused after it has shown the background holds that
-// background; the maps keep every byte. Restoring the file, Start draws again.
+// background; the maps keep every byte. Restoring the file, Start draws again:
+// the same globe, or after a click on Clouds (which turned the box though its
+// load failed) the globe in the map the box now chooses.
 void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
 {
     QFETCH(QString, name);
@@ -159,7 +161,12 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
     f.errors.clear();
     StartRun(f).click();
     QCOMPARE(f.errors, QStringList());
-    QVERIFY(f.globe->viewImage == before.view);
+    if (!isDayMapOfTheCloudsBox(name)) {
+        QVERIFY(f.globe->viewImage == before.view);
+        return;
+    }
+    const QString sampled = QLatin1String(f.panel->CheckClouds->isChecked() ? "Earthclouds.png" : "EarthMap.png");
+    QCOMPARE(pixelsOfColour(f.globe->viewImage, good(sampled).rgb), globePixels(before.view));
 }
 
 void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole_data()

@@ -4,8 +4,9 @@
 #include "locale_numbers_test.h"
 #include "run_commands_test.h"
 
+#include "support/qt_test_classes.h"
+
 #include <QApplication>
-#include <QTest>
 
 int main(int argc, char* argv[])
 {
@@ -13,22 +14,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kExitChildOption)
         return RunExitChild(QString::fromLocal8Bit(argv[2]));
-    int failures = 0;
-    {
-        BadPicturesTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        BadNumbersTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        LocaleNumbersTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        RunCommandsTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    QtTestClasses classes;
+    classes.add<BadPicturesTest>();
+    classes.add<BadNumbersTest>();
+    classes.add<LocaleNumbersTest>();
+    classes.add<RunCommandsTest>();
+    return classes.run(argc, argv);
 }

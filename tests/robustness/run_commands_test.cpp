@@ -285,7 +285,7 @@ void RunCommandsTest::theNowBoxRelightsATurningGlobe()
     f.panel->sunOfNow().setClock([] { return ParseUtcMoment("2026-12-21T20:50Z"); });
     StartRun(f).atFrame(2, [&] { f.panel->CheckSunNow->setChecked(true); }).click(4);
     QCOMPARE(f.errors, QStringList());
-    QCOMPARE(f.panel->EditSunLatit->text(), QStringLiteral("-23.4378"));
+    QCOMPARE(f.panel->EditSunLatit->text(), QStringLiteral("-23.44"));
 
     SceneState expected = f.globe->scene;
     ReadParameters(expected, f.panel->parameterTexts());

@@ -1,11 +1,13 @@
 #include "control_panel_test.h"
 
+#include "box_room.h"
 #include "shell_fixture.h"
 #include "sun_of_now.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +53,6 @@ void ControlPanelTest::controlsStandWhereTheTablePutsThem()
     ShellFixture f;
     TControl_Panel& p = *f.panel;
     QCOMPARE(p.windowTitle(), QStringLiteral("Control Panel"));
-    QCOMPARE(p.pos(), QPoint(770, 498));
 
     struct Row {
         QWidget* control;
@@ -126,6 +127,7 @@ void ControlPanelTest::leavingABoxWritesTheTopEdge_data()
     QTest::newRow("just below zero") << "0" << "1" << "-0.751" << "-0.00";
     QTest::newRow("negative") << "0" << "1" << "-3.25" << "-2.50";
     QTest::newRow("text read by the box rule") << "0x" << "1,5" << "0" << "0.75";
+    QTest::newRow("as wide as a zoom makes it") << "-195.9" << "-11.57" << "-99.99" << "38.26";
 }
 
 void ControlPanelTest::leavingABoxWritesTheTopEdge()
@@ -141,7 +143,51 @@ void ControlPanelTest::leavingABoxWritesTheTopEdge()
     setBoxes(p, qPrintable(x1), qPrintable(x2), qPrintable(y1));
     moveFocus(p.EditX1, p.EditObsDist);
     QCOMPARE(p.EditY2->text(), topEdge);
+    QVERIFY(ShowsWholeText(*p.EditY2));
     QVERIFY(f.errors.isEmpty());
+}
+
+// Return and Enter in a 2-D window box write the top edge as leaving it does;
+// the focus stays in the box.
+void ControlPanelTest::returnInABoxWritesTheTopEdge()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    activate(p);
+    for (QLineEdit* box : {p.EditX1, p.EditX2, p.EditY1}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            box->setFocus(Qt::TabFocusReason);
+            setBoxes(p, "0", "1", "0");
+            p.EditY2->setText(QStringLiteral("unchanged"));
+            box->setText(box == p.EditX1 ? QStringLiteral("0.2") : box == p.EditX2 ? QStringLiteral("3") : "1");
+            QTest::keyClick(box, key);
+            const QString expected = box == p.EditX1 ? "0.60" : box == p.EditX2 ? "2.25" : "1.75";
+            QCOMPARE(p.EditY2->text(), expected);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+    }
+    QVERIFY(f.errors.isEmpty());
+}
+
+// Every control says what it holds (in what unit, for a box); the "now" box
+// names the key that reaches it, and the view its gestures and keys.
+void ControlPanelTest::everyControlHasAHint()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    const QList<QWidget*> controls = p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 23);
+    for (const QWidget* control : controls)
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(captionOf(control) + " has no tooltip"));
+    QVERIFY(p.EditObsLatit->toolTip().startsWith(QStringLiteral("Observer latitude, degrees, −90 … 90")));
+    QVERIFY(p.EditX1->toolTip().startsWith(QStringLiteral("Left edge of the 2-D window")));
+    QCOMPARE(p.LabelObsLatit->toolTip(), p.EditObsLatit->toolTip());
+    const QString nowKey = QKeySequence::mnemonic(p.CheckSunNow->text()).toString(QKeySequence::NativeText);
+    QCOMPARE(nowKey, QStringLiteral("Alt+N"));
+    QVERIFY2(p.CheckSunNow->toolTip().contains(QLatin1Char('(') + nowKey + QLatin1Char(')')),
+             qPrintable(p.CheckSunNow->toolTip()));
+    for (const char* gesture : {"Drag", "Wheel", "arrows", "Escape"})
+        QVERIFY(p.Draw3D().toolTip().contains(QLatin1String(gesture)));
 }
 
 void ControlPanelTest::topEdgeFollowsTheViewImageSize()
@@ -268,11 +314,11 @@ void ControlPanelTest::theNowBoxPutsTheSunOverheadAndFollowsTheClock()
     // Through the window, as a key press comes from the desktop, so that the accelerator applies.
     QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(p.CheckSunNow->isChecked()); // an accelerator clicks after the button has shown itself pressed
-    QCOMPARE(sunBoxes(), (QStringList{"23.4381", "0.4561"}));
+    QCOMPARE(sunBoxes(), (QStringList{"23.44", ".46"}));
 
     now = ParseUtcMoment("2026-12-21T20:50:10Z");
     p.sunOfNow().followTheClock();
-    QCOMPARE(sunBoxes(), (QStringList{"-23.4378", "-132.9351"}));
+    QCOMPARE(sunBoxes(), (QStringList{"-23.44", "-132.9"}));
 
     p.EditSunLongit->setFocus();
     p.EditSunLongit->end(false);
@@ -280,6 +326,24 @@ void ControlPanelTest::theNowBoxPutsTheSunOverheadAndFollowsTheClock()
     QVERIFY(!p.CheckSunNow->isChecked());
     now = ParseUtcMoment("2026-06-21T12:00Z");
     p.sunOfNow().followTheClock();
-    QCOMPARE(sunBoxes(), (QStringList{"-23.4378", "-132.935"}));
+    QCOMPARE(sunBoxes(), (QStringList{"-23.44", "-132."}));
     QVERIFY(f.errors.isEmpty());
+}
+
+// Through a year, hour by hour (the sun's latitude from one tropic to the
+// other, its longitude all the way round), both sun boxes show the whole of
+// what the "now" box writes.
+void ControlPanelTest::theNowBoxWritesTextsTheSunBoxesShowWhole()
+{
+    ShellFixture f;
+    TControl_Panel& p = *f.panel;
+    UtcSeconds now = ParseUtcMoment("2026-01-01T00:07:00Z");
+    p.sunOfNow().setClock([&now] { return now; });
+    p.CheckSunNow->setChecked(true);
+    constexpr UtcSeconds kHourAndAMinute = 3660;
+    for (int hour = 0; hour < 365 * 24; ++hour, now += kHourAndAMinute) {
+        p.sunOfNow().followTheClock();
+        for (const QLineEdit* box : {p.EditSunLatit, p.EditSunLongit})
+            QVERIFY2(ShowsWholeText(*box), qPrintable(box->text() + " does not fit"));
+    }
 }

@@ -9,6 +9,7 @@ private slots:
     void tabVisitsTheControlsInOrder();
     void leavingABoxWritesTheTopEdge_data();
     void leavingABoxWritesTheTopEdge();
+    void returnInABoxWritesTheTopEdge();
     void topEdgeFollowsTheViewImageSize();
     void aClickOnStartAfterAnEditUpdatesTheTopEdgeFirst();
     void anOverflowingBoxShowsTheErrorAndKeepsTheTopEdge();
@@ -17,4 +18,6 @@ private slots:
     void cloudsLoadsItsTwoNames();
     void aMissingCloudsPictureShowsTheErrorAndKeepsTheMap();
     void theNowBoxPutsTheSunOverheadAndFollowsTheClock();
+    void theNowBoxWritesTextsTheSunBoxesShowWhole();
+    void everyControlHasAHint();
 };

@@ -1,6 +1,7 @@
 #include "gestures_test.h"
 
 #include "box_gestures.h"
+#include "box_room.h"
 #include "globe_error.h"
 #include "grabbed_tilt.h"
 #include "number_text.h"
@@ -8,6 +9,7 @@
 #include "shell_fixture.h"
 #include "start_command.h"
 #include "surface_points.h"
+#include "tool_run.h"
 #include "top_edge.h"
 #include "turn_by_columns.h"
 
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -70,18 +73,18 @@ struct StartedPanel : ShellFixture {
     }
 };
 
-// A windowless host whose boxes say `texts`, the sun ticked, that stops the
-// globe after a number of frames.
+// A windowless host whose boxes say `texts`, the sun ticked unless told, that
+// stops the globe after a number of frames.
 class StoppingHost : public GlobeHost {
 public:
-    StoppingHost(Globe& globe, ParameterTexts texts, int frames)
-        : globe_(globe), texts_(std::move(texts)), frames_(frames)
+    StoppingHost(Globe& globe, ParameterTexts texts, int frames, bool sun)
+        : globe_(globe), texts_(std::move(texts)), frames_(frames), sun_(sun)
     {
     }
 
     void bringPanelToFront() override {}
     ParameterTexts parameterTexts() override { return texts_; }
-    bool sunTicked() override { return true; }
+    bool sunTicked() override { return sun_; }
     bool nightLightTicked() override { return false; }
     void showFrame() override {}
     void runPendingEvents() override {}
@@ -95,18 +98,27 @@ private:
     Globe& globe_;
     ParameterTexts texts_;
     int frames_;
+    bool sun_;
 };
 
 // The frame a Start with these boxes shows after `turns` turns, composed by a
 // globe of its own through the core.
-Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts, std::uint64_t turns)
+Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts, std::uint64_t turns, bool sun = true)
 {
     auto globe = std::make_unique<Globe>();
     globe->ProgramDir = pictures.dir();
-    StoppingHost host(*globe, texts, int(turns) + 1);
+    StoppingHost host(*globe, texts, int(turns) + 1, sun);
     RunStartCommand(*globe, host);
     return globe->viewImage;
 }
+
+// The pictures, the day map replaced by the clouds picture.
+struct CloudsAsDayMap : PictureFolder {
+    explicit CloudsAsDayMap(const PictureFolder& pictures)
+    {
+        write("EarthMap.png", Loaded(pictures.path("Earthclouds.png")));
+    }
+};
 
 void SendWheel(QWidget& view, QPoint imagePixel, int eighths)
 {
@@ -172,14 +184,14 @@ void CheckBoxes(Gesture gesture, const ParameterTexts& was, const ParameterTexts
     switch (gesture) {
     case Gesture::DragDown: {
         // The point grabbed shows at the pointer's height: a tilt toward the
-        // north pole, written to 4 decimals.
+        // north pole, written to hundredths of a degree as every tilt is.
         const Drag drag = DragOf(gesture);
         const SurfaceHit grabbed =
             FindSurfacePoint(before, before.PixelToX(drag.from.x()), before.PixelToY(drag.from.y()));
         QVERIFY(grabbed.hit);
         const double wanted = LatitudeShowingAt(before, grabbed.point, before.PixelToY(drag.to.y()));
         QVERIFY(wanted > oldLatitude);
-        QVERIFY(std::fabs(latitude - wanted) < 2e-4);
+        QVERIFY(std::fabs(latitude - wanted) < 0.006);
         QCOMPARE(now.X1, was.X1);
         return;
     }
@@ -197,7 +209,7 @@ void CheckBoxes(Gesture gesture, const ParameterTexts& was, const ParameterTexts
         const double x = gesture == Gesture::KeyPlus || gesture == Gesture::KeyMinus ? before.PixelToX(350)
                                                                                        : before.PixelToX(300);
         QVERIFY(std::fabs((x - x1) / (x2 - x1) - (x - oldX1) / (oldX2 - oldX1)) < 1e-3);
-        QCOMPARE(now.Y2, FormatFixed2(ComputeY2(x1, x2, ReadNumber(now.Y1), 700, 760)));
+        QCOMPARE(now.Y2, ShortText(ComputeY2(x1, x2, ReadNumber(now.Y1), 700, 760), 4, 4));
         QCOMPARE(now.ObsLatit, was.ObsLatit);
         return;
     }
@@ -207,7 +219,69 @@ void CheckBoxes(Gesture gesture, const ParameterTexts& was, const ParameterTexts
     }
 }
 
+// Gestures repeated until the boxes hold their longest texts: windows as wide
+// and as narrow as a zoom makes them, off the middle, latitudes at the poles
+// and between whole degrees.
+enum class Series { ZoomOutAboutTheBottomLeft, ZoomOutAboutTheTopRight, ZoomInOffTheMiddle, TiltSouth, TiltNorth,
+                    SmallDrags };
+
+void PerformStep(Series series, QWidget& view, int step)
+{
+    switch (series) {
+    case Series::ZoomOutAboutTheBottomLeft:
+        return SendWheel(view, {2, 757}, -240);
+    case Series::ZoomOutAboutTheTopRight:
+        return SendWheel(view, {697, 2}, -240);
+    case Series::ZoomInOffTheMiddle:
+        return SendWheel(view, {120, 610}, step % 2 ? 240 : 120);
+    case Series::TiltSouth:
+        return QTest::keyClick(&view, Qt::Key_Up);
+    case Series::TiltNorth:
+        return QTest::keyClick(&view, Qt::Key_Down);
+    case Series::SmallDrags:
+        return DragBy(view, {{230, 380}, {230, 380 + (step % 2 ? 1 : -2) * (step % 3 + 1)}});
+    }
+}
+
 } // namespace
+
+void GesturesTest::theTextsAGestureWritesShowWhole_data()
+{
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("zoom out about the bottom left") << Series::ZoomOutAboutTheBottomLeft << 11;
+    QTest::newRow("zoom out about the top right") << Series::ZoomOutAboutTheTopRight << 11;
+    QTest::newRow("zoom in off the middle") << Series::ZoomInOffTheMiddle << 16;
+    QTest::newRow("tilt to the south pole") << Series::TiltSouth << 12;
+    QTest::newRow("tilt to the north pole") << Series::TiltNorth << 9;
+    QTest::newRow("small drags") << Series::SmallDrags << 8;
+}
+
+// Every text a gesture writes is seen whole in its box, in the panel's font and
+// at the box's size.
+void GesturesTest::theTextsAGestureWritesShowWhole()
+{
+    QFETCH(Series, series);
+    QFETCH(int, steps);
+    StartedPanel f;
+    f.start(kFramesBeforeGesture);
+    TControl_Panel& p = *f.panel;
+    p.EditX1->setText(QStringLiteral("-5.6660")); // what a zoom once wrote: cut in its box
+    QVERIFY(!ShowsWholeText(*p.EditX1));
+    p.EditX1->setText(QString::fromStdString(ParameterTexts().X1));
+    QStringList written;
+    for (int step = 0; step < steps; ++step) {
+        PerformStep(series, p.Draw3D(), step);
+        QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + step + 1);
+        for (QLineEdit* box : {p.EditObsLatit, p.EditX1, p.EditX2, p.EditY1, p.EditY2}) {
+            QVERIFY2(ShowsWholeText(*box), qPrintable(box->text() + " does not fit"));
+            written << box->text();
+        }
+    }
+    written.removeDuplicates();
+    QVERIFY(written.size() > steps); // the gestures changed the boxes
+    QVERIFY(f.errors.isEmpty());
+}
 
 void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame_data()
 {
@@ -224,8 +298,9 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame_data()
 }
 
 // After the gesture, while the globe stands still, the view shows exactly the
-// frame of a Start with the boxes as they now stand, turned by the frames
-// before and the gesture's extra beats.
+// frame of a Start with the boxes as they now stand, at the turn of the frame
+// that was on screen (the last of the frames before) and the gesture's extra
+// beats.
 void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
 {
     QFETCH(Gesture, gesture);
@@ -243,7 +318,7 @@ void GesturesTest::eachGestureChangesTheBoxesAndShowsTheirFrame()
     CheckBoxes(gesture, was, now, before);
     if (now.ObsLatit != was.ObsLatit) // the narrow box shows the text's start
         QCOMPARE(f.panel->EditObsLatit->cursorPosition(), 0);
-    const std::uint64_t turns = kFramesBeforeGesture + BeatsForColumns(columns, PictureFolder::kMapWidth);
+    const std::uint64_t turns = kFramesBeforeGesture - 1 + BeatsForColumns(columns, PictureFolder::kMapWidth);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, now, turns));
     QVERIFY(f.errors.isEmpty());
 }
@@ -255,6 +330,8 @@ void GesturesTest::gesturesBeforeAnyStartDoNothing()
     const ParameterTexts boxes = f.panel->parameterTexts();
     for (const Gesture gesture : {Gesture::DragSideways, Gesture::DragDown, Gesture::WheelUp, Gesture::KeyPlus})
         Perform(gesture, f.panel->Draw3D());
+    for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckBoxLights, f.panel->CheckClouds})
+        QTest::mouseClick(box, Qt::LeftButton);
     QTest::qWait(50);
     QVERIFY(f.globe->viewImage == white);
     QVERIFY(f.panel->parameterTexts() == boxes);
@@ -307,5 +384,70 @@ void GesturesTest::escapeStopsTheTurningGlobe()
     };
     f.start(1000);
     QCOMPARE(f.framesShown, 2);
+    QVERIFY(f.errors.isEmpty());
+}
+
+// Ticked, the Clouds box has the Start sample the clouds picture from its
+// first frame; a clouds picture of another size than the day map ends the
+// Start with the error box naming it.
+void GesturesTest::aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap()
+{
+    StartedPanel f;
+    QTest::mouseClick(f.panel->CheckClouds, Qt::LeftButton);
+    f.start(kFramesBeforeGesture);
+    const CloudsAsDayMap clouds(f.pictures);
+    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, f.panel->parameterTexts(), kFramesBeforeGesture - 1));
+    QVERIFY(f.errors.isEmpty());
+
+    f.pictures.write("Earthclouds.png", PlainPicture(PictureFolder::kMapWidth + 1, PictureFolder::kMapHeight, 1, 2, 3));
+    QTest::mouseClick(f.panel->Start_Button, Qt::LeftButton);
+    QCOMPARE(f.errors.size(), 1);
+    QVERIFY2(f.errors[0].contains(QString::fromStdString(f.pictures.path("Earthclouds.png"))), qPrintable(f.errors[0]));
+}
+
+// Stopped, the globe shows a switch at once: the frame on screen with the new
+// switches, at the turn it stands at. Switches clicked in a row show as they
+// end.
+void GesturesTest::aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce()
+{
+    StartedPanel f;
+    f.start(kFramesBeforeGesture);
+    const ParameterTexts texts = f.panel->parameterTexts();
+    const std::uint64_t turn = kFramesBeforeGesture - 1; // the turn of the frame on screen
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn));
+
+    QTest::mouseClick(f.panel->CheckBoxSun, Qt::LeftButton);
+    QTRY_COMPARE(f.framesShown, kFramesBeforeGesture + 1);
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, texts, turn, false));
+
+    for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckClouds, f.panel->CheckBoxLights,
+                           f.panel->CheckBoxLights, f.panel->CheckBoxSun})
+        QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(f.framesShown > kFramesBeforeGesture + 1);
+    QTest::qWait(50); // a refresh more: nothing else is shown
+    const CloudsAsDayMap clouds(f.pictures);
+    QVERIFY(f.globe->viewImage == FrameOfAStart(clouds, texts, turn, false));
+    QCOMPARE(f.globe->buffers.turnsCounted(), turn);
+    QVERIFY(f.errors.isEmpty());
+}
+
+// Switches clicked while the Start loads (in its early event step) count as
+// they end, from its first frame on.
+void GesturesTest::switchesClickedWhileTheStartLoadsCountAsTheyEnd()
+{
+    StartedPanel f;
+    bool whileLoading = false;
+    QTimer::singleShot(0, f.panel.get(), [&] {
+        whileLoading = f.globe->runControl.commandInProgress() && !f.globe->hand.viewReady();
+        for (QCheckBox* box : {f.panel->CheckBoxSun, f.panel->CheckClouds, f.panel->CheckBoxLights,
+                               f.panel->CheckClouds, f.panel->CheckClouds, f.panel->CheckBoxLights})
+            QTest::mouseClick(box, Qt::LeftButton);
+    });
+    f.start(kFramesBeforeGesture);
+    QVERIFY(whileLoading);
+    QCOMPARE(f.framesShown, kFramesBeforeGesture);
+    const CloudsAsDayMap clouds(f.pictures);
+    QVERIFY(f.globe->viewImage ==
+            FrameOfAStart(clouds, f.panel->parameterTexts(), kFramesBeforeGesture - 1, false));
     QVERIFY(f.errors.isEmpty());
 }

@@ -7,8 +7,13 @@ class GesturesTest : public QObject {
 private slots:
     void eachGestureChangesTheBoxesAndShowsTheirFrame_data();
     void eachGestureChangesTheBoxesAndShowsTheirFrame();
+    void theTextsAGestureWritesShowWhole_data();
+    void theTextsAGestureWritesShowWhole();
     void gesturesBeforeAnyStartDoNothing();
     void aBoxTheSceneRefusesMakesNoErrorBox();
     void aGestureWhileTurningTakesEffectAtTheNextBeat();
     void escapeStopsTheTurningGlobe();
+    void aStartWithCloudsTickedDrawsTheFramesOfTheCloudsMap();
+    void aSwitchOnTheStoppedGlobeShowsItsFrameAtOnce();
+    void switchesClickedWhileTheStartLoadsCountAsTheyEnd();
 };

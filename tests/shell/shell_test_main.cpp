@@ -2,25 +2,17 @@
 #include "gestures_test.h"
 #include "windows_test.h"
 
+#include "support/qt_test_classes.h"
+
 #include <QApplication>
-#include <QTest>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    int failures = 0;
-    {
-        ControlPanelTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        WindowsTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        GesturesTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    QtTestClasses classes;
+    classes.add<ControlPanelTest>();
+    classes.add<WindowsTest>();
+    classes.add<GesturesTest>();
+    return classes.run(argc, argv);
 }

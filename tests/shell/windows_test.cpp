@@ -1,6 +1,8 @@
 #include "windows_test.h"
 
+#include "panel_place.h"
 #include "picture_folder.h"
+#include "program_name.h"
 #include "program_options.h"
 #include "shell_fixture.h"
 
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -82,13 +85,89 @@ void WindowsTest::programDirIsTheExecutablesFolder()
     QCOMPARE(QString::fromStdString(globe.ProgramDir), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 
-void WindowsTest::closingThePanelOnlyHidesIt()
+// The window manager's close button and Alt+F4 both send the panel a close
+// event; the program then ends as Exit ends it.
+void WindowsTest::closingThePanelIsExit()
 {
     ShellFixture f;
-    f.panel->close();
-    QVERIFY(!f.panel->isVisible());
-    QVERIFY(f.panel->Draw3D().isVisible());
-    QVERIFY(!f.globe->runControl.stopRequested());
+    QVERIFY(f.panel->close());
+    QCOMPARE(f.exitCode, std::optional<int>(0));
+    QVERIFY(!f.panel->Draw3D().isVisible());
+}
+
+void WindowsTest::thePanelCanBeNeitherResizedNorMaximised()
+{
+    ShellFixture f;
+    TControl_Panel& panel = *f.panel;
+    const QSize client(301, 250);
+    QCOMPARE(panel.minimumSize(), client);
+    QCOMPARE(panel.maximumSize(), client);
+    // The panel names its buttons itself, so the desktop adds no maximise button.
+    const Qt::WindowFlags flags = panel.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    panel.resize(600, 500);
+    QCOMPARE(panel.size(), client);
+}
+
+void WindowsTest::thePanelOpensClearOfTheView_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("view");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("place");
+    const QSize outer = kPanelOuterSize;
+    // Over the view only where no side has room, then at the screen's right edge.
+    QTest::newRow("1024x768, over") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 768) << outer << QPoint(715, 491);
+    QTest::newRow("1280x1024, over") << QRect(0, 0, 1280, 1024) << QRect(128, 128, 1024, 768) << outer
+                                     << QPoint(971, 498);
+    QTest::newRow("1366x768, over") << QRect(0, 0, 1366, 768) << QRect(171, 0, 1024, 768) << outer
+                                    << QPoint(1057, 491);
+    // 288 pixels each side of the view: 21 too few for the panel.
+    QTest::newRow("1600x1000, over") << QRect(0, 0, 1600, 1000) << QRect(288, 116, 1024, 768) << outer
+                                     << QPoint(1291, 498);
+    QTest::newRow("1920x1080, right") << QRect(0, 0, 1920, 1080) << QRect(448, 156, 1024, 768) << outer
+                                      << QPoint(1472, 498);
+    QTest::newRow("2560x1440, right") << QRect(0, 0, 2560, 1440) << QRect(768, 336, 1024, 768) << outer
+                                      << QPoint(1792, 498);
+    QTest::newRow("3840x2160, own place") << QRect(0, 0, 3840, 2160) << QRect(1408, 696, 1024, 768) << outer
+                                          << QPoint(770, 498);
+    QTest::newRow("view off centre, left") << QRect(0, 0, 1920, 1080) << QRect(800, 156, 1024, 768) << outer
+                                           << QPoint(491, 498);
+    QTest::newRow("1080x1920, below") << QRect(0, 0, 1080, 1920) << QRect(28, 576, 1024, 768) << outer
+                                      << QPoint(770, 1344);
+    // The described place lies on the first screen, not on the view's.
+    QTest::newRow("second screen, right") << QRect(1920, 0, 1920, 1080) << QRect(2368, 156, 1024, 768) << outer
+                                          << QPoint(3392, 498);
+    // The frame counts: a wider one no longer fits right of the view.
+    QTest::newRow("1920x1080, wide frame, over") << QRect(0, 0, 1920, 1080) << QRect(448, 156, 1024, 768)
+                                                 << QSize(460, 277) << QPoint(1460, 498);
+    // A dock along the screen's right edge leaves the room left of the view.
+    QTest::newRow("dock on the right, left") << QRect(0, 0, 1700, 1080) << QRect(448, 156, 1024, 768) << outer
+                                             << QPoint(139, 498);
+    QTest::newRow("panel taller than the screen") << QRect(0, 0, 1024, 200) << QRect(0, 0, 1024, 768) << outer
+                                                  << QPoint(715, 0);
+}
+
+void WindowsTest::thePanelOpensClearOfTheView()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, view);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(PanelPlace(screen, view, frame), place);
+}
+
+// On the test's screen no side of the view has room, so the panel lies whole
+// on the screen at its right edge.
+void WindowsTest::thePanelOpensWhereItsRulePutsIt()
+{
+    ShellFixture f;
+    const QRect screen = f.panel->Draw3D().screen()->availableGeometry();
+    const QRect view = f.panel->Draw3D().frameGeometry();
+    QCOMPARE(f.panel->pos(), PanelPlace(screen, view, kPanelOuterSize));
+    QVERIFY(screen.contains(QRect(f.panel->pos(), kPanelOuterSize)));
 }
 
 void WindowsTest::closingTheViewWindowEndsTheProgramAndStopsTheGlobe()
@@ -121,25 +200,43 @@ void WindowsTest::theStartOptionClicksStartOnceTheWindowsAreUp()
     QVERIFY2(f.errors[0].contains(QStringLiteral("VESZEM1.png")), qPrintable(f.errors[0]));
 }
 
+// The command line is answered before any window exists: the same with no
+// display at all (no platform named, no X or Wayland display) as with one.
 void WindowsTest::theCommandLineNamesItsOptions()
 {
     struct Case {
         QStringList arguments;
         int exitCode;
         QString says;
+        int lines;
     };
+    const QString version = QStringLiteral("globe %1\n").arg(QLatin1String(kProgramVersion));
     const Case cases[] = {
-        {{QStringLiteral("--help")}, 0, QStringLiteral("--start")},
-        {{QStringLiteral("--bogus")}, 1, QStringLiteral("bogus")},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("--start"), -1},
+        {{QStringLiteral("--version")}, 0, version, 1},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version, 1},
+        {{QStringLiteral("--bogus")}, 1, QStringLiteral("bogus"), 1},
+        {{QStringLiteral("--start"), QStringLiteral("-x")}, 1, QStringLiteral("'x'"), 1},
     };
-    for (const Case& c : cases) {
-        QProcess program;
-        program.start(QStringLiteral(GLOBE_PATH), c.arguments);
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitCode(), c.exitCode);
-        const QString said = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
-        QVERIFY2(said.contains(c.says), qPrintable(said));
-    }
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        noDisplay.remove(QString::fromLatin1(name));
+    QProcessEnvironment offscreen = noDisplay;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QProcessEnvironment& environment : {noDisplay, offscreen})
+        for (const Case& c : cases) {
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(GLOBE_PATH), c.arguments);
+            QVERIFY(program.waitForFinished(10000));
+            const QString said =
+                QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+            QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(said));
+            QCOMPARE(program.exitCode(), c.exitCode);
+            QVERIFY2(said.contains(c.says), qPrintable(said));
+            if (c.lines > 0)
+                QCOMPARE(said.count(QLatin1Char('\n')), c.lines);
+        }
 }
 
 // The floor program's way in: a frame composer set on the panel composes every

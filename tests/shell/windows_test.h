@@ -9,7 +9,11 @@ private slots:
     void aRegionRepaintShowsTheViewImagesPixels();
     void anErrorBoxHasTheProgramsNameAsItsTitle();
     void programDirIsTheExecutablesFolder();
-    void closingThePanelOnlyHidesIt();
+    void closingThePanelIsExit();
+    void thePanelCanBeNeitherResizedNorMaximised();
+    void thePanelOpensClearOfTheView_data();
+    void thePanelOpensClearOfTheView();
+    void thePanelOpensWhereItsRulePutsIt();
     void closingTheViewWindowEndsTheProgramAndStopsTheGlobe();
     void exitHidesTheViewAndEndsWithCodeZero();
     void theStartOptionClicksStartOnceTheWindowsAreUp();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,7 +23,15 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
-const fs::path kSuite = GLOBE_PNGSUITE_DIR;
+// GLOBE_PNGSUITE_DIR of the run's environment (.ci/run sets it), else the
+// folder the build was configured with.
+fs::path SuiteFolder()
+{
+    const char* named = std::getenv("GLOBE_PNGSUITE_DIR");
+    return named && *named ? fs::path(named) : fs::path(GLOBE_PNGSUITE_DIR);
+}
+
+const fs::path kSuite = SuiteFolder();
 
 // Broken on purpose: names starting with "x" (the suite's convention), "bad"
 // (damaged checksums and chunks), "huge_" (chunk lengths far beyond the file)
@@ -84,7 +93,7 @@ protected:
     void SetUp() override
     {
         if (!fs::is_directory(kSuite))
-            GTEST_SKIP() << "no PNG collection at " << kSuite;
+            GTEST_SKIP() << "no PNG collection at " << kSuite << " (GLOBE_PNGSUITE_DIR names another folder)";
     }
 };
 

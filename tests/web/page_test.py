@@ -3,7 +3,9 @@
 chromedriver through Selenium): the pictures the browser decodes are the
 program's, every frame the canvas shows is globe-render's frame of the same
 index for the same boxes and switches, byte for byte, on several scenes, and a
-missing picture shows the program's error while the page goes on working.
+missing picture shows the program's error while the page goes on working;
+before the first Start the view shows the background with a hint, and the
+"now" box writes the sun of the clock's minute.
 Prints the page's frame times, a beat apart as a run meets them and back to back,
 and its first frame after Start.
 
@@ -201,11 +203,11 @@ class Frames:
     def __init__(self):
         self.taken = []
 
-    def take(self, driver, what, switches, turns=False):
-        """The canvas now; `turns` for a frame shown while the globe stands
-        still, one turn after the run's last frame."""
+    def take(self, driver, what, switches):
+        """The canvas now; a frame shown while the globe stands still is at
+        the turn of the run's last frame."""
         frames, width, height, pixels, boxes = snapshot(driver)
-        self.taken.append((what, boxes, switches, frames + (1 if turns else 0), width, height, pixels))
+        self.taken.append((what, boxes, switches, frames, width, height, pixels))
 
     def compare(self, failures, native, work):
         # globe-render runs two at a time, each in a folder of its own.
@@ -233,6 +235,26 @@ def wait_for_frames(driver, count):
     wait_for(driver, "return window.globeFrames >= %d" % count, "%d frames" % count)
 
 
+# True once the canvas has had no new frame for five animation frames of the
+# browser (a turning globe shows one at each), false if it still has after 600.
+STANDS_STILL = """
+const done = arguments[arguments.length - 1];
+let last = window.globeFrames, still = 0, ticks = 0;
+const tick = () => {
+  still = window.globeFrames === last ? still + 1 : 0;
+  last = window.globeFrames;
+  if (still >= 5) return done(true);
+  if (++ticks >= 600) return done(false);
+  requestAnimationFrame(tick);
+};
+requestAnimationFrame(tick);
+"""
+
+
+def wait_until_still(driver):
+    return driver.execute_async_script(STANDS_STILL)
+
+
 def median_compose(driver, count):
     times = driver.execute_script("return window.globeComposeTimes.slice(-%d)" % count)
     return statistics.median(times)
@@ -255,9 +277,37 @@ def check_panel(failures, driver):
     set_boxes(driver, {"x1": "0", "x2": "1", "y1": "0"})
     top = driver.find_element(By.ID, "y2").get_attribute("value")
     failures.check(top == "0.75", "leaving a 2-D window box writes the top edge: 0, 1, 0 give %s" % top)
+    box = driver.find_element(By.ID, "x2")
+    box.clear()
+    box.send_keys("3", Keys.ENTER)
+    top = driver.find_element(By.ID, "y2").get_attribute("value")
+    failures.check(top == "2.25", "Return in a 2-D window box writes the top edge: 0, 3, 0 give %s" % top)
     set_boxes(driver, {"x1": INITIAL_TEXTS["x1"], "x2": INITIAL_TEXTS["x2"], "y1": INITIAL_TEXTS["y1"]})
     top = driver.find_element(By.ID, "y2").get_attribute("value")
     failures.check(top == "1.57", "the initial window gives the top edge 1.57 again: %s" % top)
+    untitled = driver.execute_script("""return [...document.querySelectorAll("#panel input, #panel button, #view")]
+        .filter((control) => !control.title).map((control) => control.id)""")
+    failures.check(untitled == [], "every control of the page has a title (none on %s)" % untitled)
+    title = driver.find_element(By.ID, "obs-lat").get_attribute("title")
+    failures.check(title.startswith("Observer latitude, degrees, \u221290 \u2026 90"),
+                   "a box's title says what it holds and in what unit: %r" % title)
+
+
+def check_waiting_view(failures, driver, native, work):
+    """Before the first Start the canvas shows the background picture, pixel
+    for pixel, with the hint over it."""
+    _, width, height, pixels, _ = snapshot(driver)
+    raw = os.path.join(work, "background.rgb")
+    subprocess.run([os.path.join(native, "picture-bytes"), "--rgb", os.path.join(native, "VESZEM1.png"), raw],
+                   check=True)
+    with open(raw, "rb") as file:
+        background = file.read()
+    os.remove(raw)
+    failures.check((width, height) == (1024, 768) and pixels == background,
+                   "before the first Start the canvas shows VESZEM1.png (%dx%d)" % (width, height))
+    hint = driver.find_element(By.ID, "hint")
+    failures.check(hint.is_displayed() and hint.text == "Start turns the globe",
+                   "over it the hint: %r" % (hint.text if hint.is_displayed() else None))
 
 
 def check_pictures(failures, driver, native):
@@ -276,13 +326,12 @@ def turn_default_scene(failures, driver, frames):
     """Start with Sun and night light off, then Sun on while it turns, then Stop."""
     click(driver, "start")
     wait_for_frames(driver, 8)
+    failures.check(not driver.find_element(By.ID, "hint").is_displayed(), "the first Start takes the hint away")
     click_frames_apart(driver, ["sun", "stop"], 5)
-    time.sleep(0.1)
-    stopped = driver.execute_script("return window.globeFrames")
-    time.sleep(0.3)
-    failures.check(driver.execute_script("return window.globeFrames") == stopped, "Stop ends the run")
+    failures.check(wait_until_still(driver), "Stop ends the run")
     frames.take(driver, "default, Sun ticked while turning, stopped", ["sun"])
-    ticked(driver, "sun", False)
+    untick_on_stopped_globe(driver, "sun")
+    frames.take(driver, "default, Sun unticked on the stopped globe", [])
     click(driver, "start")
     wait_for_frames(driver, 1)
     click_frames_apart(driver, ["sun", "sun", "stop"], 4)  # on and off again: its frames are Sun off
@@ -303,16 +352,15 @@ def check_hand(failures, driver, frames):
     window and latitude, and the canvas shows them at once."""
     before = driver.execute_script("return [document.getElementById('x1').value, document.getElementById('obs-lat').value]")
     driver.execute_script(WHEEL_NOTCH)
+    # The boxes take the new texts in the same task that shows the frame.
     wait_for(driver, "return document.getElementById('x1').value !== %r" % before[0], "the zoomed window")
-    time.sleep(0.2)
-    frames.take(driver, "default, a wheel notch over the stopped globe", [], turns=True)
+    frames.take(driver, "default, a wheel notch over the stopped globe", [])
     canvas = driver.find_element(By.ID, "view")
     webdriver.ActionChains(driver).move_to_element(canvas).click_and_hold().move_by_offset(0, 40).release().perform()
     latitude = wait_for(driver, "const v = document.getElementById('obs-lat').value; return v !== %r && v" % before[1],
                         "the tilted latitude")
     failures.check(latitude != before[1], "a drag over the stopped globe tilts it: latitude %s" % latitude)
-    time.sleep(0.2)
-    frames.take(driver, "default, then dragged down", [], turns=True)
+    frames.take(driver, "default, then dragged down", [])
 
 
 def turn_other_scenes(driver, frames):
@@ -331,18 +379,40 @@ def turn_other_scenes(driver, frames):
     frames.take(driver, "narrow window, Clouds ticked while turning", ["sun", "clouds"])
 
 
-def check_hidden_tab(failures, driver, frames):
-    """With the page hidden (another tab in front) the globe turns on without
-    being composed; back in front, the frame shown is the one of its beat."""
+def untick_on_stopped_globe(driver, name):
+    """Unticks a switch of the stopped globe and waits for the frame it shows."""
+    shown = driver.execute_script("return window.globeStillFrames")
+    ticked(driver, name, False)
+    wait_for(driver, "return window.globeStillFrames > %d" % shown, "the stopped globe's frame without " + name)
+
+
+def start_with_clouds(driver, frames):
+    """Clouds ticked (as the scenes left it): a Start samples the clouds from
+    its first frame; stopped, unticking Sun and then Clouds shows at once."""
+    runs = driver.execute_script("return window.globeRuns")
+    click(driver, "start")
+    wait_for(driver, "return window.globeRuns > %d && window.globeFrames >= 3" % runs, "the run with clouds")
+    click_frames_apart(driver, ["stop"], 0)
+    frames.take(driver, "narrow window, a Start with Clouds ticked", ["sun", "clouds"])
+    untick_on_stopped_globe(driver, "sun")
+    frames.take(driver, "narrow window, Clouds, Sun unticked on the stopped globe", ["clouds"])
+    ticked(driver, "clouds", False)
+
+
+def check_hidden_page(failures, driver, frames):
+    """With the page hidden (its window minimised) the globe turns on without
+    being composed; shown again, the frame shown is the one of its beat."""
     ticked(driver, "sun", True)
     click(driver, "start")
     wait_for_frames(driver, 3)
-    page = driver.current_window_handle
+    window = driver.get_window_rect()
     before = driver.execute_script("return [window.globeFrames, window.globeBeats]")
-    driver.switch_to.new_window("tab")
-    time.sleep(1.0)
-    driver.close()
-    driver.switch_to.window(page)
+    driver.minimize_window()
+    hidden = wait_for(driver, "return document.visibilityState === 'hidden' && window.globeBeats",
+                      "the page hidden")
+    wait_for(driver, "return window.globeBeats >= %d" % (hidden + 3), "three beats of the hidden page")
+    driver.set_window_rect(**window)
+    wait_for(driver, "return document.visibilityState === 'visible'", "the page shown again")
     after = driver.execute_script("return [window.globeFrames, window.globeBeats]")
     hidden_frames, hidden_beats = after[0] - before[0], after[1] - before[1]
     failures.check(hidden_beats > hidden_frames,
@@ -351,6 +421,51 @@ def check_hidden_tab(failures, driver, frames):
     wait_for_frames(driver, after[0] + 3)
     click_frames_apart(driver, ["stop"], 0)
     frames.take(driver, "default, Sun, after the page was hidden", ["sun"])
+
+
+def sun_at(native, moment):
+    """globe-render's texts of the sun's latitude and longitude boxes for a moment."""
+    line = subprocess.run([os.path.join(native, "globe-render"), "--dir", native, "--sun-at", moment],
+                          check=True, capture_output=True, text=True).stdout.splitlines()[0]
+    latitude, longitude = line.split(": latitude ")[1].split(", longitude ")
+    return [latitude, longitude]
+
+
+def set_clock(driver, moment):
+    driver.execute_script("const t = Date.parse(arguments[0]); window.globeClock = () => t;", moment)
+
+
+SUN_BOXES = "return [document.getElementById('sun-lat').value, document.getElementById('sun-lon').value]"
+
+
+def check_sun_of_now(failures, driver, native, frames):
+    """The "now" box ticked while the globe turns: the sun's boxes show
+    globe-render's sun of the clock's minute, follow the clock into the next
+    minute and light the turning globe; typing into a sun box unticks it."""
+    ticked(driver, "sun", True)
+    click(driver, "start")
+    wait_for_frames(driver, 3)
+    set_clock(driver, "2026-06-21T12:00:59.5Z")
+    ticked(driver, "sun-now", True)
+    noon = sun_at(native, "2026-06-21T12:00Z")
+    failures.check(driver.execute_script(SUN_BOXES) == noon,
+                   "ticking now writes the sun of the clock's minute: %s" % driver.execute_script(SUN_BOXES))
+    set_clock(driver, "2026-12-21T20:50:10Z")  # the box looks again as the next minute begins, in a second
+    evening = sun_at(native, "2026-12-21T20:50Z")
+    shown = wait_for(driver, "const boxes = (() => { %s })(); return boxes[0] !== %r && boxes" % (SUN_BOXES, noon[0]),
+                     "the sun of the next minute")
+    failures.check(shown == evening, "the boxes follow the clock into the next minute: %s" % shown)
+    widths = driver.execute_script("return ['sun-lat', 'sun-lon'].map(id => { const box = document.getElementById(id);"
+                                   " return [box.scrollWidth, box.clientWidth]; })")
+    failures.check(all(text <= box for text, box in widths),
+                   "the boxes show those texts whole (text and box widths %s)" % widths)
+    wait_for_frames(driver, driver.execute_script("return window.globeFrames") + 3)
+    click_frames_apart(driver, ["stop"], 0)
+    frames.take(driver, "default, Sun, now ticked while turning", ["sun"])
+    driver.find_element(By.ID, "sun-lon").send_keys("5")
+    typed = driver.execute_script(SUN_BOXES)[1]
+    failures.check(not driver.find_element(By.ID, "sun-now").is_selected() and typed == evening[1] + "5",
+                   "typing into a sun box unticks now and keeps what was typed: %s" % typed)
 
 
 def turn_night_lights(driver, frames):
@@ -385,7 +500,7 @@ def time_frames(driver, figures):
         figures[setting] = median_compose(driver, TIMED_FRAMES)
         figures["first frame after Start (%s)" % setting] = driver.execute_script("return window.globeFirstFrame")
         click(driver, "stop")
-        time.sleep(0.1)
+        wait_until_still(driver)
         figures[setting + ", hot"] = statistics.median(driver.execute_script(HOT_STEPS, TIMED_FRAMES, WARM_UP_STEPS))
 
 
@@ -431,6 +546,7 @@ def main():
         driver = open_chromium(profile)
         try:
             load_page(driver, url)
+            check_waiting_view(failures, driver, options.native, work)
             check_pictures(failures, driver, options.native)
             check_panel(failures, driver)
             frames = Frames()
@@ -439,7 +555,9 @@ def main():
             figures["first frame after the page's first Start"] = driver.execute_script(
                 "return window.globeFirstFrame")
             turn_other_scenes(driver, frames)
-            check_hidden_tab(failures, driver, frames)
+            start_with_clouds(driver, frames)
+            check_hidden_page(failures, driver, frames)
+            check_sun_of_now(failures, driver, options.native, frames)
             load_page(driver, url)
             turn_night_lights(driver, frames)
             time_frames(driver, figures)

@@ -1,8 +1,5 @@
 #include "headless_host.h"
 
-#include "load_png.h"
-#include "picture_path.h"
-#include "picture_names.h"
 #include "save_png.h"
 
 #include <algorithm>
@@ -32,8 +29,6 @@ void HeadlessHost::runPrepared()
 {
     timings_.passes += lap();
     startFrames();
-    if (options_.clouds)
-        loadClouds();
     lap();
 }
 
@@ -71,14 +66,6 @@ void HeadlessHost::startFrames()
     if (video_)
         video_->begin(globe_.viewImage.width(), globe_.viewImage.height());
     progress_.emplace(framesToRun_, video_ || !options_.outPrefix.empty());
-}
-
-// As a tick of the Clouds box does; counted with the loads.
-void HeadlessHost::loadClouds()
-{
-    const Clock::time_point start = Clock::now();
-    LoadPng(PicturePath(globe_.ProgramDir, kCloudsMapName), globe_.FormOfTexture.ImageHelp);
-    timings_.loads += Clock::now() - start;
 }
 
 // The event step after a frame: the frame written out, the memory read after

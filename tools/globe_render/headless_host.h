@@ -14,7 +14,7 @@
 
 // How long the parts of one Start took, and the memory the process held.
 struct StartTimings {
-    std::chrono::duration<double, std::milli> loads{};  // the five pictures (and the clouds picture)
+    std::chrono::duration<double, std::milli> loads{};  // the five pictures, as the Start reads them
     std::chrono::duration<double, std::milli> passes{}; // viewer set-up, sun and the three per-pixel passes
     std::vector<std::chrono::duration<double, std::milli>> frames; // turn and compose, one per frame
     std::optional<ProcessMemory> afterFirstFrame;       // read in the first frame's event step
@@ -25,8 +25,8 @@ struct StartTimings {
 // the options' texts and ticks, frames follow each other with no pacing, each
 // shown frame is written out if asked (as a PNG, into the video, or both),
 // and Stop is pressed in the event step of the last frame to run
-// (FramesToRun, known once the run is prepared). The Clouds box is ticked
-// once the run is prepared, so its first frame samples the clouds.
+// (FramesToRun, known once the run is prepared). With --clouds the Clouds
+// box is ticked: the Start samples the clouds picture.
 //
 // The video file is opened when the host is made, and its encoder set up
 // when the run is prepared, so that every error about it comes before a
@@ -34,9 +34,9 @@ struct StartTimings {
 //
 // The times follow the moments the Start tells its host: the loads until the
 // pictures are loaded, the passes until the run is prepared, each frame from
-// the end of the last event step (or from the clouds) until it is shown. The
-// event steps count in no figure. The memory is read in the event steps of
-// the first and the last frame.
+// the end of the last event step until it is shown. The event steps count in
+// no figure. The memory is read in the event steps of the first and the last
+// frame.
 class HeadlessHost : public GlobeHost {
 public:
     // Raises GlobeError where the video cannot be written.
@@ -46,6 +46,7 @@ public:
     ParameterTexts parameterTexts() override { return options_.texts; }
     bool sunTicked() override { return options_.sun; }
     bool nightLightTicked() override { return options_.lights; }
+    bool cloudsTicked() override { return options_.clouds; }
     void showFrame() override {}
     void runPendingEvents() override;
     void picturesLoaded() override;
@@ -63,7 +64,6 @@ private:
     // The time since the last lap ended; the next begins now.
     Clock::duration lap();
     void startFrames();
-    void loadClouds();
     void finishFrame(int frame);
     void writeFrame(int frame);
 

@@ -150,7 +150,7 @@ from the program folder; letter case in their names does not matter.
                     existing FILE is replaced. May be given with --out.
   --sun             shade by the sun (the "Sun" box)
   --lights          night lights on the dark side, with --sun (the "night light" box)
-  --clouds          sample )" + kCloudsMapName + R"(, as ticking the "Clouds" box does
+  --clouds          sample )" + kCloudsMapName + R"( (the "Clouds" box, ticked at the Start)
 
 The panel's boxes, as texts read like the panel reads them (defaults in brackets):
   --obs-lat TEXT    observer latitude, degrees ()" + box.ObsLatit + R"()
@@ -160,7 +160,8 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
   --sun-at MOMENT   put the sun over the point where it stands at MOMENT: now,
                     or a UTC time such as 2026-06-21T12:00:00Z (seconds may be
                     left out); prints that point first and fills the two sun
-                    boxes with it, four decimals. Not with --sun-lat, --sun-lon.
+                    boxes with it, to hundredths of a degree. Not with
+                    --sun-lat, --sun-lon.
   --x1 TEXT         left edge of the 2-D window ()" + box.X1 + R"()
   --x2 TEXT         right edge ()" + box.X2 + R"()
   --y1 TEXT         bottom edge ()" + box.Y1 + R"()

@@ -11,7 +11,7 @@ struct RenderOptions {
     ParameterTexts texts;  // the panel's boxes, as texts
     bool sun = false;      // the "Sun" box
     bool lights = false;   // the "night light" box
-    bool clouds = false;   // the "Clouds" box, ticked once the Start has loaded its pictures
+    bool clouds = false;   // the "Clouds" box, ticked at the Start
     std::optional<int> frames; // frames to compose before Stop; see FramesToRun
     std::string outPrefix;     // frames go to outPrefix-N.png; empty: none are written
     std::string videoPath;     // frames go into this video file; empty: none is written

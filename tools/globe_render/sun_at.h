@@ -9,7 +9,7 @@
 // that go into the sun's latitude and longitude boxes, so that the run is
 // the one a user gets by typing those numbers.
 struct SunAtPlacement {
-    std::string line; // "sun at 2026-06-21T12:00:00Z: latitude 23.4381, longitude 0.4561"
+    std::string line; // "sun at 2026-06-21T12:00:00Z: latitude 23.44, longitude .46"
     std::string latitudeText;
     std::string longitudeText;
 };

@@ -37,7 +37,7 @@ private:
 };
 
 // The per-pixel buffers that stay as the passes wrote them, as plain arrays.
-// The fourth, the texel columns and rows, lives in TexelColumns.
+// The fourth, the texel columns and rows, PixelBuffers holds beside them.
 struct PixelGrids {
     ColumnMajorGrid<TPoint3D> SurfacePoints; // the globe point a pixel shows; all-zero for none (ShowsNoGlobe)
     ColumnMajorGrid<float> LandLight;        // light factor for land texels and the night test

@@ -97,12 +97,12 @@ void ComposeList::forEachInStrips(ColumnWorkers& workers, StartColumn startColum
 
 void ComposeList::clear()
 {
-    runs.clear();
-    v.clear();
-    land.clear();
-    sea.clear();
-    texels.clear();
-    boxes.clear();
+    runs_.clear();
+    rows_.clear();
+    land_.clear();
+    sea_.clear();
+    texels_.clear();
+    boxes_.clear();
     built_ = false;
 }
 
@@ -118,16 +118,16 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
         return;
 
     MarkGlobe(workers, grids, texCoords, cut_, told, marks_);
-    const std::uint32_t count = NumberPixels(marks_, cut_, runs);
-    v.resize(count);
-    land.resize(count);
-    sea.resize(count);
+    const std::uint32_t count = NumberPixels(marks_, cut_, runs_);
+    rows_.resize(count);
+    land_.resize(count);
+    sea_.resize(count);
     std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, cut_.right - cut_.left + 1)));
-    texels.resize(count);
-    std::int32_t* const vOut = v.data();
-    float* const landOut = land.data();
-    float* const seaOut = sea.data();
-    std::uint32_t* const texelsOut = texels.data();
+    texels_.resize(count);
+    std::int32_t* const rowsOut = rows_.data();
+    float* const landOut = land_.data();
+    float* const seaOut = sea_.data();
+    std::uint32_t* const texelsOut = texels_.data();
     forEachInStrips(workers, [&](int worker, int column) {
         const TTexCoord* texelsIn = texCoords.column(column);
         const float* landIn = grids.LandLight.column(column);
@@ -135,7 +135,7 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
         StripsSeen* mine = &seen[std::size_t(worker)];
         return [=](std::size_t k, int row) {
             const std::int32_t texelRow = texelsIn[row].v;
-            vOut[k] = texelRow;
+            rowsOut[k] = texelRow;
             texelsOut[k] = PackedTexel(texelsIn[row].u, texelRow);
             landOut[k] = landIn[row];
             seaOut[k] = seaIn[row];
@@ -159,13 +159,13 @@ void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>&
                        bool gatheredAsStored)
 {
     if (!gatheredAsStored) {
-        texels.resize(v.size());
-        std::uint32_t* const packed = texels.data();
-        const std::int32_t* const rows = v.data();
+        texels_.resize(rows_.size());
+        std::uint32_t* const packed = texels_.data();
+        const std::int32_t* const rows = rows_.data();
         forEachInStrips(workers, [&](int, int column) {
             const TTexCoord* texelsIn = texCoords.column(column);
             return [=](std::size_t k, int row) { packed[k] = PackedTexel(texelsIn[row].u, rows[k]); };
         });
     }
-    FillTexelBoxes(workers, texels, period, boxes);
+    FillTexelBoxes(workers, texels_, period, boxes_);
 }

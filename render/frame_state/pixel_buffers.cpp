@@ -1,4 +1,4 @@
-#include "texel_columns.h"
+#include "pixel_buffers.h"
 
 #include <algorithm>
 
@@ -11,14 +11,14 @@ bool Inside(RegionCut cut, int column, int row)
 
 } // namespace
 
-std::uint32_t TexelColumns::ShiftAfter(std::uint64_t turns, int wrapWidth)
+std::uint32_t PixelBuffers::ShiftAfter(std::uint64_t turns, int wrapWidth)
 {
     const auto period = std::uint64_t(std::max(ColumnPeriod(wrapWidth), 1));
     return std::uint32_t((period - kTurnColumns * (turns % period) % period) % period);
 }
 
 // The 32-bit pattern every counted turn has taken off an entry of the extent.
-std::uint32_t TexelColumns::offsetAt(int column, int row) const
+std::uint32_t PixelBuffers::offsetAt(int column, int row) const
 {
     const bool turned = column < turns_.columns && row < turns_.rows;
     return turned ? 0u - kTurnColumns * std::uint32_t(turns_.count) : 0u;
@@ -26,55 +26,61 @@ std::uint32_t TexelColumns::offsetAt(int column, int row) const
 
 // The column the last frame read, less 4 for each turn since: with W = 16,
 // c0 = 2 and the last frame at turn 1 it read 13; a turn later it stands at 9.
-std::int32_t TexelColumns::ruleColumn(std::int32_t c0) const
+std::int32_t PixelBuffers::ruleColumn(std::int32_t c0) const
 {
     const auto period = std::uint32_t(ColumnPeriod(rule_->wrapWidth));
     const std::uint32_t read = ShiftedColumn(std::uint32_t(c0), ShiftAfter(rule_->lastFrame, rule_->wrapWidth), period);
     return std::int32_t(read) - std::int32_t(kTurnColumns * (turns_.count - rule_->lastFrame));
 }
 
-bool TexelColumns::Composes(const PixelGrids& grids, RegionCut cut, int column, int row)
+bool PixelBuffers::composes(RegionCut cut, int column, int row) const
 {
-    return Inside(cut, column, row) && !ShowsNoGlobe(grids.SurfacePoints(column, row));
+    return Inside(cut, column, row) && !ShowsNoGlobe(grids_.SurfacePoints(column, row));
 }
 
 template <typename Use>
-void TexelColumns::ForEachComposed(const PixelGrids& grids, RegionCut cut, Use use)
+void PixelBuffers::forEachComposed(RegionCut cut, Use use) const
 {
     for (int column = cut.left; column <= cut.right; ++column) {
-        const TPoint3D* points = grids.SurfacePoints.column(column);
+        const TPoint3D* points = grids_.SurfacePoints.column(column);
         for (int row = cut.top; row <= cut.bottom; ++row)
             if (!ShowsNoGlobe(points[row]))
                 use(column, row);
     }
 }
 
-TTexCoord TexelColumns::at(const PixelGrids& grids, int column, int row) const
+TTexCoord PixelBuffers::TexCoords(int column, int row) const
 {
     TTexCoord texel = texCoords_(column, row);
-    if (rule_ && Composes(grids, rule_->cut, column, row))
+    if (rule_ && composes(rule_->cut, column, row))
         texel.u = ruleColumn(texel.u);
     else
         texel.u = std::int32_t(std::uint32_t(texel.u) + offsetAt(column, row));
     return texel;
 }
 
-ColumnMajorGrid<TTexCoord>& TexelColumns::write(const PixelGrids& grids)
+PixelGrids& PixelBuffers::writeGrids()
 {
-    settleForWriting(grids);
+    settleForWriting();
+    return grids_;
+}
+
+ColumnMajorGrid<TTexCoord>& PixelBuffers::writeTexCoords()
+{
+    settleForWriting();
     return texCoords_;
 }
 
-void TexelColumns::settleForWriting(const PixelGrids& grids)
+void PixelBuffers::settleForWriting()
 {
-    settle(grids);
+    settle();
     list_.clear();
     inTheMap_.reset();
 }
 
 // Only the turns counted and the rule's columns differ from what is stored;
 // where the pass writes over all of them, they are dropped unwritten.
-void TexelColumns::settleForRewriting(const PixelGrids& grids, int viewWidth, int viewHeight)
+PixelGrids& PixelBuffers::rewriteGrids(int viewWidth, int viewHeight)
 {
     const bool turnsRewritten = turns_.count == 0 || (turns_.columns <= viewWidth && turns_.rows <= viewHeight);
     const bool ruleRewritten = !rule_ || (rule_->cut.right < viewWidth && rule_->cut.bottom < viewHeight);
@@ -82,28 +88,29 @@ void TexelColumns::settleForRewriting(const PixelGrids& grids, int viewWidth, in
         rule_.reset();
         turns_.count = 0;
     }
-    settleForWriting(grids);
+    settleForWriting();
+    return grids_;
 }
 
-void TexelColumns::writtenInTheMap(int viewWidth, int viewHeight, int wrapWidth)
+void PixelBuffers::writtenInTheMap(FrameShape shape)
 {
     if (turns_.count == 0 && !rule_)
-        inTheMap_ = InTheMap{viewWidth, viewHeight, wrapWidth};
+        inTheMap_ = shape;
 }
 
 // No turn since the pass, so every column it wrote is the one a frame reads,
 // within 0 .. W - 2: holdAsRule would write each back as it is.
-bool TexelColumns::inTheMapAsWritten(RegionCut cut, int wrapWidth) const
+bool PixelBuffers::inTheMapAsWritten(RegionCut cut, int wrapWidth) const
 {
-    return inTheMap_ && turns_.count == 0 && inTheMap_->wrapWidth == wrapWidth && cut.right < inTheMap_->columns &&
-           cut.bottom < inTheMap_->rows && ColumnsStayInRange(wrapWidth, 1);
+    return inTheMap_ && turns_.count == 0 && inTheMap_->wrapWidth == wrapWidth && cut.right < inTheMap_->viewWidth &&
+           cut.bottom < inTheMap_->viewHeight && ColumnsStayInRange(wrapWidth, 1);
 }
 
 // Every column as it stands, into texCoords_, with no turn counted.
-void TexelColumns::settle(const PixelGrids& grids)
+void PixelBuffers::settle()
 {
     if (rule_)
-        dropRule(grids);
+        dropRule();
     if (turns_.count == 0)
         return;
     const std::uint32_t offset = offsetAt(0, 0);
@@ -116,50 +123,54 @@ void TexelColumns::settle(const PixelGrids& grids)
 }
 
 // The rule's columns as they stand, each less the offset the turns will add.
-void TexelColumns::dropRule(const PixelGrids& grids)
+void PixelBuffers::dropRule()
 {
-    ForEachComposed(grids, rule_->cut, [&](int column, int row) {
+    forEachComposed(rule_->cut, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
         u = std::int32_t(std::uint32_t(ruleColumn(u)) - offsetAt(column, row));
     });
     rule_.reset();
 }
 
-void TexelColumns::countTurn(const PixelGrids& grids, int viewWidth, int viewHeight)
+void PixelBuffers::countTurn(FrameShape shape)
 {
-    const int columns = std::clamp(viewWidth, 0, kMaxColumns);
-    const int rows = std::clamp(viewHeight, 0, kMaxRows);
+    const int columns = std::clamp(shape.viewWidth, 0, kMaxColumns);
+    const int rows = std::clamp(shape.viewHeight, 0, kMaxRows);
     if (columns == 0 || rows == 0)
         return;
     inTheMap_.reset();
     // The count holds the turns of one extent only.
     if (turns_.count != 0 && (turns_.columns != columns || turns_.rows != rows))
-        settle(grids);
+        settle();
     // The rule holds while every one of its columns takes every turn, and the
     // next frame's one wrap can still undo the turns since the last.
     if (rule_) {
         const bool turnsAll = rule_->cut.right < columns && rule_->cut.bottom < rows;
         if (!turnsAll || !ColumnsStayInRange(rule_->wrapWidth, turns_.count + 1 - rule_->lastFrame))
-            dropRule(grids);
+            dropRule();
     }
     turns_ = {columns, rows, turns_.count + 1};
 }
 
-void TexelColumns::skipFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+void PixelBuffers::skipFrame(FrameShape shape)
 {
+    const RegionCut cut = shape.cut();
+    const int wrapWidth = shape.wrapWidth;
+    if (cut.empty())
+        return;
     if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
-        dropRule(grids);
+        dropRule();
     if (rule_)
         rule_->lastFrame = turns_.count;
-    else if (!takeUpRule(grids, cut, wrapWidth, FrameWraps::ToCome))
-        wrapComposedColumns(grids, cut, wrapWidth);
+    else if (!takeUpRule(cut, wrapWidth, FrameWraps::ToCome))
+        wrapComposedColumns(cut, wrapWidth);
 }
 
 // A frame's wraps without its reads, as the frame is defined.
-void TexelColumns::wrapComposedColumns(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+void PixelBuffers::wrapComposedColumns(RegionCut cut, int wrapWidth)
 {
     const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
-    ForEachComposed(grids, cut, [&](int column, int row) {
+    forEachComposed(cut, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
         u = std::int32_t(std::uint32_t(u) + ColumnWrap(std::uint32_t(u) + offsetAt(column, row), period));
     });
@@ -169,14 +180,13 @@ void TexelColumns::wrapComposedColumns(const PixelGrids& grids, RegionCut cut, i
 // 0 .. W - 2, on a map where the frame loop's pace keeps them there. With its
 // wraps to come, -(W - 1) still does; once they are made, -1 no longer does:
 // the frame met it below -(W - 1).
-bool TexelColumns::everyColumnReadInTheMap(const PixelGrids& grids, RegionCut cut, int wrapWidth,
-                                           FrameWraps wraps) const
+bool PixelBuffers::everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWraps wraps) const
 {
     if (!ColumnsStayInRange(wrapWidth, 1))
         return false;
     const std::int32_t period = ColumnPeriod(wrapWidth);
     bool inside = true;
-    ForEachComposed(grids, cut, [&](int column, int row) {
+    forEachComposed(cut, [&](int column, int row) {
         const auto u = std::int32_t(std::uint32_t(texCoords_(column, row).u) + offsetAt(column, row));
         inside &= WrapsIntoTheMap(u, period) && (wraps == FrameWraps::ToCome || u >= 0);
     });
@@ -186,15 +196,15 @@ bool TexelColumns::everyColumnReadInTheMap(const PixelGrids& grids, RegionCut cu
 // The frame now made, where it brings every column into the map: each column
 // it reads, w, is kept as c0 = (w + 4 T) mod (W - 1), which a frame at turn T
 // reads as w again. With W = 16 and T = 3, w = 5 is kept as 2.
-bool TexelColumns::takeUpRule(const PixelGrids& grids, RegionCut cut, int wrapWidth, FrameWraps wraps)
+bool PixelBuffers::takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps)
 {
-    if (!inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(grids, cut, wrapWidth, wraps))
+    if (!inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(cut, wrapWidth, wraps))
         return false;
-    holdAsRule(grids, cut, wrapWidth);
+    holdAsRule(cut, wrapWidth);
     return true;
 }
 
-void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWidth)
+void PixelBuffers::holdAsRule(RegionCut cut, int wrapWidth)
 {
     if (inTheMapAsWritten(cut, wrapWidth)) {
         rule_ = FrameRule{cut, wrapWidth, turns_.count, false};
@@ -202,7 +212,7 @@ void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWi
     }
     const std::int32_t period = ColumnPeriod(wrapWidth);
     const std::uint32_t undoTurns = (std::uint32_t(period) - ShiftAfter(turns_.count, wrapWidth)) % std::uint32_t(period);
-    ForEachComposed(grids, cut, [&](int column, int row) {
+    forEachComposed(cut, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
         const auto read = std::uint32_t(WrappedColumn(std::int32_t(std::uint32_t(u) + offsetAt(column, row)), period));
         u = std::int32_t(ShiftedColumn(read, undoTurns, std::uint32_t(period)));
@@ -211,24 +221,24 @@ void TexelColumns::holdAsRule(const PixelGrids& grids, RegionCut cut, int wrapWi
 }
 
 // A rule for another cut or width no longer holds; the list is built for the cut.
-bool TexelColumns::prepareList(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers)
+bool PixelBuffers::prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& workers)
 {
     if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
-        dropRule(grids);
+        dropRule();
     if (list_.built() && list_.cut() == cut)
         return false;
-    list_.build(workers, grids, texCoords_, cut, inTheMapAsWritten(cut, wrapWidth) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
+    list_.build(workers, grids_, texCoords_, cut,
+                inTheMapAsWritten(cut, wrapWidth) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
     return true;
 }
 
 // The shift a frame from the packed texels would read with, where the rule
 // holds or this frame takes it up, and every column and row packs.
-std::optional<std::uint32_t> TexelColumns::packedShift(const PixelGrids& grids, RegionCut cut, int wrapWidth) const
+std::optional<std::uint32_t> PixelBuffers::packedShift(RegionCut cut, int wrapWidth) const
 {
     if (!list_.rowsPack() || !PeriodPacks(ColumnPeriod(wrapWidth)))
         return std::nullopt;
-    if (!rule_ && !inTheMapAsWritten(cut, wrapWidth) &&
-        !everyColumnReadInTheMap(grids, cut, wrapWidth, FrameWraps::ToCome))
+    if (!rule_ && !inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(cut, wrapWidth, FrameWraps::ToCome))
         return std::nullopt;
     return ShiftAfter(turns_.count, wrapWidth);
 }
@@ -237,13 +247,12 @@ std::optional<std::uint32_t> TexelColumns::packedShift(const PixelGrids& grids, 
 // gathered the columns as they were stored; while nothing has written them
 // since (no rule to take up, or one taken up as the pass wrote them) they are
 // the columns packing would gather again.
-void TexelColumns::takePackedFrame(const PixelGrids& grids, RegionCut cut, int wrapWidth, ColumnWorkers& workers,
-                                   bool listJustBuilt)
+void PixelBuffers::takePackedFrame(RegionCut cut, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt)
 {
     bool gatheredAsStored = listJustBuilt;
     if (!rule_) {
         gatheredAsStored &= inTheMapAsWritten(cut, wrapWidth);
-        holdAsRule(grids, cut, wrapWidth);
+        holdAsRule(cut, wrapWidth);
     }
     if (!rule_->packed) {
         list_.pack(workers, texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)), gatheredAsStored);

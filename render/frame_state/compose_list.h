@@ -26,41 +26,32 @@ struct ComposeRun {
     std::uint32_t count = 0;
 };
 
-// A pixel whose colour a kernel leaves to PixelColour: one with a bright
-// lights texel whose showing depends on the pixel's draw.
-struct LeftPixel {
-    std::uint32_t index = 0; // in the list
-    std::uint8_t* bytes = nullptr;
-};
-
 // The globe pixels of the frame region in the order a frame composes them
 // (rows from the top, each left to right), with what a frame reads for each
 // besides its column: the texel row and both light factors. The buffers are
 // laid out [column][row], so a frame that walked them row by row would touch
 // a new cache line at every pixel; this list is read front to back instead.
-// It holds no column of its own: TexelColumns builds it, packs the columns
+// It holds no column of its own: PixelBuffers builds it, packs the columns
 // into it while they follow the frame rule, and drops it when the buffers
-// are written.
+// are written; the kernels only read it.
 class ComposeList {
 public:
-    std::vector<ComposeRun> runs;
-    std::vector<std::int32_t> v;
-    std::vector<float> land;
-    std::vector<float> sea;
+    const std::vector<ComposeRun>& runs() const { return runs_; }
+    // Each pixel's texel row, land factor and sea factor, in list order.
+    const std::vector<std::int32_t>& rows() const { return rows_; }
+    const std::vector<float>& landLight() const { return land_; }
+    const std::vector<float>& seaLight() const { return sea_; }
     // Each pixel's texel as the kernels read it, one word a pixel: the
     // column a frame at turn 0 would read (0 .. W - 2) in the low 16 bits
     // (PackedColumn), the row in the high 16 (PackedRow). A frame T turns on
     // reads column (packed + shift) modulo W - 1, shift being -4 T modulo
-    // W - 1 (ShiftedColumn). Meaningful only while TexelColumns says so.
-    std::vector<std::uint32_t> texels;
+    // W - 1 (ShiftedColumn). Meaningful only in a frame that PixelBuffers
+    // hands the packed texels (composeDirect).
+    const std::vector<std::uint32_t>& texels() const { return texels_; }
     // Where each group of kBoxPixels packed texels lies, made with them.
-    std::vector<TexelBox> boxes;
-    // The pixels the last frame's kernel left to the exact per-pixel code: a
-    // frame's scratch, not part of the list, kept from frame to frame so that
-    // a frame allocates nothing.
-    mutable std::vector<LeftPixel> left;
+    const std::vector<TexelBox>& boxes() const { return boxes_; }
 
-    std::size_t size() const { return v.size(); }
+    std::size_t size() const { return rows_.size(); }
     bool built() const { return built_; }
     RegionCut cut() const { return cut_; }
     std::int32_t lowestRow() const { return lowestRow_; }
@@ -69,11 +60,14 @@ public:
     // Every row fits the 16 bits of a packed texel.
     bool rowsPack() const { return lowestRow_ >= 0 && highestRow_ <= 0xffff; }
 
+private:
+    friend class PixelBuffers;
+
     // Takes the globe pixels of the cut (ShowsNoGlobe false) from the grids,
     // their rows from texCoords; the workers share the cut's columns.
     void build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
                RegionCut regionCut, GlobeTold told);
-    // Fills `texels` from the columns in texCoords (each within 0 ..
+    // Fills the packed texels from the columns in texCoords (each within 0 ..
     // period - 1, the period at most 65 536) and the rows, and their boxes;
     // needs rowsPack(). Build packs the columns as they are stored then:
     // gatheredAsStored says they are stored so still, and only the boxes are
@@ -82,21 +76,26 @@ public:
               bool gatheredAsStored);
     void clear();
 
-private:
     // For every column of the cut, in strips of columns that the workers
     // share (compose_list.cpp): use = startColumn(worker, column), then
     // use(k, row) for each of the column's pixels in the list.
     template <typename StartColumn>
     void forEachInStrips(ColumnWorkers& workers, StartColumn startColumn) const;
 
+    std::vector<ComposeRun> runs_;
+    std::vector<std::int32_t> rows_;
+    std::vector<float> land_;
+    std::vector<float> sea_;
+    std::vector<std::uint32_t> texels_;
+    std::vector<TexelBox> boxes_;
     bool built_ = false;
     RegionCut cut_;
     // The cut's pixels as build numbers them; kept from build to build, so
     // that a Start's first frame finds them in memory already in place (1.4 MB
     // for the 601 x 591 pixels of the frame region).
     std::vector<std::int32_t> marks_;
-    std::int32_t lowestRow_ = 0;  // of all v
-    std::int32_t highestRow_ = 0; // of all v
+    std::int32_t lowestRow_ = 0;  // of all rows
+    std::int32_t highestRow_ = 0; // of all rows
     // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting
     // pass makes them (up to 15.75).
     bool factorsOrdinary_ = false;

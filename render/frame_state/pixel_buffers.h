@@ -1,0 +1,173 @@
+#pragma once
+
+#include "compose_list.h"
+#include "frame_shape.h"
+#include "pixel_grids.h"
+#include "texel_column.h"
+
+#include <cstdint>
+#include <optional>
+
+// The per-pixel data computed once per Start and read by every frame: the
+// grids the passes write (PixelGrids), the texel column and row of every
+// pixel, and the compose list made from them. The program has one; tests make
+// their own. Reading changes nothing. Every write goes through a writing
+// accessor, which has the texel columns written out first, so that the frames
+// meet what was written; the compose list, made from what is written, goes
+// with it.
+//
+// The texel columns are held here only. A frame wraps each negative column it
+// composes (by W - 1, W the day map's width) and the frame loop then turns
+// every entry of the view extent by -kTurnColumns. Writing a million columns
+// per frame would cost more than the frame itself, so neither is written
+// while it need not be:
+//
+// - turns are counted, and an entry of the extent is its column as written
+//   less 4 per turn counted;
+// - while the frame rule holds (see ColumnsStayInRange), a pixel the frames
+//   compose holds the column c0 (0 .. W - 2) that a frame at turn 0 would
+//   read: a frame at turn T reads (c0 - 4 T) mod (W - 1), whether it is
+//   composed or skipped because nobody could see it, and between frames the
+//   column stands 4 lower per turn since the last frame. With W = 16 and
+//   c0 = 2, frames at turns 0, 1, 2 read 2, 13, 9, and between the last two
+//   the column reads 9. The compose list then holds the same c0 packed, for
+//   the kernels.
+class PixelBuffers {
+public:
+    const TPoint3D& SurfacePoints(int column, int row) const { return grids_.SurfacePoints(column, row); }
+    const float& LandLight(int column, int row) const { return grids_.LandLight(column, row); }
+    const float& SeaLight(int column, int row) const { return grids_.SeaLight(column, row); }
+    // The texel as the frames so far leave it: column and row of pixel (column, row).
+    TTexCoord TexCoords(int column, int row) const;
+    // The plain grids, for a pass over many elements.
+    const PixelGrids& grids() const { return grids_; }
+
+    TPoint3D& SurfacePoints(int column, int row) { return writeGrids().SurfacePoints(column, row); }
+    float& LandLight(int column, int row) { return writeGrids().LandLight(column, row); }
+    float& SeaLight(int column, int row) { return writeGrids().SeaLight(column, row); }
+    PixelGrids& writeGrids();
+    // The columns as plain elements, every turn and wrap made, for the
+    // texture-coordinate pass and whatever else writes texels.
+    ColumnMajorGrid<TTexCoord>& writeTexCoords();
+    // The grids for a pass that writes every element of them and of the
+    // columns over a viewWidth x viewHeight extent: what that extent holds
+    // need not be written out first, only what lies beyond it. The columns
+    // then through writeTexCoords.
+    PixelGrids& rewriteGrids(int viewWidth, int viewHeight);
+    // Said by a pass that has just written the columns of the shape's view
+    // extent, each one a frame can compose within 0 .. W - 2 for a day map
+    // shape.wrapWidth wide and every other one negative: a frame of a cut
+    // inside it then takes up the frame rule without looking at every column
+    // again, and its compose list tells the globe by the columns. Holds until
+    // a turn or a write.
+    void writtenInTheMap(FrameShape shape);
+
+    // What frames do with the columns. The frame loop's turn of the view
+    // extent (cut to the buffers), counted.
+    void countTurn(FrameShape shape);
+    // A frame of the region that composes nothing: nobody could see it. The
+    // columns come out as if it had wrapped every column it would have
+    // composed; nothing is built for it.
+    void skipFrame(FrameShape shape);
+    // A frame of the region, through the composer (see FrameComposer, whose
+    // workers share building and packing the compose list): from
+    // the packed texels where the rule holds and the composer can read the
+    // pictures directly (readsFor, composeDirect), otherwise pixel by pixel
+    // with each column wrapped just before it is read (composePixel). Returns
+    // the list the frame composed, or nothing when the view image leaves the
+    // region empty.
+    template <typename Composer>
+    const ComposeList* composeFrame(FrameShape shape, Composer& composer);
+
+    // The turns counted since the columns were last written (by a pass).
+    std::uint64_t turnsCounted() const { return turns_.count; }
+
+private:
+    struct Turns {
+        int columns = 0;
+        int rows = 0;
+        std::uint64_t count = 0;
+    };
+    // The frame rule for the pixels the frames of `cut` compose, on a day map
+    // wrapWidth wide; the last frame, composed or skipped, came at turn
+    // lastFrame. Once a frame reads the packed texels, the list holds c0 too.
+    struct FrameRule {
+        RegionCut cut;
+        int wrapWidth = 0;
+        std::uint64_t lastFrame = 0;
+        bool packed = false;
+    };
+
+    // -4 turns modulo W - 1: 3 turns with W = 5 give 0, with W = 2048 give 2035.
+    static std::uint32_t ShiftAfter(std::uint64_t turns, int wrapWidth);
+    std::uint32_t offsetAt(int column, int row) const;
+    std::int32_t ruleColumn(std::int32_t c0) const;
+    bool composes(RegionCut cut, int column, int row) const;
+    // Calls use(column, row) for every pixel of the cut that shows the globe, column by column.
+    template <typename Use>
+    void forEachComposed(RegionCut cut, Use use) const;
+
+    // Whether the frame now at hand has made its wraps or has them to come.
+    enum class FrameWraps { ToCome, Made };
+    bool everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWraps wraps) const;
+    bool takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps);
+    bool inTheMapAsWritten(RegionCut cut, int wrapWidth) const;
+    void holdAsRule(RegionCut cut, int wrapWidth);
+    void dropRule();
+    void settle();
+    void settleForWriting();
+    void wrapComposedColumns(RegionCut cut, int wrapWidth);
+    // Returns whether it built the list anew.
+    bool prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& workers);
+    std::optional<std::uint32_t> packedShift(RegionCut cut, int wrapWidth) const;
+    // listJustBuilt: prepareList built the list in this frame, from the columns as they are stored.
+    void takePackedFrame(RegionCut cut, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt);
+    template <typename Composer>
+    void composeThroughHolder(RegionCut cut, int wrapWidth, Composer& composer);
+
+    PixelGrids grids_;
+    ColumnMajorGrid<TTexCoord> texCoords_;
+    Turns turns_;
+    std::optional<FrameRule> rule_;
+    // The shape writtenInTheMap was told, while it holds.
+    std::optional<FrameShape> inTheMap_;
+    ComposeList list_;
+};
+
+template <typename Composer>
+const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& composer)
+{
+    const RegionCut cut = shape.cut();
+    if (cut.empty())
+        return nullptr;
+    const bool listJustBuilt = prepareList(cut, shape.wrapWidth, composer.workers());
+    if (const std::optional<std::uint32_t> shift = packedShift(cut, shape.wrapWidth))
+        if (const auto reads = composer.readsFor(list_, *shift)) {
+            takePackedFrame(cut, shape.wrapWidth, composer.workers(), listJustBuilt);
+            composer.composeDirect(list_, *reads);
+            return &list_;
+        }
+    composeThroughHolder(cut, shape.wrapWidth, composer);
+    return &list_;
+}
+
+// As the frame is defined: each column is wrapped and kept just before it is
+// read, so that a read that fails leaves the columns after it as they were.
+template <typename Composer>
+void PixelBuffers::composeThroughHolder(RegionCut cut, int wrapWidth, Composer& composer)
+{
+    if (rule_)
+        dropRule();
+    const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
+    for (const ComposeRun& run : list_.runs())
+        for (std::uint32_t j = 0; j < run.count; ++j) {
+            const int column = run.firstColumn + int(j);
+            std::int32_t& stored = texCoords_(column, run.row).u;
+            const std::uint32_t offset = offsetAt(column, run.row);
+            const std::uint32_t met = std::uint32_t(stored) + offset;
+            const std::uint32_t wrapped = met + ColumnWrap(met, period);
+            stored = std::int32_t(wrapped - offset);
+            composer.composePixel(list_, run.first + j, column, run.row, std::int32_t(wrapped));
+        }
+    takeUpRule(cut, wrapWidth, FrameWraps::Made);
+}
