@@ -75,8 +75,6 @@ public:
         PutPixel(globe_.viewImage.row(row) + Image32::kPixelBytes * column, day);
     }
 
-    ColumnWorkers& workers() const { return globe_.workers; }
-
 private:
     Globe& globe_;
 };

@@ -69,15 +69,15 @@ public:
     // columns come out as if it had wrapped every column it would have
     // composed; nothing is built for it.
     void skipFrame(FrameShape shape);
-    // A frame of the region, through the composer (see FrameComposer, whose
-    // workers share building and packing the compose list): from
+    // A frame of the region, through the composer (see FrameComposer), the
+    // workers sharing building and packing the compose list: from
     // the packed texels where the rule holds and the composer can read the
     // pictures directly (readsFor, composeDirect), otherwise pixel by pixel
     // with each column wrapped just before it is read (composePixel). Returns
     // the list the frame composed, or nothing when the view image leaves the
     // region empty.
     template <typename Composer>
-    const ComposeList* composeFrame(FrameShape shape, Composer& composer);
+    const ComposeList* composeFrame(FrameShape shape, Composer& composer, ColumnWorkers& workers);
 
     // The turns counted since the columns were last written (by a pass).
     std::uint64_t turnsCounted() const { return turns_.count; }
@@ -135,15 +135,15 @@ private:
 };
 
 template <typename Composer>
-const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& composer)
+const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& composer, ColumnWorkers& workers)
 {
     const RegionCut cut = shape.cut();
     if (cut.empty())
         return nullptr;
-    const bool listJustBuilt = prepareList(cut, shape.wrapWidth, composer.workers());
+    const bool listJustBuilt = prepareList(cut, shape.wrapWidth, workers);
     if (const std::optional<std::uint32_t> shift = packedShift(cut, shape.wrapWidth))
         if (const auto reads = composer.readsFor(list_, *shift)) {
-            takePackedFrame(cut, shape.wrapWidth, composer.workers(), listJustBuilt);
+            takePackedFrame(cut, shape.wrapWidth, workers, listJustBuilt);
             composer.composeDirect(list_, *reads);
             return &list_;
         }
