@@ -16,7 +16,11 @@ constexpr std::int32_t kNoGlobe = -1;
 // workers' chunks): each column of a strip is read front to back, and the
 // strip's stretch of every row of the list and of the marks, written or read
 // once per column, stays in the cache until the strip is done. Strips share
-// no pixel, so the workers may take them in any order.
+// no pixel, so the workers may take them in any order. A strip is gone
+// through kTileRows rows at a time, so that the lines of the rows it writes
+// stay in the nearest cache: 64 rows of a 16-column strip touch some 400
+// lines of the marks and the list, 25 KB.
+constexpr int kTileRows = 64;
 
 // The region's pixels row by row, each to hold its place in the list or
 // kNoGlobe: told by the surface points, or, where the columns say as much,
@@ -28,18 +32,21 @@ void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajo
     const int height = cut.bottom - cut.top + 1;
     marks.resize(std::size_t(width) * std::size_t(height));
     std::int32_t* const marked = marks.data();
-    const auto mark = [&](int i, auto showsNoGlobe) {
-        for (int r = 0; r < height; ++r)
+    const auto mark = [&](int i, int top, int bottom, auto showsNoGlobe) {
+        for (int r = top; r < bottom; ++r)
             marked[std::size_t(r) * std::size_t(width) + std::size_t(i)] = showsNoGlobe(r) ? kNoGlobe : 0;
     };
     ForEachColumnChunk(workers, width, [&](int, int first, int end) {
-        for (int i = first; i < end; ++i) {
-            const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
-            const TTexCoord* texels = texCoords.column(cut.left + i) + cut.top;
-            if (told == GlobeTold::ByTexels)
-                mark(i, [&](int r) { return texels[r].u < 0; });
-            else
-                mark(i, [&](int r) { return ShowsNoGlobe(points[r]); });
+        for (int top = 0; top < height; top += kTileRows) {
+            const int bottom = std::min(top + kTileRows, height);
+            for (int i = first; i < end; ++i) {
+                const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
+                const TTexCoord* texels = texCoords.column(cut.left + i) + cut.top;
+                if (told == GlobeTold::ByTexels)
+                    mark(i, top, bottom, [&](int r) { return texels[r].u < 0; });
+                else
+                    mark(i, top, bottom, [&](int r) { return ShowsNoGlobe(points[r]); });
+            }
         }
     });
 }
@@ -55,6 +62,30 @@ struct alignas(64) StripsSeen {
     std::int32_t lowestRow = std::numeric_limits<std::int32_t>::max();
     std::int32_t highestRow = std::numeric_limits<std::int32_t>::min();
 };
+
+// What one worker's columns showed: a column whose globe rows have a gap.
+struct alignas(64) ColumnsSeen {
+    bool gap = false;
+};
+
+// The rows 0 .. height - 1 of a column from its first globe pixel to its
+// last (none when it shows no globe); gap is set where a pixel between them
+// shows no globe.
+template <typename Span, typename ShowsNoGlobeAt>
+Span GlobeSpanOf(int height, bool& gap, ShowsNoGlobeAt showsNoGlobe)
+{
+    int first = 0;
+    while (first < height && showsNoGlobe(first))
+        ++first;
+    int end = height;
+    while (end > first && showsNoGlobe(end - 1))
+        --end;
+    bool inside = false;
+    for (int r = first; r < end; ++r)
+        inside |= showsNoGlobe(r);
+    gap |= inside;
+    return {first, end};
+}
 
 // Numbers the marked pixels in compose order and cuts each row into runs.
 std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std::vector<ComposeRun>& runs)
@@ -77,22 +108,97 @@ std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std:
 
 } // namespace
 
-template <typename StartColumn>
-void ComposeList::forEachInStrips(ColumnWorkers& workers, StartColumn startColumn) const
+template <typename Gather>
+void ComposeList::forEachInStrips(ColumnWorkers& workers, Gather gather) const
 {
     const int width = cut_.right - cut_.left + 1;
     const int height = cut_.bottom - cut_.top + 1;
     const std::int32_t* const marks = marks_.data();
+    const std::int32_t* const rowBase = rowBase_.data();
     ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
-        for (int i = first; i < end; ++i) {
-            auto use = startColumn(worker, cut_.left + i);
-            for (int r = 0; r < height; ++r) {
-                const std::int32_t k = marks[std::size_t(r) * std::size_t(width) + std::size_t(i)];
-                if (k != kNoGlobe)
-                    use(std::size_t(k), cut_.top + r);
+        for (int top = 0; top < height; top += kTileRows) {
+            const int bottom = std::min(top + kTileRows, height);
+            for (int i = first; i < end; ++i) {
+                if (numberedBySpans_) {
+                    const ColumnSpan span = spans_[std::size_t(i)];
+                    gather(worker, cut_.left + i, cut_.top, std::max(top, span.first), std::min(bottom, span.end),
+                           [=](int r) { return rowBase[r] + i; });
+                } else {
+                    const std::int32_t* const columnMarks = marks + i;
+                    gather(worker, cut_.left + i, cut_.top, top, bottom,
+                           [=](int r) { return columnMarks[std::size_t(r) * std::size_t(width)]; });
+                }
             }
         }
     });
+}
+
+void ComposeList::numberByMarks(ColumnWorkers& workers, const PixelGrids& grids,
+                                const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
+{
+    numberedBySpans_ = false;
+    MarkGlobe(workers, grids, texCoords, cut_, told, marks_);
+    NumberPixels(marks_, cut_, runs_);
+}
+
+// Each column's globe rows are found where it lies, by the workers; the rows
+// are then numbered from them in one go over the spans (a few thousand
+// elements for the cut's 601 columns): a row's globe columns run from the
+// first span that holds it to the last, with no gap where as many spans
+// hold it as there are columns in between.
+bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
+                                      const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
+{
+    const int width = cut_.right - cut_.left + 1;
+    const int height = cut_.bottom - cut_.top + 1;
+    numberedBySpans_ = false;
+    spans_.resize(std::size_t(width));
+    std::vector<ColumnsSeen> seen(std::size_t(ColumnWorkerCount(workers, width)));
+    ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
+        bool& gap = seen[std::size_t(worker)].gap;
+        for (int i = first; i < end; ++i) {
+            const TPoint3D* points = grids.SurfacePoints.column(cut_.left + i) + cut_.top;
+            const TTexCoord* texels = texCoords.column(cut_.left + i) + cut_.top;
+            const ColumnSpan span = told == GlobeTold::ByTexels
+                                        ? GlobeSpanOf<ColumnSpan>(height, gap, [&](int r) { return texels[r].u < 0; })
+                                        : GlobeSpanOf<ColumnSpan>(height, gap, [&](int r) { return ShowsNoGlobe(points[r]); });
+            spans_[std::size_t(i)] = span;
+        }
+    });
+    if (std::any_of(seen.begin(), seen.end(), [](const ColumnsSeen& columns) { return columns.gap; }))
+        return false;
+
+    std::vector<std::int32_t> firstColumn(std::size_t(height), std::numeric_limits<std::int32_t>::max());
+    std::vector<std::int32_t> lastColumn(std::size_t(height), -1);
+    std::vector<std::int32_t> spansBegun(std::size_t(height) + 1, 0);
+    for (int i = 0; i < width; ++i) {
+        const ColumnSpan span = spans_[std::size_t(i)];
+        if (span.end <= span.first)
+            continue;
+        ++spansBegun[std::size_t(span.first)];
+        --spansBegun[std::size_t(span.end)];
+        for (int r = span.first; r < span.end; ++r) {
+            firstColumn[std::size_t(r)] = std::min(firstColumn[std::size_t(r)], i);
+            lastColumn[std::size_t(r)] = std::max(lastColumn[std::size_t(r)], i);
+        }
+    }
+    rowBase_.resize(std::size_t(height));
+    std::uint32_t count = 0;
+    std::int32_t holding = 0;
+    for (int r = 0; r < height; ++r) {
+        holding += spansBegun[std::size_t(r)];
+        if (holding == 0)
+            continue;
+        if (lastColumn[std::size_t(r)] - firstColumn[std::size_t(r)] + 1 != holding) {
+            runs_.clear();
+            return false;
+        }
+        runs_.push_back({cut_.top + r, cut_.left + firstColumn[std::size_t(r)], count, std::uint32_t(holding)});
+        rowBase_[std::size_t(r)] = std::int32_t(count) - firstColumn[std::size_t(r)];
+        count += std::uint32_t(holding);
+    }
+    numberedBySpans_ = true;
+    return true;
 }
 
 void ComposeList::clear()
@@ -117,8 +223,9 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
     if (cut_.empty())
         return;
 
-    MarkGlobe(workers, grids, texCoords, cut_, told, marks_);
-    const std::uint32_t count = NumberPixels(marks_, cut_, runs_);
+    if (!numberByColumnSpans(workers, grids, texCoords, told))
+        numberByMarks(workers, grids, texCoords, told);
+    const auto count = std::uint32_t(runs_.empty() ? 0 : runs_.back().first + runs_.back().count);
     rows_.resize(count);
     land_.resize(count);
     sea_.resize(count);
@@ -128,21 +235,31 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
     float* const landOut = land_.data();
     float* const seaOut = sea_.data();
     std::uint32_t* const texelsOut = texels_.data();
-    forEachInStrips(workers, [&](int worker, int column) {
-        const TTexCoord* texelsIn = texCoords.column(column);
-        const float* landIn = grids.LandLight.column(column);
-        const float* seaIn = grids.SeaLight.column(column);
-        StripsSeen* mine = &seen[std::size_t(worker)];
-        return [=](std::size_t k, int row) {
-            const std::int32_t texelRow = texelsIn[row].v;
+    forEachInStrips(workers, [&, rowsOut, landOut, seaOut, texelsOut](int worker, int column, int cutTop, int top,
+                                                                       int bottom, auto placeOf) {
+        const TTexCoord* texelsIn = texCoords.column(column) + cutTop;
+        const float* landIn = grids.LandLight.column(column) + cutTop;
+        const float* seaIn = grids.SeaLight.column(column) + cutTop;
+        // Gathered in locals, which no output can alias.
+        StripsSeen& mine = seen[std::size_t(worker)];
+        bool ordinary = true;
+        std::int32_t lowest = mine.lowestRow, highest = mine.highestRow;
+        for (int r = top; r < bottom; ++r) {
+            const std::int32_t k = placeOf(r);
+            if (k == kNoGlobe)
+                continue;
+            const std::int32_t texelRow = texelsIn[r].v;
             rowsOut[k] = texelRow;
-            texelsOut[k] = PackedTexel(texelsIn[row].u, texelRow);
-            landOut[k] = landIn[row];
-            seaOut[k] = seaIn[row];
-            mine->factorsOrdinary &= OrdinaryFactor(landIn[row]) && OrdinaryFactor(seaIn[row]);
-            mine->lowestRow = std::min(mine->lowestRow, texelRow);
-            mine->highestRow = std::max(mine->highestRow, texelRow);
-        };
+            texelsOut[k] = PackedTexel(texelsIn[r].u, texelRow);
+            landOut[k] = landIn[r];
+            seaOut[k] = seaIn[r];
+            ordinary &= OrdinaryFactor(landIn[r]) && OrdinaryFactor(seaIn[r]);
+            lowest = std::min(lowest, texelRow);
+            highest = std::max(highest, texelRow);
+        }
+        mine.factorsOrdinary &= ordinary;
+        mine.lowestRow = lowest;
+        mine.highestRow = highest;
     });
     if (count == 0)
         return;
@@ -162,9 +279,11 @@ void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>&
         texels_.resize(rows_.size());
         std::uint32_t* const packed = texels_.data();
         const std::int32_t* const rows = rows_.data();
-        forEachInStrips(workers, [&](int, int column) {
-            const TTexCoord* texelsIn = texCoords.column(column);
-            return [=](std::size_t k, int row) { packed[k] = PackedTexel(texelsIn[row].u, rows[k]); };
+        forEachInStrips(workers, [&](int, int column, int cutTop, int top, int bottom, auto placeOf) {
+            const TTexCoord* texelsIn = texCoords.column(column) + cutTop;
+            for (int r = top; r < bottom; ++r)
+                if (const std::int32_t k = placeOf(r); k != kNoGlobe)
+                    packed[k] = PackedTexel(texelsIn[r].u, rows[k]);
         });
     }
     FillTexelBoxes(workers, texels_, period, boxes_);

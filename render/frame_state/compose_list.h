@@ -77,10 +77,20 @@ private:
     void clear();
 
     // For every column of the cut, in strips of columns that the workers
-    // share (compose_list.cpp): use = startColumn(worker, column), then
-    // use(k, row) for each of the column's pixels in the list.
-    template <typename StartColumn>
-    void forEachInStrips(ColumnWorkers& workers, StartColumn startColumn) const;
+    // share, a stretch of rows at a time (compose_list.cpp):
+    // gather(worker, column, cutTop, top, bottom, placeOf), placeOf(r) being
+    // the place in the list of the pixel at row cutTop + r, for r from top to
+    // bottom - 1, or kNoGlobe (-1) where it shows no globe.
+    template <typename Gather>
+    void forEachInStrips(ColumnWorkers& workers, Gather gather) const;
+    // Numbers the globe pixels from each column's globe rows where every
+    // column's and every row's lie next to each other; false (nothing
+    // numbered) where some column or row has a gap.
+    bool numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
+                             const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told);
+    // Numbers them through the marks, whatever the shape.
+    void numberByMarks(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+                       GlobeTold told);
 
     std::vector<ComposeRun> runs_;
     std::vector<std::int32_t> rows_;
@@ -94,6 +104,17 @@ private:
     // that a Start's first frame finds them in memory already in place (1.4 MB
     // for the 601 x 591 pixels of the frame region).
     std::vector<std::int32_t> marks_;
+    // Or, where numberByColumnSpans numbered them: the globe rows of each
+    // column of the cut (from the cut's top) and, for each row, the place of
+    // its pixel in the cut's column 0, had it one, so that pixel (i, r) is
+    // rowBase_[r] + i.
+    struct ColumnSpan {
+        int first = 0;
+        int end = 0;
+    };
+    bool numberedBySpans_ = false;
+    std::vector<ColumnSpan> spans_;
+    std::vector<std::int32_t> rowBase_;
     std::int32_t lowestRow_ = 0;  // of all rows
     std::int32_t highestRow_ = 0; // of all rows
     // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting
