@@ -82,8 +82,10 @@ MiddleColumn() {
 FramesBetween() { echo $(((($1 - $2) % PERIOD + PERIOD) % PERIOD / TURN_COLUMNS)); }
 
 # The drag: pressed on the globe's middle, then moved down and up again in
-# steps of 4 pixels every 10 ms until the time is up; one xdotool command,
-# so that nothing waits between the moves.
+# steps of 4 pixels every 10 ms until the time is up, and let go below the
+# row it was pressed on (the point grabbed follows the pointer, so a drag let
+# go where it began would leave the latitude box as it was); one xdotool
+# command, so that nothing waits between the moves.
 Drag() {
   local moves=() y step=4 end
   end=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 100 }')
@@ -94,7 +96,7 @@ Drag() {
     y=$((y + step))
   done
   xdotool mousemove --window "$VIEW_WINDOW" "$MIDDLE_X" "$TOP_Y" mousedown 1 "${moves[@]}" \
-    mousemove --window "$VIEW_WINDOW" "$MIDDLE_X" "$TOP_Y" mouseup 1 || Fail "xdotool could not drag over the view"
+    mousemove --window "$VIEW_WINDOW" "$MIDDLE_X" "$BOTTOM_Y" mouseup 1 || Fail "xdotool could not drag over the view"
 }
 
 PanelPart "$SHOTS/latitude-before.png" "$LATITUDE_BOX" || Fail "no shot of the Control Panel could be taken"

@@ -235,12 +235,15 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
     float* const landOut = land_.data();
     float* const seaOut = sea_.data();
     std::uint32_t* const texelsOut = texels_.data();
-    forEachInStrips(workers, [&, rowsOut, landOut, seaOut, texelsOut](int worker, int column, int cutTop, int top,
-                                                                       int bottom, auto placeOf) {
+    forEachInStrips(workers, [&](int worker, int column, int cutTop, int top, int bottom, auto placeOf) {
         const TTexCoord* texelsIn = texCoords.column(column) + cutTop;
         const float* landIn = grids.LandLight.column(column) + cutTop;
         const float* seaIn = grids.SeaLight.column(column) + cutTop;
-        // Gathered in locals, which no output can alias.
+        // Everything the loop keeps is a local, which no output can alias.
+        std::int32_t* const rowsTo = rowsOut;
+        std::uint32_t* const texelsTo = texelsOut;
+        float* const landTo = landOut;
+        float* const seaTo = seaOut;
         StripsSeen& mine = seen[std::size_t(worker)];
         bool ordinary = true;
         std::int32_t lowest = mine.lowestRow, highest = mine.highestRow;
@@ -249,10 +252,10 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
             if (k == kNoGlobe)
                 continue;
             const std::int32_t texelRow = texelsIn[r].v;
-            rowsOut[k] = texelRow;
-            texelsOut[k] = PackedTexel(texelsIn[r].u, texelRow);
-            landOut[k] = landIn[r];
-            seaOut[k] = seaIn[r];
+            rowsTo[k] = texelRow;
+            texelsTo[k] = PackedTexel(texelsIn[r].u, texelRow);
+            landTo[k] = landIn[r];
+            seaTo[k] = seaIn[r];
             ordinary &= OrdinaryFactor(landIn[r]) && OrdinaryFactor(seaIn[r]);
             lowest = std::min(lowest, texelRow);
             highest = std::max(highest, texelRow);

@@ -76,6 +76,7 @@ void PixelBuffers::settleForWriting()
     settle();
     list_.clear();
     inTheMap_.reset();
+    signsTellGlobe_.reset();
 }
 
 // Only the turns counted and the rule's columns differ from what is stored;
@@ -95,7 +96,7 @@ PixelGrids& PixelBuffers::rewriteGrids(int viewWidth, int viewHeight)
 void PixelBuffers::writtenInTheMap(FrameShape shape)
 {
     if (turns_.count == 0 && !rule_)
-        inTheMap_ = shape;
+        inTheMap_ = signsTellGlobe_ = shape;
 }
 
 // No turn since the pass, so every column it wrote is the one a frame reads,
@@ -106,6 +107,13 @@ bool PixelBuffers::inTheMapAsWritten(RegionCut cut, int wrapWidth) const
            cut.bottom < inTheMap_->viewHeight && ColumnsStayInRange(wrapWidth, 1);
 }
 
+// Turns are counted, not written, and the rule keeps each column within
+// 0 .. W - 2: what the pass stored negative still is, and nothing else.
+bool PixelBuffers::signsTellGlobe(RegionCut cut) const
+{
+    return signsTellGlobe_ && cut.right < signsTellGlobe_->viewWidth && cut.bottom < signsTellGlobe_->viewHeight;
+}
+
 // Every column as it stands, into texCoords_, with no turn counted.
 void PixelBuffers::settle()
 {
@@ -113,6 +121,7 @@ void PixelBuffers::settle()
         dropRule();
     if (turns_.count == 0)
         return;
+    signsTellGlobe_.reset();
     const std::uint32_t offset = offsetAt(0, 0);
     for (int column = 0; column < turns_.columns; ++column) {
         TTexCoord* texels = texCoords_.column(column);
@@ -130,6 +139,7 @@ void PixelBuffers::dropRule()
         u = std::int32_t(std::uint32_t(ruleColumn(u)) - offsetAt(column, row));
     });
     rule_.reset();
+    signsTellGlobe_.reset();
 }
 
 void PixelBuffers::countTurn(FrameShape shape)
@@ -169,6 +179,7 @@ void PixelBuffers::skipFrame(FrameShape shape)
 // A frame's wraps without its reads, as the frame is defined.
 void PixelBuffers::wrapComposedColumns(RegionCut cut, int wrapWidth)
 {
+    signsTellGlobe_.reset();
     const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
     forEachComposed(cut, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
@@ -228,7 +239,7 @@ bool PixelBuffers::prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& work
     if (list_.built() && list_.cut() == cut)
         return false;
     list_.build(workers, grids_, texCoords_, cut,
-                inTheMapAsWritten(cut, wrapWidth) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
+                signsTellGlobe(cut) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
     return true;
 }
 

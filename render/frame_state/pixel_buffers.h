@@ -112,6 +112,7 @@ private:
     bool everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWraps wraps) const;
     bool takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps);
     bool inTheMapAsWritten(RegionCut cut, int wrapWidth) const;
+    bool signsTellGlobe(RegionCut cut) const;
     void holdAsRule(RegionCut cut, int wrapWidth);
     void dropRule();
     void settle();
@@ -131,6 +132,10 @@ private:
     std::optional<FrameRule> rule_;
     // The shape writtenInTheMap was told, while it holds.
     std::optional<FrameShape> inTheMap_;
+    // The extent of writtenInTheMap while every stored column in it is
+    // negative exactly where no globe shows, through turns and the rule,
+    // until a column is written.
+    std::optional<FrameShape> signsTellGlobe_;
     ComposeList list_;
 };
 
@@ -158,6 +163,7 @@ void PixelBuffers::composeThroughHolder(RegionCut cut, int wrapWidth, Composer& 
 {
     if (rule_)
         dropRule();
+    signsTellGlobe_.reset();
     const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
     for (const ComposeRun& run : list_.runs())
         for (std::uint32_t j = 0; j < run.count; ++j) {
