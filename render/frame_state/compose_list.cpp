@@ -13,13 +13,12 @@ constexpr std::int32_t kNoGlobe = -1;
 // The buffers lie column by column and the list row by row: going from one
 // to the other over the whole cut, every read or every write would touch a
 // new cache line. So the cut is gone through in strips of columns (the
-// workers' chunks): each column of a strip is read front to back, and the
-// strip's stretch of every row of the list and of the marks, written or read
-// once per column, stays in the cache until the strip is done. Strips share
-// no pixel, so the workers may take them in any order. A strip is gone
-// through kTileRows rows at a time, so that the lines of the rows it writes
-// stay in the nearest cache: 64 rows of a 16-column strip touch some 400
-// lines of the marks and the list, 25 KB.
+// workers' chunks), and each strip in tiles of kTileRows rows: each column
+// of a tile is read front to back, and the tile's stretch of each row of the
+// list and of the marks, written or read once per column, stays in the
+// nearest cache until the tile is done (64 rows of a 16-column strip touch
+// some 400 lines, 25 KB; the whole height of the strip would not fit). Strips
+// share no pixel, so the workers may take them in any order.
 constexpr int kTileRows = 64;
 
 // The region's pixels row by row, each to hold its place in the list or
