@@ -21,6 +21,13 @@ constexpr double kPortableRatioGoal = 8.0;
 constexpr double kShowGoal = 0.15;
 constexpr double kPassesGoal = 12.0;
 constexpr double kStartGoal = 80.0;
+// A tilt recomputes the view and shows it: it may cost the three passes and
+// one frame with the night lights, measured in the same run, and this much
+// besides, so that a tilt in every beat keeps a 60 Hz screen's pace. A drag
+// sideways turns by extra beats and shows one frame: at most two frames.
+constexpr double kTiltBesidesGoal = 1.0;
+constexpr double kDragFramesGoal = 2.0;
+constexpr char kNightLightFrame[] = "FrameStep/sun_and_night_light";
 
 // A tilt or a zoom recomputes the three passes at once, column chunk by
 // column chunk: that is the figure the goal holds, not the three run apart.
@@ -126,6 +133,27 @@ CheckLine PassesLine(const Figures& figures)
                    *passes <= kPassesGoal);
 }
 
+CheckLine TiltLine(const Figures& figures)
+{
+    const auto tilt = Figure(figures, "TiltStep");
+    const auto passes = Figure(figures, kThreePasses);
+    const auto frame = Figure(figures, kNightLightFrame);
+    if (!tilt || !passes || !frame)
+        return NotMeasured("a tilt step");
+    const double most = *passes + *frame + kTiltBesidesGoal;
+    return Checked(Printed("  a tilt step %s ms (at most the three passes, a frame with the night lights and %s ms: "
+                           "%s ms: %s)",
+                           FixedText(*tilt, 1).c_str(), FixedText(kTiltBesidesGoal, 0).c_str(),
+                           FixedText(most, 1).c_str(), VerdictText(*tilt <= most)),
+                   *tilt <= most);
+}
+
+CheckLine DragLine(const Figures& figures)
+{
+    return RatioLine(figures, {"a drag step", "DragStep", kNightLightFrame, "a frame with the night lights",
+                               kDragFramesGoal});
+}
+
 CheckLine FirstStartLine(const Figures& figures)
 {
     const auto start = Figure(figures, kFirstStart);
@@ -157,6 +185,8 @@ std::vector<CheckLine> CheckGoals(const Figures& figures)
     }
     lines.push_back(ShowLine(figures));
     lines.push_back(PassesLine(figures));
+    lines.push_back(TiltLine(figures));
+    lines.push_back(DragLine(figures));
     lines.push_back(FirstStartLine(figures));
     lines.push_back(RepeatStartLine(figures));
     return lines;

@@ -20,15 +20,17 @@ constexpr int kMapWidth = 2048;
 constexpr int kMapHeight = 1024;
 
 // The scene of a Start with the panel's default boxes on a 1024 x 768 view,
-// with the surface points already computed for the two later passes.
+// with the surface points already computed for the two later passes, and the
+// workers the passes share, started once as the program's are.
 struct StartedScene {
     SceneState scene;
     std::unique_ptr<PixelBuffers> buffers = std::make_unique<PixelBuffers>();
+    ColumnWorkers workers;
 
     StartedScene()
     {
         ReadScene(scene, ParameterTexts{}, kViewWidth, kViewHeight);
-        ComputeSurfacePoints(scene, *buffers, kViewWidth, kViewHeight);
+        ComputeSurfacePoints(workers, scene, *buffers, kViewWidth, kViewHeight);
     }
 };
 
@@ -42,28 +44,28 @@ void ComputeSurfacePoints(benchmark::State& state)
 {
     StartedScene& s = Started();
     for (auto _ : state)
-        ComputeSurfacePoints(s.scene, *s.buffers, kViewWidth, kViewHeight);
+        ComputeSurfacePoints(s.workers, s.scene, *s.buffers, kViewWidth, kViewHeight);
 }
 
 void ComputeLighting(benchmark::State& state)
 {
     StartedScene& s = Started();
     for (auto _ : state)
-        ComputeLighting(s.scene, *s.buffers, kViewWidth, kViewHeight);
+        ComputeLighting(s.workers, s.scene, *s.buffers, kViewWidth, kViewHeight);
 }
 
 void ComputeTexCoords(benchmark::State& state)
 {
     StartedScene& s = Started();
     for (auto _ : state)
-        ComputeTexCoords(*s.buffers, kViewWidth, kViewHeight, kMapWidth, kMapHeight);
+        ComputeTexCoords(s.workers, *s.buffers, kViewWidth, kViewHeight, kMapWidth, kMapHeight);
 }
 
 void ComputeThreePasses(benchmark::State& state)
 {
     StartedScene& s = Started();
     for (auto _ : state)
-        ComputeThreePasses(s.scene, *s.buffers, kViewWidth, kViewHeight, kMapWidth, kMapHeight);
+        ComputeThreePasses(s.workers, s.scene, *s.buffers, kViewWidth, kViewHeight, kMapWidth, kMapHeight);
 }
 
 } // namespace

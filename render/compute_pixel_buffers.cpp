@@ -7,5 +7,5 @@ void ComputePixelBuffers(Globe& globe)
     const int width = globe.viewImage.width();
     const int height = globe.viewImage.height();
     const TFormOfTexture& maps = globe.FormOfTexture;
-    ComputeThreePasses(globe.scene, globe.buffers, width, height, maps.wrapWidth(), maps.ImageHelp.height());
+    ComputeThreePasses(globe.workers, globe.scene, globe.buffers, width, height, maps.wrapWidth(), maps.ImageHelp.height());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column_workers.h"
 #include "frame_random.h"
 #include "hand_requests.h"
 #include "picture_store.h"
@@ -13,9 +14,9 @@
 
 // Everything a run of the globe works on: the view image, the scene state, the
 // pictures, the per-pixel buffers with the texel columns, the Start and Stop
-// clicks, the program folder, the random source of the night lights and the
-// pictures as the last loads decoded them. The program has one; tests and
-// benchmarks make their own.
+// clicks, the program folder, the random source of the night lights, the
+// pictures as the last loads decoded them and the passes' workers. The
+// program has one; tests and benchmarks make their own.
 struct Globe {
     Image32 viewImage;
     SceneState scene;
@@ -37,4 +38,6 @@ struct Globe {
     // The change the hand asked of the view, pending until the frame loop's
     // next beat or, while stopped, the next refresh.
     HandRequests hand;
+    // The threads the passes share out among, started once for the process.
+    ColumnWorkers workers;
 };

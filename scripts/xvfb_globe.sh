@@ -68,11 +68,10 @@ StartGlobe() {
 }
 
 # Xvfb picks a free display itself and writes its number once it is ready;
-# XVFB_DISPLAY=N makes it display :N instead, where several users share the
-# machine and each keeps to its own numbers.
-# Without -noreset it starts afresh whenever its last client leaves, as when
-# one program ends before the next starts, and a program that connects
-# meanwhile finds no display and aborts.
+# XVFB_DISPLAY=N asks for display :N instead, on a machine where each user
+# keeps to displays of their own. Without -noreset it starts afresh whenever
+# its last client leaves, as when one program ends before the next starts,
+# and a program that connects meanwhile finds no display and aborts.
 StartScreen() {
     InstallMissingTools
     SHOTS=$(mktemp -d)

@@ -106,12 +106,13 @@ private:
 };
 
 // One frame of the frame region through `composer` (a FrameComposer, or a
-// composer of the same shape); returns the list it composed, or nothing when
-// the view image leaves the region empty.
+// composer of the same shape), the globe's workers sharing the building of
+// the compose list; returns the list it composed, or nothing when the view
+// image leaves the region empty.
 template <typename Composer>
 const ComposeList* ComposeRegion(Globe& globe, Composer& composer)
 {
-    return globe.buffers.composeFrame(FrameShapeOf(globe), composer);
+    return globe.buffers.composeFrame(FrameShapeOf(globe), composer, globe.workers);
 }
 
 // Composes one frame into the view image and says how it read its texels;

@@ -1,25 +1,89 @@
 #include "compose_list.h"
 
+#include "column_chunks.h"
 #include "texel_column.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr std::int32_t kNoGlobe = -1;
 
+// The buffers lie column by column and the list row by row: going from one
+// to the other over the whole cut, every read or every write would touch a
+// new cache line. So the cut is gone through in strips of columns (the
+// workers' chunks), and each strip in tiles of kTileRows rows: each column
+// of a tile is read front to back, and the tile's stretch of each row of the
+// list and of the marks, written or read once per column, stays in the
+// nearest cache until the tile is done (64 rows of a 16-column strip touch
+// some 400 lines, 25 KB; the whole height of the strip would not fit). Strips
+// share no pixel, so the workers may take them in any order.
+constexpr int kTileRows = 64;
+
 // The region's pixels row by row, each to hold its place in the list or
-// kNoGlobe. Filled column by column, the order in which the buffers lie.
-void MarkGlobe(const PixelGrids& grids, RegionCut cut, std::vector<std::int32_t>& marks)
+// kNoGlobe: told by the surface points, or, where the columns say as much,
+// by the texels (a third of the bytes to read).
+void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+               RegionCut cut, GlobeTold told, std::vector<std::int32_t>& marks)
 {
     const int width = cut.right - cut.left + 1;
     const int height = cut.bottom - cut.top + 1;
     marks.resize(std::size_t(width) * std::size_t(height));
-    for (int i = 0; i < width; ++i) {
-        const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
-        for (int r = 0; r < height; ++r)
-            marks[std::size_t(r) * std::size_t(width) + std::size_t(i)] = ShowsNoGlobe(points[r]) ? kNoGlobe : 0;
-    }
+    std::int32_t* const marked = marks.data();
+    const auto mark = [&](int i, int top, int bottom, auto showsNoGlobe) {
+        for (int r = top; r < bottom; ++r)
+            marked[std::size_t(r) * std::size_t(width) + std::size_t(i)] = showsNoGlobe(r) ? kNoGlobe : 0;
+    };
+    ForEachColumnChunk(workers, width, [&](int, int first, int end) {
+        for (int top = 0; top < height; top += kTileRows) {
+            const int bottom = std::min(top + kTileRows, height);
+            for (int i = first; i < end; ++i) {
+                const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
+                const TTexCoord* texels = texCoords.column(cut.left + i) + cut.top;
+                if (told == GlobeTold::ByTexels)
+                    mark(i, top, bottom, [&](int r) { return texels[r].u < 0; });
+                else
+                    mark(i, top, bottom, [&](int r) { return ShowsNoGlobe(points[r]); });
+            }
+        }
+    });
+}
+
+std::uint32_t PackedTexel(std::int32_t column, std::int32_t row) { return std::uint32_t(column) | std::uint32_t(row) << 16; }
+
+bool OrdinaryFactor(float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; }
+
+// What one worker's strips found of the factors and rows they took; each on
+// a cache line of its own, so that the workers do not pass lines to and fro.
+struct alignas(64) StripsSeen {
+    bool factorsOrdinary = true;
+    std::int32_t lowestRow = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highestRow = std::numeric_limits<std::int32_t>::min();
+};
+
+// What one worker's columns showed: a column whose globe rows have a gap.
+struct alignas(64) ColumnsSeen {
+    bool gap = false;
+};
+
+// The rows 0 .. height - 1 of a column from its first globe pixel to its
+// last (none when it shows no globe); gap is set where a pixel between them
+// shows no globe.
+template <typename Span, typename ShowsNoGlobeAt>
+Span GlobeSpanOf(int height, bool& gap, ShowsNoGlobeAt showsNoGlobe)
+{
+    int first = 0;
+    while (first < height && showsNoGlobe(first))
+        ++first;
+    int end = height;
+    while (end > first && showsNoGlobe(end - 1))
+        --end;
+    bool inside = false;
+    for (int r = first; r < end; ++r)
+        inside |= showsNoGlobe(r);
+    gap |= inside;
+    return {first, end};
 }
 
 // Numbers the marked pixels in compose order and cuts each row into runs.
@@ -43,17 +107,97 @@ std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std:
 
 } // namespace
 
-template <typename Use>
-void ComposeList::forEachInBufferOrder(Use use) const
+template <typename Gather>
+void ComposeList::forEachInStrips(ColumnWorkers& workers, Gather gather) const
 {
     const int width = cut_.right - cut_.left + 1;
     const int height = cut_.bottom - cut_.top + 1;
-    for (int i = 0; i < width; ++i)
-        for (int r = 0; r < height; ++r) {
-            const std::int32_t k = marks_[std::size_t(r) * std::size_t(width) + std::size_t(i)];
-            if (k != kNoGlobe)
-                use(std::size_t(k), cut_.left + i, cut_.top + r);
+    const std::int32_t* const marks = marks_.data();
+    const std::int32_t* const rowBase = rowBase_.data();
+    ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
+        for (int top = 0; top < height; top += kTileRows) {
+            const int bottom = std::min(top + kTileRows, height);
+            for (int i = first; i < end; ++i) {
+                if (numberedBySpans_) {
+                    const ColumnSpan span = spans_[std::size_t(i)];
+                    gather(worker, cut_.left + i, cut_.top, std::max(top, span.first), std::min(bottom, span.end),
+                           [=](int r) { return rowBase[r] + i; });
+                } else {
+                    const std::int32_t* const columnMarks = marks + i;
+                    gather(worker, cut_.left + i, cut_.top, top, bottom,
+                           [=](int r) { return columnMarks[std::size_t(r) * std::size_t(width)]; });
+                }
+            }
         }
+    });
+}
+
+void ComposeList::numberByMarks(ColumnWorkers& workers, const PixelGrids& grids,
+                                const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
+{
+    numberedBySpans_ = false;
+    MarkGlobe(workers, grids, texCoords, cut_, told, marks_);
+    NumberPixels(marks_, cut_, runs_);
+}
+
+// Each column's globe rows are found where it lies, by the workers; the rows
+// are then numbered from them in one go over the spans (a few thousand
+// elements for the cut's 601 columns): a row's globe columns run from the
+// first span that holds it to the last, with no gap where as many spans
+// hold it as there are columns in between.
+bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
+                                      const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
+{
+    const int width = cut_.right - cut_.left + 1;
+    const int height = cut_.bottom - cut_.top + 1;
+    numberedBySpans_ = false;
+    spans_.resize(std::size_t(width));
+    std::vector<ColumnsSeen> seen(std::size_t(ColumnWorkerCount(workers, width)));
+    ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
+        bool& gap = seen[std::size_t(worker)].gap;
+        for (int i = first; i < end; ++i) {
+            const TPoint3D* points = grids.SurfacePoints.column(cut_.left + i) + cut_.top;
+            const TTexCoord* texels = texCoords.column(cut_.left + i) + cut_.top;
+            const ColumnSpan span = told == GlobeTold::ByTexels
+                                        ? GlobeSpanOf<ColumnSpan>(height, gap, [&](int r) { return texels[r].u < 0; })
+                                        : GlobeSpanOf<ColumnSpan>(height, gap, [&](int r) { return ShowsNoGlobe(points[r]); });
+            spans_[std::size_t(i)] = span;
+        }
+    });
+    if (std::any_of(seen.begin(), seen.end(), [](const ColumnsSeen& columns) { return columns.gap; }))
+        return false;
+
+    std::vector<std::int32_t> firstColumn(std::size_t(height), std::numeric_limits<std::int32_t>::max());
+    std::vector<std::int32_t> lastColumn(std::size_t(height), -1);
+    std::vector<std::int32_t> spansBegun(std::size_t(height) + 1, 0);
+    for (int i = 0; i < width; ++i) {
+        const ColumnSpan span = spans_[std::size_t(i)];
+        if (span.end <= span.first)
+            continue;
+        ++spansBegun[std::size_t(span.first)];
+        --spansBegun[std::size_t(span.end)];
+        for (int r = span.first; r < span.end; ++r) {
+            firstColumn[std::size_t(r)] = std::min(firstColumn[std::size_t(r)], i);
+            lastColumn[std::size_t(r)] = std::max(lastColumn[std::size_t(r)], i);
+        }
+    }
+    rowBase_.resize(std::size_t(height));
+    std::uint32_t count = 0;
+    std::int32_t holding = 0;
+    for (int r = 0; r < height; ++r) {
+        holding += spansBegun[std::size_t(r)];
+        if (holding == 0)
+            continue;
+        if (lastColumn[std::size_t(r)] - firstColumn[std::size_t(r)] + 1 != holding) {
+            runs_.clear();
+            return false;
+        }
+        runs_.push_back({cut_.top + r, cut_.left + firstColumn[std::size_t(r)], count, std::uint32_t(holding)});
+        rowBase_[std::size_t(r)] = std::int32_t(count) - firstColumn[std::size_t(r)];
+        count += std::uint32_t(holding);
+    }
+    numberedBySpans_ = true;
+    return true;
 }
 
 void ComposeList::clear()
@@ -67,7 +211,8 @@ void ComposeList::clear()
     built_ = false;
 }
 
-void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords, RegionCut regionCut)
+void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+                        RegionCut regionCut, GlobeTold told)
 {
     clear();
     built_ = true;
@@ -77,31 +222,71 @@ void ComposeList::build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord
     if (cut_.empty())
         return;
 
-    MarkGlobe(grids, cut_, marks_);
-    const std::uint32_t count = NumberPixels(marks_, cut_, runs_);
+    if (!numberByColumnSpans(workers, grids, texCoords, told))
+        numberByMarks(workers, grids, texCoords, told);
+    const auto count = std::uint32_t(runs_.empty() ? 0 : runs_.back().first + runs_.back().count);
     rows_.resize(count);
     land_.resize(count);
     sea_.resize(count);
-    forEachInBufferOrder([&](std::size_t k, int column, int row) {
-        rows_[k] = texCoords(column, row).v;
-        land_[k] = grids.LandLight(column, row);
-        sea_[k] = grids.SeaLight(column, row);
+    std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, cut_.right - cut_.left + 1)));
+    texels_.resize(count);
+    std::int32_t* const rowsOut = rows_.data();
+    float* const landOut = land_.data();
+    float* const seaOut = sea_.data();
+    std::uint32_t* const texelsOut = texels_.data();
+    forEachInStrips(workers, [&](int worker, int column, int cutTop, int top, int bottom, auto placeOf) {
+        const TTexCoord* texelsIn = texCoords.column(column) + cutTop;
+        const float* landIn = grids.LandLight.column(column) + cutTop;
+        const float* seaIn = grids.SeaLight.column(column) + cutTop;
+        // Everything the loop keeps is a local, which no output can alias.
+        std::int32_t* const rowsTo = rowsOut;
+        std::uint32_t* const texelsTo = texelsOut;
+        float* const landTo = landOut;
+        float* const seaTo = seaOut;
+        StripsSeen& mine = seen[std::size_t(worker)];
+        bool ordinary = true;
+        std::int32_t lowest = mine.lowestRow, highest = mine.highestRow;
+        for (int r = top; r < bottom; ++r) {
+            const std::int32_t k = placeOf(r);
+            if (k == kNoGlobe)
+                continue;
+            const std::int32_t texelRow = texelsIn[r].v;
+            rowsTo[k] = texelRow;
+            texelsTo[k] = PackedTexel(texelsIn[r].u, texelRow);
+            landTo[k] = landIn[r];
+            seaTo[k] = seaIn[r];
+            ordinary &= OrdinaryFactor(landIn[r]) && OrdinaryFactor(seaIn[r]);
+            lowest = std::min(lowest, texelRow);
+            highest = std::max(highest, texelRow);
+        }
+        mine.factorsOrdinary &= ordinary;
+        mine.lowestRow = lowest;
+        mine.highestRow = highest;
     });
-
-    const auto ordinary = [](float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; };
-    factorsOrdinary_ = std::all_of(land_.begin(), land_.end(), ordinary) && std::all_of(sea_.begin(), sea_.end(), ordinary);
-    if (count > 0) {
-        const auto [lowest, highest] = std::minmax_element(rows_.begin(), rows_.end());
-        lowestRow_ = *lowest;
-        highestRow_ = *highest;
+    if (count == 0)
+        return;
+    lowestRow_ = seen.front().lowestRow;
+    highestRow_ = seen.front().highestRow;
+    for (const StripsSeen& strips : seen) {
+        factorsOrdinary_ &= strips.factorsOrdinary;
+        lowestRow_ = std::min(lowestRow_, strips.lowestRow);
+        highestRow_ = std::max(highestRow_, strips.highestRow);
     }
 }
 
-void ComposeList::pack(const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period)
+void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period,
+                       bool gatheredAsStored)
 {
-    texels_.resize(rows_.size());
-    forEachInBufferOrder([&](std::size_t k, int column, int row) {
-        texels_[k] = std::uint32_t(texCoords(column, row).u) | std::uint32_t(rows_[k]) << 16;
-    });
-    boxes_ = TexelBoxesOf(texels_, period);
+    if (!gatheredAsStored) {
+        texels_.resize(rows_.size());
+        std::uint32_t* const packed = texels_.data();
+        const std::int32_t* const rows = rows_.data();
+        forEachInStrips(workers, [&](int, int column, int cutTop, int top, int bottom, auto placeOf) {
+            const TTexCoord* texelsIn = texCoords.column(column) + cutTop;
+            for (int r = top; r < bottom; ++r)
+                if (const std::int32_t k = placeOf(r); k != kNoGlobe)
+                    packed[k] = PackedTexel(texelsIn[r].u, rows[k]);
+        });
+    }
+    FillTexelBoxes(workers, texels_, period, boxes_);
 }

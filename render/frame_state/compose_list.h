@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column_workers.h"
 #include "frame_region.h"
 #include "pixel_grids.h"
 #include "texel_boxes.h"
@@ -10,6 +11,12 @@
 // The largest light factor counted as ordinary: a texel byte times it stays
 // far inside the range where a float truncates to a 32-bit integer exactly.
 inline constexpr float kOrdinaryFactorTop = 16.0f;
+
+// How the list tells the pixels that show the globe: by the surface points
+// (ShowsNoGlobe false), or, where every column is known to lie in the map
+// and every pixel without globe to hold a negative column (as the
+// texture-coordinate pass leaves them, before any turn), by the columns.
+enum class GlobeTold { ByPoints, ByTexels };
 
 // A row's stretch of globe pixels that lie next to each other.
 struct ComposeRun {
@@ -57,17 +64,33 @@ private:
     friend class PixelBuffers;
 
     // Takes the globe pixels of the cut (ShowsNoGlobe false) from the grids,
-    // their rows from texCoords.
-    void build(const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords, RegionCut regionCut);
+    // their rows from texCoords; the workers share the cut's columns.
+    void build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+               RegionCut regionCut, GlobeTold told);
     // Fills the packed texels from the columns in texCoords (each within 0 ..
     // period - 1, the period at most 65 536) and the rows, and their boxes;
-    // needs rowsPack().
-    void pack(const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period);
+    // needs rowsPack(). Build packs the columns as they are stored then:
+    // gatheredAsStored says they are stored so still, and only the boxes are
+    // made.
+    void pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period,
+              bool gatheredAsStored);
     void clear();
 
-    // Calls use(k, column, row) for every pixel of the list, column by column.
-    template <typename Use>
-    void forEachInBufferOrder(Use use) const;
+    // For every column of the cut, in strips of columns that the workers
+    // share, a stretch of rows at a time (compose_list.cpp):
+    // gather(worker, column, cutTop, top, bottom, placeOf), placeOf(r) being
+    // the place in the list of the pixel at row cutTop + r, for r from top to
+    // bottom - 1, or kNoGlobe (-1) where it shows no globe.
+    template <typename Gather>
+    void forEachInStrips(ColumnWorkers& workers, Gather gather) const;
+    // Numbers the globe pixels from each column's globe rows where every
+    // column's and every row's lie next to each other; false (nothing
+    // numbered) where some column or row has a gap.
+    bool numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
+                             const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told);
+    // Numbers them through the marks, whatever the shape.
+    void numberByMarks(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+                       GlobeTold told);
 
     std::vector<ComposeRun> runs_;
     std::vector<std::int32_t> rows_;
@@ -81,6 +104,17 @@ private:
     // that a Start's first frame finds them in memory already in place (1.4 MB
     // for the 601 x 591 pixels of the frame region).
     std::vector<std::int32_t> marks_;
+    // Or, where numberByColumnSpans numbered them: the globe rows of each
+    // column of the cut (from the cut's top) and, for each row, the place of
+    // its pixel in the cut's column 0, had it one, so that pixel (i, r) is
+    // rowBase_[r] + i.
+    struct ColumnSpan {
+        int first = 0;
+        int end = 0;
+    };
+    bool numberedBySpans_ = false;
+    std::vector<ColumnSpan> spans_;
+    std::vector<std::int32_t> rowBase_;
     std::int32_t lowestRow_ = 0;  // of all rows
     std::int32_t highestRow_ = 0; // of all rows
     // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting

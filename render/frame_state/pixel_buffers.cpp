@@ -75,6 +75,43 @@ void PixelBuffers::settleForWriting()
 {
     settle();
     list_.clear();
+    inTheMap_.reset();
+    signsTellGlobe_.reset();
+}
+
+// Only the turns counted and the rule's columns differ from what is stored;
+// where the pass writes over all of them, they are dropped unwritten.
+PixelGrids& PixelBuffers::rewriteGrids(int viewWidth, int viewHeight)
+{
+    const bool turnsRewritten = turns_.count == 0 || (turns_.columns <= viewWidth && turns_.rows <= viewHeight);
+    const bool ruleRewritten = !rule_ || (rule_->cut.right < viewWidth && rule_->cut.bottom < viewHeight);
+    if (turnsRewritten && ruleRewritten) {
+        rule_.reset();
+        turns_.count = 0;
+    }
+    settleForWriting();
+    return grids_;
+}
+
+void PixelBuffers::writtenInTheMap(FrameShape shape)
+{
+    if (turns_.count == 0 && !rule_)
+        inTheMap_ = signsTellGlobe_ = shape;
+}
+
+// No turn since the pass, so every column it wrote is the one a frame reads,
+// within 0 .. W - 2: holdAsRule would write each back as it is.
+bool PixelBuffers::inTheMapAsWritten(RegionCut cut, int wrapWidth) const
+{
+    return inTheMap_ && turns_.count == 0 && inTheMap_->wrapWidth == wrapWidth && cut.right < inTheMap_->viewWidth &&
+           cut.bottom < inTheMap_->viewHeight && ColumnsStayInRange(wrapWidth, 1);
+}
+
+// Turns are counted, not written, and the rule keeps each column within
+// 0 .. W - 2: what the pass stored negative still is, and nothing else.
+bool PixelBuffers::signsTellGlobe(RegionCut cut) const
+{
+    return signsTellGlobe_ && cut.right < signsTellGlobe_->viewWidth && cut.bottom < signsTellGlobe_->viewHeight;
 }
 
 // Every column as it stands, into texCoords_, with no turn counted.
@@ -84,6 +121,7 @@ void PixelBuffers::settle()
         dropRule();
     if (turns_.count == 0)
         return;
+    signsTellGlobe_.reset();
     const std::uint32_t offset = offsetAt(0, 0);
     for (int column = 0; column < turns_.columns; ++column) {
         TTexCoord* texels = texCoords_.column(column);
@@ -101,6 +139,7 @@ void PixelBuffers::dropRule()
         u = std::int32_t(std::uint32_t(ruleColumn(u)) - offsetAt(column, row));
     });
     rule_.reset();
+    signsTellGlobe_.reset();
 }
 
 void PixelBuffers::countTurn(FrameShape shape)
@@ -109,6 +148,7 @@ void PixelBuffers::countTurn(FrameShape shape)
     const int rows = std::clamp(shape.viewHeight, 0, kMaxRows);
     if (columns == 0 || rows == 0)
         return;
+    inTheMap_.reset();
     // The count holds the turns of one extent only.
     if (turns_.count != 0 && (turns_.columns != columns || turns_.rows != rows))
         settle();
@@ -139,6 +179,7 @@ void PixelBuffers::skipFrame(FrameShape shape)
 // A frame's wraps without its reads, as the frame is defined.
 void PixelBuffers::wrapComposedColumns(RegionCut cut, int wrapWidth)
 {
+    signsTellGlobe_.reset();
     const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
     forEachComposed(cut, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
@@ -168,7 +209,7 @@ bool PixelBuffers::everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWr
 // reads as w again. With W = 16 and T = 3, w = 5 is kept as 2.
 bool PixelBuffers::takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps)
 {
-    if (!everyColumnReadInTheMap(cut, wrapWidth, wraps))
+    if (!inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(cut, wrapWidth, wraps))
         return false;
     holdAsRule(cut, wrapWidth);
     return true;
@@ -176,6 +217,10 @@ bool PixelBuffers::takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps)
 
 void PixelBuffers::holdAsRule(RegionCut cut, int wrapWidth)
 {
+    if (inTheMapAsWritten(cut, wrapWidth)) {
+        rule_ = FrameRule{cut, wrapWidth, turns_.count, false};
+        return;
+    }
     const std::int32_t period = ColumnPeriod(wrapWidth);
     const std::uint32_t undoTurns = (std::uint32_t(period) - ShiftAfter(turns_.count, wrapWidth)) % std::uint32_t(period);
     forEachComposed(cut, [&](int column, int row) {
@@ -187,12 +232,15 @@ void PixelBuffers::holdAsRule(RegionCut cut, int wrapWidth)
 }
 
 // A rule for another cut or width no longer holds; the list is built for the cut.
-void PixelBuffers::prepareList(RegionCut cut, int wrapWidth)
+bool PixelBuffers::prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& workers)
 {
     if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
         dropRule();
-    if (!list_.built() || list_.cut() != cut)
-        list_.build(grids_, texCoords_, cut);
+    if (list_.built() && list_.cut() == cut)
+        return false;
+    list_.build(workers, grids_, texCoords_, cut,
+                signsTellGlobe(cut) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
+    return true;
 }
 
 // The shift a frame from the packed texels would read with, where the rule
@@ -201,18 +249,24 @@ std::optional<std::uint32_t> PixelBuffers::packedShift(RegionCut cut, int wrapWi
 {
     if (!list_.rowsPack() || !PeriodPacks(ColumnPeriod(wrapWidth)))
         return std::nullopt;
-    if (!rule_ && !everyColumnReadInTheMap(cut, wrapWidth, FrameWraps::ToCome))
+    if (!rule_ && !inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(cut, wrapWidth, FrameWraps::ToCome))
         return std::nullopt;
     return ShiftAfter(turns_.count, wrapWidth);
 }
 
-// packedShift found every column in the map already.
-void PixelBuffers::takePackedFrame(RegionCut cut, int wrapWidth)
+// packedShift found every column in the map already. A list just built
+// gathered the columns as they were stored; while nothing has written them
+// since (no rule to take up, or one taken up as the pass wrote them) they are
+// the columns packing would gather again.
+void PixelBuffers::takePackedFrame(RegionCut cut, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt)
 {
-    if (!rule_)
+    bool gatheredAsStored = listJustBuilt;
+    if (!rule_) {
+        gatheredAsStored &= inTheMapAsWritten(cut, wrapWidth);
         holdAsRule(cut, wrapWidth);
+    }
     if (!rule_->packed) {
-        list_.pack(texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)));
+        list_.pack(workers, texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)), gatheredAsStored);
         rule_->packed = true;
     }
     rule_->lastFrame = turns_.count;

@@ -49,6 +49,18 @@ public:
     // The columns as plain elements, every turn and wrap made, for the
     // texture-coordinate pass and whatever else writes texels.
     ColumnMajorGrid<TTexCoord>& writeTexCoords();
+    // The grids for a pass that writes every element of them and of the
+    // columns over a viewWidth x viewHeight extent: what that extent holds
+    // need not be written out first, only what lies beyond it. The columns
+    // then through writeTexCoords.
+    PixelGrids& rewriteGrids(int viewWidth, int viewHeight);
+    // Said by a pass that has just written the columns of the shape's view
+    // extent, each one a frame can compose within 0 .. W - 2 for a day map
+    // shape.wrapWidth wide and every other one negative: a frame of a cut
+    // inside it then takes up the frame rule without looking at every column
+    // again, and its compose list tells the globe by the columns. Holds until
+    // a turn or a write.
+    void writtenInTheMap(FrameShape shape);
 
     // What frames do with the columns. The frame loop's turn of the view
     // extent (cut to the buffers), counted.
@@ -57,14 +69,15 @@ public:
     // columns come out as if it had wrapped every column it would have
     // composed; nothing is built for it.
     void skipFrame(FrameShape shape);
-    // A frame of the region, through the composer (see FrameComposer): from
+    // A frame of the region, through the composer (see FrameComposer), the
+    // workers sharing building and packing the compose list: from
     // the packed texels where the rule holds and the composer can read the
     // pictures directly (readsFor, composeDirect), otherwise pixel by pixel
     // with each column wrapped just before it is read (composePixel). Returns
     // the list the frame composed, or nothing when the view image leaves the
     // region empty.
     template <typename Composer>
-    const ComposeList* composeFrame(FrameShape shape, Composer& composer);
+    const ComposeList* composeFrame(FrameShape shape, Composer& composer, ColumnWorkers& workers);
 
     // The turns counted since the columns were last written (by a pass).
     std::uint64_t turnsCounted() const { return turns_.count; }
@@ -98,14 +111,18 @@ private:
     enum class FrameWraps { ToCome, Made };
     bool everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWraps wraps) const;
     bool takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps);
+    bool inTheMapAsWritten(RegionCut cut, int wrapWidth) const;
+    bool signsTellGlobe(RegionCut cut) const;
     void holdAsRule(RegionCut cut, int wrapWidth);
     void dropRule();
     void settle();
     void settleForWriting();
     void wrapComposedColumns(RegionCut cut, int wrapWidth);
-    void prepareList(RegionCut cut, int wrapWidth);
+    // Returns whether it built the list anew.
+    bool prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& workers);
     std::optional<std::uint32_t> packedShift(RegionCut cut, int wrapWidth) const;
-    void takePackedFrame(RegionCut cut, int wrapWidth);
+    // listJustBuilt: prepareList built the list in this frame, from the columns as they are stored.
+    void takePackedFrame(RegionCut cut, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt);
     template <typename Composer>
     void composeThroughHolder(RegionCut cut, int wrapWidth, Composer& composer);
 
@@ -113,19 +130,25 @@ private:
     ColumnMajorGrid<TTexCoord> texCoords_;
     Turns turns_;
     std::optional<FrameRule> rule_;
+    // The shape writtenInTheMap was told, while it holds.
+    std::optional<FrameShape> inTheMap_;
+    // The extent of writtenInTheMap while every stored column in it is
+    // negative exactly where no globe shows, through turns and the rule,
+    // until a column is written.
+    std::optional<FrameShape> signsTellGlobe_;
     ComposeList list_;
 };
 
 template <typename Composer>
-const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& composer)
+const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& composer, ColumnWorkers& workers)
 {
     const RegionCut cut = shape.cut();
     if (cut.empty())
         return nullptr;
-    prepareList(cut, shape.wrapWidth);
+    const bool listJustBuilt = prepareList(cut, shape.wrapWidth, workers);
     if (const std::optional<std::uint32_t> shift = packedShift(cut, shape.wrapWidth))
         if (const auto reads = composer.readsFor(list_, *shift)) {
-            takePackedFrame(cut, shape.wrapWidth);
+            takePackedFrame(cut, shape.wrapWidth, workers, listJustBuilt);
             composer.composeDirect(list_, *reads);
             return &list_;
         }
@@ -140,6 +163,7 @@ void PixelBuffers::composeThroughHolder(RegionCut cut, int wrapWidth, Composer& 
 {
     if (rule_)
         dropRule();
+    signsTellGlobe_.reset();
     const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
     for (const ComposeRun& run : list_.runs())
         for (std::uint32_t j = 0; j < run.count; ++j) {

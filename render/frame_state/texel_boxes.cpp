@@ -3,6 +3,7 @@
 #include "compose_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 namespace {
@@ -42,9 +43,29 @@ TexelBox BoxOf(const std::uint32_t* texels, std::size_t n, std::uint32_t period)
 
 std::vector<TexelBox> TexelBoxesOf(const std::vector<std::uint32_t>& texels, std::uint32_t period)
 {
+    ColumnWorkers callerAlone(1);
     std::vector<TexelBox> boxes;
-    boxes.reserve((texels.size() + kBoxPixels - 1) / kBoxPixels);
-    for (std::size_t first = 0; first < texels.size(); first += kBoxPixels)
-        boxes.push_back(BoxOf(texels.data() + first, std::min<std::size_t>(kBoxPixels, texels.size() - first), period));
+    FillTexelBoxes(callerAlone, texels, period, boxes);
     return boxes;
+}
+
+// The workers take the groups kGroupsTaken at a time, each the next that
+// nobody has taken yet.
+void FillTexelBoxes(ColumnWorkers& workers, const std::vector<std::uint32_t>& texels, std::uint32_t period,
+                    std::vector<TexelBox>& boxes)
+{
+    constexpr std::size_t kGroupsTaken = 128;
+    const std::size_t groups = (texels.size() + kBoxPixels - 1) / kBoxPixels;
+    boxes.resize(groups);
+    std::atomic<std::size_t> nextGroup{0};
+    auto fill = [&](int) {
+        for (std::size_t first = nextGroup.fetch_add(kGroupsTaken, std::memory_order_relaxed); first < groups;
+             first = nextGroup.fetch_add(kGroupsTaken, std::memory_order_relaxed))
+            for (std::size_t group = first; group < std::min(first + kGroupsTaken, groups); ++group) {
+                const std::size_t pixel = group * kBoxPixels;
+                boxes[group] =
+                    BoxOf(texels.data() + pixel, std::min<std::size_t>(kBoxPixels, texels.size() - pixel), period);
+            }
+    };
+    workers.runOnEach(int((groups + kGroupsTaken - 1) / kGroupsTaken), fill);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "column_workers.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -25,3 +27,6 @@ struct TexelBox {
 // Near the seam a group's columns are boxed through it: with period 2047 the
 // columns 2040 and 3 give the box 2040 .. 2040 + 10, not 3 .. 2040.
 std::vector<TexelBox> TexelBoxesOf(const std::vector<std::uint32_t>& texels, std::uint32_t period);
+// The same into `boxes`, the groups shared among the workers.
+void FillTexelBoxes(ColumnWorkers& workers, const std::vector<std::uint32_t>& texels, std::uint32_t period,
+                    std::vector<TexelBox>& boxes);

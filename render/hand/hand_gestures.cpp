@@ -3,6 +3,9 @@
 #include "apply_hand_change.h"
 #include "box_gestures.h"
 #include "globe_error.h"
+#include "grabbed_tilt.h"
+#include "number_text.h"
+#include "surface_points.h"
 #include "texel_column.h"
 #include "turn_by_columns.h"
 
@@ -24,12 +27,25 @@ void HandGestures::pressed(int x, int y)
     lastX_ = x;
     lastY_ = y;
     turnedFromColumn_ = x;
+    grabbed_.reset();
+    if (!globe_.hand.viewReady())
+        return;
+    try {
+        const SceneState& scene = globe_.scene;
+        const SurfaceHit hit = FindSurfacePoint(scene, scene.PixelToX(x), scene.PixelToY(y));
+        if (hit.hit)
+            grabbed_ = hit.point;
+    } catch (const GlobeError&) {
+        // A window whose plane overflows: nothing is grabbed.
+    }
 }
 
 // Sideways the surface under the pointer follows it by whole columns: the
 // turn is measured from the pixel column the last turn reached, so that slow
 // moves of less than a texel column add up instead of each rounding to none.
-// Up and down the observer's latitude moves so that it follows too.
+// Up and down the observer's latitude moves so that the point grabbed shows
+// at the pointer's height (as far as the latitude range allows); a drag that
+// began beside the globe tilts by the angle its plane height moves.
 void HandGestures::dragged(int x, int y)
 {
     if (!dragging_ || !globe_.hand.viewReady())
@@ -39,7 +55,9 @@ void HandGestures::dragged(int x, int y)
             turnBy(columns);
             turnedFromColumn_ = x;
         }
-        if (y != lastY_)
+        if (y != lastY_ && grabbed_)
+            tiltTo(LatitudeShowingAt(globe_.scene, *grabbed_, globe_.scene.PixelToY(y)));
+        else if (y != lastY_)
             tiltBy(globe_.scene.PixelToY(y) - globe_.scene.PixelToY(lastY_));
     } catch (const GlobeError&) {
         // A window whose plane overflows: the gesture does nothing (never an error box).
@@ -96,6 +114,14 @@ void HandGestures::turnBy(std::int64_t columns) { globe_.hand.wantTurn(columns);
 void HandGestures::tiltBy(double dyPlane)
 {
     globe_.hand.wantTexts(Tilted(globe_.hand.textsAfter(host_.panel().texts), dyPlane));
+}
+
+// Written as every tilt is (Tilted): the latitude the boxes hold moved to `latitude`.
+void HandGestures::tiltTo(double latitude)
+{
+    const ParameterTexts texts = globe_.hand.textsAfter(host_.parameterTexts());
+    const double radians = (ReadNumber(texts.ObsLatit) - latitude) * std::numbers::pi / 180.0;
+    globe_.hand.wantTexts(Tilted(texts, radians));
 }
 
 void HandGestures::zoomAbout(double notches, int x, int y)

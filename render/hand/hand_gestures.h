@@ -4,6 +4,7 @@
 #include "globe_host.h"
 
 #include <cstdint>
+#include <optional>
 
 // The hand on the view, whatever the window it comes through (the program's
 // view window, the page's canvas): a drag turns the globe sideways and tilts
@@ -44,6 +45,7 @@ public:
 private:
     void turnBy(std::int64_t columns);
     void tiltBy(double dyPlane);
+    void tiltTo(double latitude);
     void zoomAbout(double notches, int x, int y);
 
     Globe& globe_;
@@ -52,4 +54,6 @@ private:
     int lastY_ = 0;
     int turnedFromColumn_ = 0;
     bool dragging_ = false;
+    // The point of the globe the drag took hold of, where it began on the globe.
+    std::optional<TPoint3D> grabbed_;
 };

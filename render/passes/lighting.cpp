@@ -40,10 +40,10 @@ bool AllOrdinary(const PixelGrids& grids, int firstColumn, int endColumn, RowSpa
 }
 
 // Whether every point of the image area is ordinary, looked at over the cores.
-bool AllOrdinary(const PixelGrids& grids, int viewWidth, int viewHeight)
+bool AllOrdinary(ColumnWorkers& workers, const PixelGrids& grids, int viewWidth, int viewHeight)
 {
-    std::vector<char> ordinary(std::size_t(ColumnWorkerCount(viewWidth)), 1);
-    ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
+    std::vector<char> ordinary(std::size_t(ColumnWorkerCount(workers, viewWidth)), 1);
+    ForEachColumnChunk(workers, viewWidth, [&](int worker, int first, int end) {
         ordinary[std::size_t(worker)] &= AllOrdinary(grids, first, end, {0, viewHeight});
     });
     return std::all_of(ordinary.begin(), ordinary.end(), [](char all) { return all != 0; });
@@ -132,7 +132,8 @@ void FillMissLight(float* land, float* sea, RowSpan rows)
 // over the cores. Otherwise block by block from the top, a block with a point
 // that could make the arithmetic fail in the defined order, so that a failure
 // leaves written exactly the pixels before it.
-void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
+void ComputeLighting(ColumnWorkers& workers, const SceneState& scene, PixelBuffers& buffers, int viewWidth,
+                     int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
     PixelGrids& grids = buffers.writeGrids();
@@ -141,8 +142,8 @@ void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWid
         return;
     }
     const OrdinaryLight light(scene.SunDir);
-    if (AllOrdinary(grids, viewWidth, viewHeight)) {
-        ForEachColumnChunk(viewWidth, [&](int, int first, int end) {
+    if (AllOrdinary(workers, grids, viewWidth, viewHeight)) {
+        ForEachColumnChunk(workers, viewWidth, [&](int, int first, int end) {
             for (int column = first; column < end; ++column)
                 light.fillColumn(grids.SurfacePoints.column(column), grids.LandLight.column(column),
                                  grids.SeaLight.column(column), {0, viewHeight});
@@ -156,4 +157,10 @@ void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWid
         else
             ComputeInRowOrder(scene, grids, viewWidth, block);
     }
+}
+
+void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
+{
+    ColumnWorkers callerAlone(1);
+    ComputeLighting(callerAlone, scene, buffers, viewWidth, viewHeight);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column_workers.h"
 #include "pixel_buffers.h"
 #include "scene_state.h"
 #include "view_area.h"
@@ -56,5 +57,8 @@ void FillMissLight(float* land, float* sea, RowSpan rows);
 // of a viewWidth x viewHeight view image, row by row from the top. Elements
 // outside the image area are untouched. A size that does not fit the buffers
 // raises GlobeError, nothing written; a point whose arithmetic fails raises
-// it with the pixels before it written.
+// it with the pixels before it written. Shared by the workers where that
+// gives the same; without them on the calling thread alone.
+void ComputeLighting(ColumnWorkers& workers, const SceneState& scene, PixelBuffers& buffers, int viewWidth,
+                     int viewHeight);
 void ComputeLighting(const SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight);

@@ -153,7 +153,8 @@ ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points) const
 // the buffers lie, in chunks over the cores; RayT is then the parameter of
 // the last hit of the row order gathered from all chunks. Otherwise the pass
 // goes row by row and a failure ends it with the pixels before it written.
-void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
+void ComputeSurfacePoints(ColumnWorkers& workers, SceneState& scene, PixelBuffers& buffers, int viewWidth,
+                          int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
     PixelGrids& grids = buffers.writeGrids();
@@ -167,12 +168,18 @@ void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidt
         });
         return;
     }
-    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(viewWidth)));
-    ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
+    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(workers, viewWidth)));
+    ForEachColumnChunk(workers, viewWidth, [&](int worker, int first, int end) {
         for (int column = first; column < end; ++column) {
             const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column));
             lastHits[std::size_t(worker)].takeLater(hits.last);
         }
     });
     KeepLastHit(scene, lastHits);
+}
+
+void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight)
+{
+    ColumnWorkers callerAlone(1);
+    ComputeSurfacePoints(callerAlone, scene, buffers, viewWidth, viewHeight);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column_workers.h"
 #include "pixel_buffers.h"
 #include "scene_state.h"
 #include "view_area.h"
@@ -73,4 +74,8 @@ private:
 // row by row from the top, each row left to right; RayT keeps the ray
 // parameter of the last hit. Elements outside the image area are untouched.
 // A size that does not fit the buffers raises GlobeError, nothing written.
+// The workers share the pass where that gives the same; without them it runs
+// on the calling thread alone, with the same results.
+void ComputeSurfacePoints(ColumnWorkers& workers, SceneState& scene, PixelBuffers& buffers, int viewWidth,
+                          int viewHeight);
 void ComputeSurfacePoints(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight);

@@ -108,15 +108,22 @@ void FillMissTexCoords(TTexCoord* texels, RowSpan rows)
 
 // Nothing in the pass can fail once the sizes are checked, so it goes column
 // by column, the order in which the buffers lie, in chunks over the cores.
-void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight)
+void ComputeTexCoords(ColumnWorkers& workers, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
+                      int mapHeight)
 {
     CheckMapSize(mapWidth, mapHeight);
     CheckViewSize(viewWidth, viewHeight);
     const PixelGrids& grids = std::as_const(buffers).grids();
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     const TexelFinder finder(mapWidth, mapHeight);
-    ForEachColumnChunk(viewWidth, [&](int, int first, int end) {
+    ForEachColumnChunk(workers, viewWidth, [&](int, int first, int end) {
         for (int column = first; column < end; ++column)
             finder.fillColumn(grids.SurfacePoints.column(column), texCoords.column(column), {0, viewHeight});
     });
+}
+
+void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight)
+{
+    ColumnWorkers callerAlone(1);
+    ComputeTexCoords(callerAlone, buffers, viewWidth, viewHeight, mapWidth, mapHeight);
 }

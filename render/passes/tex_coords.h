@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column_workers.h"
 #include "pixel_buffers.h"
 #include "view_area.h"
 
@@ -33,5 +34,8 @@ bool MapHasTexels(int mapWidth, int mapHeight);
 // Fills TexCoords from SurfacePoints for every pixel of a viewWidth x
 // viewHeight view image. Elements outside the image area are untouched. A view
 // size that does not fit the buffers, or a map with no texel, raises
-// GlobeError, nothing written.
+// GlobeError, nothing written. Shared by the workers; without them on the
+// calling thread alone, with the same results.
+void ComputeTexCoords(ColumnWorkers& workers, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
+                      int mapHeight);
 void ComputeTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth, int mapHeight);

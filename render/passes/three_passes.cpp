@@ -4,9 +4,11 @@
 #include "lighting.h"
 #include "surface_points.h"
 #include "tex_coords.h"
+#include "texel_column.h"
 #include "texel_finder.h"
 #include "view_area.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -25,28 +27,43 @@ MissRows MissRowsAround(RowSpan globeRows, int viewHeight)
     return {{0, globeRows.top}, {globeRows.bottom, viewHeight}};
 }
 
+// Whether every texel column of a column's globe pixels lies within the
+// map's 0 .. W - 2 and every other pixel's is negative (the rows outside
+// `rows` hold the miss mark), looked at while the column is still in the cache.
+bool ColumnsInTheMap(const TPoint3D* points, const TTexCoord* texels, RowSpan rows, std::int32_t period)
+{
+    bool inside = true;
+    for (int row = rows.top; row < rows.bottom; ++row) {
+        const std::int32_t u = texels[row].u;
+        inside &= ShowsNoGlobe(points[row]) ? u < 0 : u >= 0 && u < period;
+    }
+    return inside;
+}
+
 } // namespace
 
 // A column's rows outside its globe rows hold the miss mark, which the later
 // passes meet with their constants: those rows are not looked at again.
-void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
-                        int mapHeight)
+void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers& buffers, int viewWidth,
+                        int viewHeight, int mapWidth, int mapHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
     const std::optional<OrdinarySurface> surface = OrdinarySurface::ForScene(scene, viewWidth, viewHeight);
     if (!surface || !surface->findsOrdinaryPoints() || !IsOrdinary(scene.SunDir) ||
         !MapHasTexels(mapWidth, mapHeight)) {
-        ComputeSurfacePoints(scene, buffers, viewWidth, viewHeight);
-        ComputeLighting(scene, buffers, viewWidth, viewHeight);
-        ComputeTexCoords(buffers, viewWidth, viewHeight, mapWidth, mapHeight);
+        ComputeSurfacePoints(workers, scene, buffers, viewWidth, viewHeight);
+        ComputeLighting(workers, scene, buffers, viewWidth, viewHeight);
+        ComputeTexCoords(workers, buffers, viewWidth, viewHeight, mapWidth, mapHeight);
         return;
     }
-    PixelGrids& grids = buffers.writeGrids();
+    PixelGrids& grids = buffers.rewriteGrids(viewWidth, viewHeight);
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     const OrdinaryLight light(scene.SunDir);
     const TexelFinder finder(mapWidth, mapHeight);
-    std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(viewWidth)));
-    ForEachColumnChunk(viewWidth, [&](int worker, int first, int end) {
+    const std::size_t workerCount = std::size_t(ColumnWorkerCount(workers, viewWidth));
+    std::vector<LastHit> lastHits(workerCount);
+    std::vector<char> inTheMap(workerCount, 1);
+    ForEachColumnChunk(workers, viewWidth, [&](int worker, int first, int end) {
         for (int column = first; column < end; ++column) {
             const TPoint3D* points = grids.SurfacePoints.column(column);
             float* land = grids.LandLight.column(column);
@@ -56,6 +73,7 @@ void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth,
             lastHits[std::size_t(worker)].takeLater(hits.last);
             light.fillColumn(points, land, sea, hits.globeRows);
             finder.fillColumn(points, texels, hits.globeRows);
+            inTheMap[std::size_t(worker)] &= ColumnsInTheMap(points, texels, hits.globeRows, ColumnPeriod(mapWidth));
             const MissRows misses = MissRowsAround(hits.globeRows, viewHeight);
             for (const RowSpan rows : {misses.above, misses.below}) {
                 FillMissLight(land, sea, rows);
@@ -64,4 +82,13 @@ void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth,
         }
     });
     KeepLastHit(scene, lastHits);
+    if (std::all_of(inTheMap.begin(), inTheMap.end(), [](char inside) { return inside != 0; }))
+        buffers.writtenInTheMap(FrameShape{viewWidth, viewHeight, mapWidth});
+}
+
+void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,
+                        int mapHeight)
+{
+    ColumnWorkers callerAlone(1);
+    ComputeThreePasses(callerAlone, scene, buffers, viewWidth, viewHeight, mapWidth, mapHeight);
 }

@@ -32,6 +32,8 @@ Figures FullRun()
         {"ComputeLighting", 5.0},
         {"ComputeTexCoords", 6.0},
         {"ComputeThreePasses", 11.0},
+        {"TiltStep", 15.0},
+        {"DragStep", 8.0},
         {kFirstStart, 70.0},
         {kRepeatStart, 30.0},
     };
@@ -54,9 +56,9 @@ TEST(GoalChecks, AFullRunMeetsEveryGoalAndShowsTheRepeatedStartBesideThem)
         ASSERT_TRUE(inLocale.set()) << locale << " is not installed (scripts/install-deps.sh generates it)";
         const std::vector<CheckLine> lines = CheckGoals(FullRun());
         const GoalTally tally = Tally(lines);
-        EXPECT_EQ(tally.goals, 12);
+        EXPECT_EQ(tally.goals, 14);
         EXPECT_TRUE(tally.allMet());
-        EXPECT_EQ(TallyLine(tally), "goals met: 12 of 12");
+        EXPECT_EQ(TallyLine(tally), "goals met: 14 of 14");
         const CheckLine repeat = LineOf(lines, "a repeated Start");
         EXPECT_EQ(repeat.verdict, Verdict::Shown);
         EXPECT_NE(repeat.text.find("30.0 ms"), std::string::npos) << repeat.text << " in " << locale;
@@ -103,6 +105,14 @@ TEST(GoalChecks, EachGoalHoldsUpToItsBoundAndNoFurther)
         {"FrameStepPortable/sun_on", 8.2, "portable kernel, sun_on", Verdict::NotMet},
         {"ComputeThreePasses", 12.0, "the three passes together", Verdict::Met},
         {"ComputeThreePasses", 12.2, "the three passes together", Verdict::NotMet},
+        // The tilt beside the passes and the frame of the same run: 11 + 4 + 1.
+        {"TiltStep", 16.0, "a tilt step", Verdict::Met},
+        {"TiltStep", 16.2, "a tilt step", Verdict::NotMet},
+        {"ComputeThreePasses", 9.9, "a tilt step", Verdict::NotMet},
+        {"FrameStep/sun_and_night_light", 2.9, "a tilt step", Verdict::NotMet},
+        {"DragStep", 8.0, "a drag step", Verdict::Met},
+        {"DragStep", 8.2, "a drag step", Verdict::NotMet},
+        {"FrameStep/sun_and_night_light", 3.9, "a drag step", Verdict::NotMet},
     };
     for (const Case& c : cases) {
         Figures figures = FullRun();
@@ -131,7 +141,9 @@ TEST(GoalChecks, AGoalWhoseFigureOrReferenceIsMissingIsNotMeasuredAndNotMet)
         {"FrameStepAfterABeat/sun_on", {"frame step after a beat, sun_on"}},
         {"TexelGatherFloorAfterABeat", everyGoalAfterABeat},
         {"ShowFrame", {"showing a frame"}},
-        {"ComputeThreePasses", {"the three passes together"}}, // never the sum of the three run apart
+        {"ComputeThreePasses", {"the three passes together", "a tilt step"}}, // never the sum of the three run apart
+        {"TiltStep", {"a tilt step"}},
+        {"DragStep", {"a drag step"}},
         {kFirstStart, {"a first Start to its first frame"}}, // never the repeated Start's figure instead
     };
     for (const Case& c : cases) {
@@ -145,9 +157,9 @@ TEST(GoalChecks, AGoalWhoseFigureOrReferenceIsMissingIsNotMeasuredAndNotMet)
             EXPECT_EQ(line.verdict, Verdict::NotMeasured);
         }
         const GoalTally tally = Tally(lines);
-        EXPECT_EQ(tally.goals, 12);
+        EXPECT_EQ(tally.goals, 14);
         EXPECT_EQ(tally.notMeasured, int(c.goals.size()));
-        EXPECT_EQ(tally.met, 12 - int(c.goals.size()));
+        EXPECT_EQ(tally.met, 14 - int(c.goals.size()));
         EXPECT_FALSE(tally.allMet());
         EXPECT_NE(TallyLine(tally).find(std::to_string(c.goals.size()) + " not measured"), std::string::npos);
     }

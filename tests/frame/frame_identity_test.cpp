@@ -211,6 +211,35 @@ TEST_P(FrameIdentity, BuffersRewrittenBetweenFrames)
     twins.expectSameTexCoords("at the end");
 }
 
+// However the globe's pixels lie, the frames compose them in the same order:
+// the default globe (centre near column 337, row 435, radius near 277) cut by
+// a band into two halves (rows of two runs), with a hole (columns of two
+// runs), a crescent, a stair of single pixels, a single pixel.
+TEST_P(FrameIdentity, GlobesOfAnyShape)
+{
+    const std::function<bool(int, int)> shows[] = {
+        [](int column, int) { return column < 330 || column > 345; },
+        [](int column, int row) { return std::hypot(column - 337, row - 435) > 90; },
+        [](int column, int row) { return std::hypot(column - 420, row - 400) > 250; },
+        [](int column, int row) { return column - 200 == (row - 300) / 2; },
+        [](int column, int row) { return column == 337 && row == 435; },
+    };
+    FrameTwins twins(GetParam(), 512, 256);
+    int shape = 0;
+    for (const auto& globeAt : shows) {
+        twins.both([&](Globe& globe) {
+            ComputeBuffers(globe, {});
+            PixelGrids& grids = globe.buffers.writeGrids();
+            for (int column = 0; column < 1024; ++column)
+                for (int row = 0; row < 768; ++row)
+                    if (!globeAt(column, row))
+                        grids.SurfacePoints(column, row).x = 0.0;
+        });
+        stepAndCompare(twins, 1, Named("shape", shape++));
+    }
+    twins.expectSameTexCoords("at the end");
+}
+
 // A nested Start that fails after it has loaded a background of another size
 // leaves the buffers as they were: the region is cut to the new view, and the
 // turns go over the new extent, from the turn after that event step on. The

@@ -157,6 +157,38 @@ TEST(PassPrecision, ThreePassesAtOnceAsOneAfterTheOther)
     }
 }
 
+// However many workers share the passes, the buffers and RayT come out as
+// from the calling thread alone, on buffers an earlier, larger view filled:
+// on the scenes above and on a window so wide that the passes go row by row.
+TEST(PassPrecision, AnyNumberOfWorkersAsTheCallerAlone)
+{
+    std::vector<Scene> scenes(std::begin(kScenes), std::end(kScenes));
+    scenes.push_back({"wide window",
+                      Texts({{&ParameterTexts::X1, "-2e7"}, {&ParameterTexts::X2, "2e7"}, {&ParameterTexts::Y2, "1e7"}}),
+                      2048, 1024});
+    SceneState earlier;
+    ReadScene(earlier, ParameterTexts{}, kMaxColumns, kMaxRows);
+    auto filled = std::make_unique<PixelBuffers>();
+    ComputeThreePasses(earlier, *filled, kMaxColumns, kMaxRows, 1000, 500);
+    for (const Scene& s : scenes) {
+        SCOPED_TRACE(s.name);
+        SceneState scene;
+        ReadScene(scene, s.texts, kViewWidth, kViewHeight);
+        auto alone = std::make_unique<PixelBuffers>(*filled);
+        SceneState sceneAlone = scene;
+        ComputeThreePasses(sceneAlone, *alone, kViewWidth, kViewHeight, s.mapWidth, s.mapHeight);
+        for (const int count : {2, 3, 7}) {
+            SCOPED_TRACE(count);
+            ColumnWorkers workers(count);
+            auto shared = std::make_unique<PixelBuffers>(*filled);
+            SceneState sceneShared = scene;
+            ComputeThreePasses(workers, sceneShared, *shared, kViewWidth, kViewHeight, s.mapWidth, s.mapHeight);
+            EXPECT_EQ(DifferingElements(*shared, *alone), 0);
+            EXPECT_EQ(sceneShared.RayT, sceneAlone.RayT);
+        }
+    }
+}
+
 // Random cosines over the whole lit range, and as many crowded toward 1,
 // where the glint is: every factor as the extended-precision definition.
 TEST(PassPrecision, LightFactorsForDenseCosines)

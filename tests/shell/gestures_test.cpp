@@ -3,11 +3,13 @@
 #include "box_gestures.h"
 #include "box_room.h"
 #include "globe_error.h"
+#include "grabbed_tilt.h"
 #include "number_text.h"
 #include "panel_controls.h"
 #include "picture_folder.h"
 #include "shell_fixture.h"
 #include "start_command.h"
+#include "surface_points.h"
 #include "tool_run.h"
 #include "top_edge.h"
 #include "turn_by_columns.h"
@@ -19,7 +21,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <utility>
 
 namespace {
@@ -175,14 +176,17 @@ void CheckBoxes(Gesture gesture, const ParameterTexts& was, const ParameterTexts
     const double latitude = ReadNumber(now.ObsLatit), oldLatitude = ReadNumber(was.ObsLatit);
     const double x1 = ReadNumber(now.X1), x2 = ReadNumber(now.X2);
     const double oldX1 = ReadNumber(was.X1), oldX2 = ReadNumber(was.X2);
-    const double degrees = 180 / std::numbers::pi;
     switch (gesture) {
     case Gesture::DragDown: {
+        // The point grabbed shows at the pointer's height: a tilt toward the
+        // north pole, written to hundredths of a degree as every tilt is.
         const Drag drag = DragOf(gesture);
-        const double dy = before.PixelToY(drag.to.y()) - before.PixelToY(drag.from.y());
-        QVERIFY(dy < 0);
-        // Each of the three moves wrote its latitude to hundredths.
-        QVERIFY(std::fabs(latitude - (oldLatitude - dy * degrees)) < 0.015);
+        const SurfaceHit grabbed =
+            FindSurfacePoint(before, before.PixelToX(drag.from.x()), before.PixelToY(drag.from.y()));
+        QVERIFY(grabbed.hit);
+        const double wanted = LatitudeShowingAt(before, grabbed.point, before.PixelToY(drag.to.y()));
+        QVERIFY(wanted > oldLatitude);
+        QVERIFY(std::fabs(latitude - wanted) < 0.006);
         QCOMPARE(now.X1, was.X1);
         return;
     }
