@@ -119,7 +119,7 @@ void HandGestures::tiltBy(double dyPlane)
 // Written as every tilt is (Tilted): the latitude the boxes hold moved to `latitude`.
 void HandGestures::tiltTo(double latitude)
 {
-    const ParameterTexts texts = globe_.hand.textsAfter(host_.parameterTexts());
+    const ParameterTexts texts = globe_.hand.textsAfter(host_.panel().texts);
     const double radians = (ReadNumber(texts.ObsLatit) - latitude) * std::numbers::pi / 180.0;
     globe_.hand.wantTexts(Tilted(texts, radians));
 }
