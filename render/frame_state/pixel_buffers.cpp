@@ -62,13 +62,21 @@ TTexCoord PixelBuffers::TexCoords(int column, int row) const
 PixelGrids& PixelBuffers::writeGrids()
 {
     settleForWriting();
+    forgetGlobeRows();
     return grids_;
 }
 
 ColumnMajorGrid<TTexCoord>& PixelBuffers::writeTexCoords()
 {
     settleForWriting();
+    forgetGlobeRows();
     return texCoords_;
+}
+
+void PixelBuffers::forgetGlobeRows()
+{
+    globeRows_.clear();
+    globeRowsHeight_ = 0;
 }
 
 void PixelBuffers::settleForWriting()
@@ -81,7 +89,7 @@ void PixelBuffers::settleForWriting()
 
 // Only the turns counted and the rule's columns differ from what is stored;
 // where the pass writes over all of them, they are dropped unwritten.
-PixelGrids& PixelBuffers::rewriteGrids(int viewWidth, int viewHeight)
+RewrittenGrids PixelBuffers::rewriteGrids(int viewWidth, int viewHeight)
 {
     const bool turnsRewritten = turns_.count == 0 || (turns_.columns <= viewWidth && turns_.rows <= viewHeight);
     const bool ruleRewritten = !rule_ || (rule_->cut.right < viewWidth && rule_->cut.bottom < viewHeight);
@@ -90,7 +98,11 @@ PixelGrids& PixelBuffers::rewriteGrids(int viewWidth, int viewHeight)
         turns_.count = 0;
     }
     settleForWriting();
-    return grids_;
+    if (globeRows_.size() != std::size_t(viewWidth) || globeRowsHeight_ != viewHeight) {
+        globeRows_.assign(std::size_t(viewWidth), RowSpan{0, viewHeight});
+        globeRowsHeight_ = viewHeight;
+    }
+    return {grids_, texCoords_, globeRows_};
 }
 
 void PixelBuffers::writtenInTheMap(FrameShape shape)
@@ -122,6 +134,7 @@ void PixelBuffers::settle()
     if (turns_.count == 0)
         return;
     signsTellGlobe_.reset();
+    forgetGlobeRows(); // the turns below move the miss mark's columns too
     const std::uint32_t offset = offsetAt(0, 0);
     for (int column = 0; column < turns_.columns; ++column) {
         TTexCoord* texels = texCoords_.column(column);

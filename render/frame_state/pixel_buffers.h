@@ -4,9 +4,11 @@
 #include "frame_shape.h"
 #include "pixel_grids.h"
 #include "texel_column.h"
+#include "view_area.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The per-pixel data computed once per Start and read by every frame: the
 // grids the passes write (PixelGrids), the texel column and row of every
@@ -32,6 +34,20 @@
 //   c0 = 2, frames at turns 0, 1, 2 read 2, 13, 9, and between the last two
 //   the column reads 9. The compose list then holds the same c0 packed, for
 //   the kernels.
+// What a pass that writes the whole extent writes into. Outside
+// globeRows[column] a column's lights and texel columns already hold the miss
+// mark (the globe rows the same pass found last time, or every row of the
+// extent when anything else has written since, or the extent is new): only
+// the rows inside need the mark where the pass finds no globe, and the pass
+// then sets globeRows[column] to the rows it found the globe in. A drag's
+// tilt moves the globe's rim by a few rows, so most of the rows around the
+// globe are not written again.
+struct RewrittenGrids {
+    PixelGrids& grids;
+    ColumnMajorGrid<TTexCoord>& texCoords;
+    std::vector<RowSpan>& globeRows;
+};
+
 class PixelBuffers {
 public:
     const TPoint3D& SurfacePoints(int column, int row) const { return grids_.SurfacePoints(column, row); }
@@ -49,11 +65,11 @@ public:
     // The columns as plain elements, every turn and wrap made, for the
     // texture-coordinate pass and whatever else writes texels.
     ColumnMajorGrid<TTexCoord>& writeTexCoords();
-    // The grids for a pass that writes every element of them and of the
-    // columns over a viewWidth x viewHeight extent: what that extent holds
-    // need not be written out first, only what lies beyond it. The columns
-    // then through writeTexCoords.
-    PixelGrids& rewriteGrids(int viewWidth, int viewHeight);
+    // The grids and the columns for a pass that writes every element of them
+    // over a viewWidth x viewHeight extent: what that extent holds need not be
+    // written out first, only what lies beyond it. See RewrittenGrids for the
+    // rows such a pass may leave as they are.
+    RewrittenGrids rewriteGrids(int viewWidth, int viewHeight);
     // Said by a pass that has just written the columns of the shape's view
     // extent, each one a frame can compose within 0 .. W - 2 for a day map
     // shape.wrapWidth wide and every other one negative: a frame of a cut
@@ -117,6 +133,7 @@ private:
     void dropRule();
     void settle();
     void settleForWriting();
+    void forgetGlobeRows();
     void wrapComposedColumns(RegionCut cut, int wrapWidth);
     // Returns whether it built the list anew.
     bool prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& workers);
@@ -137,6 +154,10 @@ private:
     // until a column is written.
     std::optional<FrameShape> signsTellGlobe_;
     ComposeList list_;
+    // For rewriteGrids: per column of an extent globeRowsHeight_ rows tall,
+    // the rows outside which the miss mark stands; empty when nothing is known.
+    std::vector<RowSpan> globeRows_;
+    int globeRowsHeight_ = 0;
 };
 
 template <typename Composer>

@@ -14,17 +14,24 @@
 
 namespace {
 
-// The rows above the globe's rows and those below them.
+// The rows above the globe's rows and those below them, each only as far as
+// it lies within `unmissed` (the rows that may not hold the miss mark yet).
 struct MissRows {
     RowSpan above;
     RowSpan below;
 };
 
-MissRows MissRowsAround(RowSpan globeRows, int viewHeight)
+RowSpan Within(RowSpan rows, RowSpan bounds)
+{
+    const int top = std::max(rows.top, bounds.top);
+    return {top, std::max(top, std::min(rows.bottom, bounds.bottom))};
+}
+
+MissRows MissRowsAround(RowSpan globeRows, RowSpan unmissed)
 {
     if (globeRows.top >= globeRows.bottom)
-        return {{0, viewHeight}, {viewHeight, viewHeight}};
-    return {{0, globeRows.top}, {globeRows.bottom, viewHeight}};
+        return {unmissed, {unmissed.bottom, unmissed.bottom}};
+    return {Within({0, globeRows.top}, unmissed), Within({globeRows.bottom, unmissed.bottom}, unmissed)};
 }
 
 // Whether every texel column of a column's globe pixels lies within the
@@ -43,7 +50,8 @@ bool ColumnsInTheMap(const TPoint3D* points, const TTexCoord* texels, RowSpan ro
 } // namespace
 
 // A column's rows outside its globe rows hold the miss mark, which the later
-// passes meet with their constants: those rows are not looked at again.
+// passes meet with their constants: those rows are not looked at again, and
+// where they held it already (see RewrittenGrids) not written again.
 void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers& buffers, int viewWidth,
                         int viewHeight, int mapWidth, int mapHeight)
 {
@@ -56,8 +64,9 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
         ComputeTexCoords(workers, buffers, viewWidth, viewHeight, mapWidth, mapHeight);
         return;
     }
-    PixelGrids& grids = buffers.rewriteGrids(viewWidth, viewHeight);
-    ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
+    const RewrittenGrids rewritten = buffers.rewriteGrids(viewWidth, viewHeight);
+    PixelGrids& grids = rewritten.grids;
+    ColumnMajorGrid<TTexCoord>& texCoords = rewritten.texCoords;
     const OrdinaryLight light(scene.SunDir);
     const TexelFinder finder(mapWidth, mapHeight);
     const std::size_t workerCount = std::size_t(ColumnWorkerCount(workers, viewWidth));
@@ -74,11 +83,13 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
             light.fillColumn(points, land, sea, hits.globeRows);
             finder.fillColumn(points, texels, hits.globeRows);
             inTheMap[std::size_t(worker)] &= ColumnsInTheMap(points, texels, hits.globeRows, ColumnPeriod(mapWidth));
-            const MissRows misses = MissRowsAround(hits.globeRows, viewHeight);
+            RowSpan& globeRows = rewritten.globeRows[std::size_t(column)];
+            const MissRows misses = MissRowsAround(hits.globeRows, globeRows);
             for (const RowSpan rows : {misses.above, misses.below}) {
                 FillMissLight(land, sea, rows);
                 FillMissTexCoords(texels, rows);
             }
+            globeRows = hits.globeRows.top < hits.globeRows.bottom ? hits.globeRows : RowSpan{};
         }
     });
     KeepLastHit(scene, lastHits);

@@ -157,6 +157,42 @@ TEST(PassPrecision, ThreePassesAtOnceAsOneAfterTheOther)
     }
 }
 
+// A view computed again over the one before (a tilt, a zoom) leaves what the
+// passes leave where no row is known to hold the miss mark: with the globe
+// growing, shrinking and gone from the view between two scenes, after a
+// window so wide that the passes go one after the other, and with turns
+// counted between them over the view's extent and over a larger one.
+TEST(PassPrecision, AViewComputedAgainAsWhereNoRowIsKnownMissed)
+{
+    std::vector<Scene> scenes(std::begin(kScenes), std::end(kScenes));
+    scenes.push_back({"no globe in the view", Texts({{&ParameterTexts::X1, "3"}, {&ParameterTexts::X2, "4"}}), 2048, 1024});
+    scenes.push_back({"wide window",
+                      Texts({{&ParameterTexts::X1, "-2e7"}, {&ParameterTexts::X2, "2e7"}, {&ParameterTexts::Y2, "1e7"}}),
+                      2048, 1024});
+    scenes.push_back({"default again", {}, 2048, 1024});
+    SceneState earlier;
+    ReadScene(earlier, ParameterTexts{}, kMaxColumns, kMaxRows);
+    auto again = std::make_unique<PixelBuffers>();
+    ComputeThreePasses(earlier, *again, kMaxColumns, kMaxRows, 1000, 500);
+    ColumnWorkers workers(3);
+    for (std::size_t step = 0; step < scenes.size(); ++step) {
+        const Scene& s = scenes[step];
+        SCOPED_TRACE(s.name);
+        SceneState scene;
+        ReadScene(scene, s.texts, kViewWidth, kViewHeight);
+        auto unknown = std::make_unique<PixelBuffers>(*again);
+        unknown->writeGrids(); // forgets which rows hold the miss mark
+        SceneState sceneUnknown = scene;
+        ComputeThreePasses(sceneUnknown, *unknown, kViewWidth, kViewHeight, s.mapWidth, s.mapHeight);
+        ComputeThreePasses(workers, scene, *again, kViewWidth, kViewHeight, s.mapWidth, s.mapHeight);
+        EXPECT_EQ(DifferingElements(*again, *unknown), 0);
+        EXPECT_EQ(scene.RayT, sceneUnknown.RayT);
+        const bool turnBeyondTheView = step % 3 == 1;
+        again->countTurn(turnBeyondTheView ? FrameShape{kMaxColumns, kMaxRows, s.mapWidth}
+                                           : FrameShape{kViewWidth, kViewHeight, s.mapWidth});
+    }
+}
+
 // However many workers share the passes, the buffers and RayT come out as
 // from the calling thread alone, on buffers an earlier, larger view filled:
 // on the scenes above and on a window so wide that the passes go row by row.
