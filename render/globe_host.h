@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_region.h"
+#include "pixel_colour.h"
 #include "panel_table.h"
 
 // What the core reads from the windows, at a Start (the texts, and whether
@@ -31,6 +32,14 @@ public:
 
     // What the core reads.
     virtual PanelSnapshot panel() = 0;
+    // The two switches a frame reads, from the same panel: by default taken
+    // from the snapshot; a host whose box texts each cost a read gives them
+    // alone, so a frame reads no text.
+    virtual FrameSwitches switches()
+    {
+        const PanelSnapshot snapshot = panel();
+        return {snapshot.sun, snapshot.nightLight};
+    }
     // Whether the view window can be seen now: not minimised, unmapped or on
     // another workspace. While it cannot, the beats turn the globe without
     // composing or showing frames.

@@ -19,6 +19,8 @@ PanelSnapshot QtGlobeHost::panel()
             panel_.ticked(SwitchId::Clouds)};
 }
 
+FrameSwitches QtGlobeHost::switches() { return {panel_.ticked(SwitchId::Sun), panel_.ticked(SwitchId::NightLight)}; }
+
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
 void QtGlobeHost::showFrameRegion(RegionCut changed)

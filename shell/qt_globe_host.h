@@ -12,6 +12,7 @@ public:
     QtGlobeHost(TControl_Panel& panel, TDraw3D& view) : panel_(panel), view_(view) {}
 
     PanelSnapshot panel() override;
+    FrameSwitches switches() override;
     bool viewExposed() override;
     void bringPanelToFront() override;
     void showFrame() override;

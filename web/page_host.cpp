@@ -34,6 +34,8 @@ PanelSnapshot PageHost::panel()
             ticked(SwitchId::NightLight), ticked(SwitchId::Clouds)};
 }
 
+FrameSwitches PageHost::switches() { return {ticked(SwitchId::Sun), ticked(SwitchId::NightLight)}; }
+
 void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewImage.height()); }
 
 // The frame's time is from the start of its beat to here: the turn and the

@@ -19,6 +19,7 @@ public:
     explicit PageHost(Globe& globe) : globe_(globe) {}
 
     PanelSnapshot panel() override;
+    FrameSwitches switches() override;
     bool viewExposed() override;
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;

@@ -18,13 +18,6 @@ bool Covers(const Image24& picture, const ComposeList& list, int wrapWidth)
            bytes <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
 }
 
-// The switches of the host's panel, read once for the frame.
-FrameSwitches SwitchesOf(GlobeHost& host)
-{
-    const PanelSnapshot panel = host.panel();
-    return {panel.sun, panel.nightLight};
-}
-
 } // namespace
 
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
@@ -84,9 +77,9 @@ FrameShape FrameShapeOf(const Globe& globe)
     return {globe.viewImage.width(), globe.viewImage.height(), globe.FormOfTexture.wrapWidth()};
 }
 
-void ComposeFrame(Globe& globe, GlobeHost& host, FrameComposing& frames) { frames(globe, SwitchesOf(host)); }
+void ComposeFrame(Globe& globe, GlobeHost& host, FrameComposing& frames) { frames(globe, host.switches()); }
 
-void ComposeFrame(Globe& globe, GlobeHost& host) { ComposeFrame(globe, SwitchesOf(host), globe.random); }
+void ComposeFrame(Globe& globe, GlobeHost& host) { ComposeFrame(globe, host.switches(), globe.random); }
 
 void SkipFrame(Globe& globe) { globe.buffers.skipFrame(FrameShapeOf(globe)); }
 
