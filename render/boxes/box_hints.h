@@ -27,19 +27,23 @@ inline constexpr ControlHint kControlHints[] = {
              "Escape stops."},
 };
 
+// The hint of the row of `rows` named `id`, or nothing.
+template <typename Rows>
+constexpr std::string_view HintIn(const Rows& rows, std::string_view id)
+{
+    for (const auto& row : rows)
+        if (row.name == id)
+            return row.hint;
+    return {};
+}
+
 // The hint of the control with that id, from the panel's table or the rest;
 // empty for an id in neither.
 constexpr std::string_view HintFor(std::string_view id)
 {
-    for (const BoxRow& box : kBoxes)
-        if (box.name == id)
-            return box.hint;
-    for (const SwitchRow& box : kSwitches)
-        if (box.name == id)
-            return box.hint;
-    for (const CommandRow& command : kCommands)
-        if (command.name == id)
-            return command.hint;
+    for (const std::string_view hint : {HintIn(kBoxes, id), HintIn(kSwitches, id), HintIn(kCommands, id)})
+        if (!hint.empty())
+            return hint;
     for (const ControlHint& hint : kControlHints)
         if (hint.id == id)
             return hint.text;
