@@ -54,9 +54,10 @@ void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image3
                        LeftPixels& left)
 {
     left.clear();
+    const KernelPixels pixels = KernelPixelsOf(list);
     for (const ComposeRun& run : list.runs()) {
         std::uint32_t* row = reinterpret_cast<std::uint32_t*>(view.row(run.row));
-        ComposeDirect(kernel, list, run.first, run.count, row + run.firstColumn, reads, left);
+        ComposeDirect(kernel, pixels, run.first, run.count, row + run.firstColumn, reads, left);
     }
 }
 
