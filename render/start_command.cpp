@@ -68,19 +68,6 @@ void LoadMaps(Globe& globe, bool cloudsTicked)
     maps.setImageLights(std::move(lights));
 }
 
-// The background as the view image takes it. A picture of a size the frame
-// region and the buffers cannot take is refused.
-Image32 BackgroundView(const std::string& path, const Image24& picture)
-{
-    const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
-                      picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
-    if (!fits)
-        throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
-                         " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
-                         " and " + SizeText(kMaxColumns, kMaxRows));
-    return WithPaddingByte(picture);
-}
-
 // Loads the background into the view image, unless refused, and shows it.
 void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
 {
@@ -164,6 +151,17 @@ bool BeatOfTheCommand(Globe& globe, GlobeHost& host, FrameComposing& frames)
 }
 
 } // namespace
+
+Image32 BackgroundView(const std::string& path, const Image24& picture)
+{
+    const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
+                      picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
+    if (!fits)
+        throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
+                         " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
+                         " and " + SizeText(kMaxColumns, kMaxRows));
+    return WithPaddingByte(picture);
+}
 
 bool StartClicked(Globe& globe, GlobeHost& host)
 {

@@ -1,6 +1,7 @@
 #include "headless_host.h"
 
 #include "save_png.h"
+#include "turn_by_columns.h"
 
 #include <algorithm>
 #include <string>
@@ -27,6 +28,7 @@ void HeadlessHost::picturesLoaded()
 
 void HeadlessHost::runPrepared()
 {
+    TurnByBeats(globe_, beatsBeforeFirstFrame_);
     timings_.passes += lap();
     startFrames();
     lap();

@@ -51,6 +51,9 @@ public:
     void runPrepared() override;
     void frameShown() override;
 
+    // The run's first frame comes after `beats` unseen beats (a look-at's turn).
+    void turnBeforeTheFirstFrame(std::uint32_t beats) { beatsBeforeFirstFrame_ = beats; }
+
     // Completes the video and the progress line once the Start has ended.
     void finishRun();
 
@@ -73,6 +76,7 @@ private:
     std::optional<int> frameToFinish_;    // shown, its event step still to come
     int framesShown_ = 0;
     int framesToRun_ = 1;
+    std::uint32_t beatsBeforeFirstFrame_ = 0;
     std::unique_ptr<VideoWriter> video_;
     std::optional<ProgressLine> progress_;
 };

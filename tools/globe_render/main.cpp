@@ -6,7 +6,11 @@
 #include "headless_host.h"
 #include "render_options.h"
 #include "start_command.h"
+#include "picture_names.h"
+#include "picture_path.h"
+#include "png_library.h"
 #include "start_up_view.h"
+#include "still_run.h"
 #include "sun_at.h"
 
 #include <chrono>
@@ -50,6 +54,21 @@ void PlaceSun(RenderOptions& options)
     options.texts.SunLongit = sun.longitudeText;
 }
 
+// A run of frames seen from a look-at: its boxes, and the beats its first
+// frame is turned by, for the day map's width as its header gives it (a day
+// map that cannot be read is left to the Start, which says why).
+std::uint32_t ApplyLookAtToRun(RenderOptions& options, const std::string& programDir)
+{
+    if (!options.lookAt)
+        return 0;
+    PngInfo dayMap;
+    if (!ReadPngInfo(PngFile{PicturePath(programDir, kDayMapName)}, dayMap).empty())
+        return 0;
+    const LookAtView view = ApplyLookAt(*options.lookAt, options.texts, dayMap.width);
+    options.texts = view.texts;
+    return view.beats;
+}
+
 int Run(int argc, char** argv)
 {
     RenderOptions options = ParseRenderOptions(argc, argv);
@@ -58,11 +77,18 @@ int Run(int argc, char** argv)
         return 0;
     }
     PlaceSun(options);
+    const std::string programDir = options.dir.empty() ? ExecutableFolder() : options.dir;
+    if (DrawsAStill(options)) {
+        RunStill(options, programDir);
+        return 0;
+    }
+    const std::uint32_t beats = ApplyLookAtToRun(options, programDir);
     auto globe = std::make_unique<Globe>();
     ShowStartUpView(globe->viewImage);
-    globe->ProgramDir = options.dir.empty() ? ExecutableFolder() : options.dir;
+    globe->ProgramDir = programDir;
 
     HeadlessHost host(*globe, options);
+    host.turnBeforeTheFirstFrame(beats);
     RunStartInPlainLoop(*globe, host, [&host] { host.eventStep(); });
     host.finishRun();
     if (options.stats)

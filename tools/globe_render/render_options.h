@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globe_host.h"
+#include "look_at.h"
 
 #include <optional>
 #include <string>
@@ -16,13 +17,15 @@ struct RenderOptions {
     std::string outPrefix;     // frames go to outPrefix-N.png; empty: none are written
     std::string videoPath;     // frames go into this video file; empty: none is written
     std::string sunAt;         // the moment whose sun to show; empty: the sun boxes as given
+    std::optional<LookAt> lookAt; // the place at the globe's centre; nothing: the boxes as given
     bool stats = false;        // print the times and the memory once the run has ended
     bool help = false;
 };
 
 // Reads the command line. An unknown option, a missing value, a frame count
-// that is not a whole number of at least 1, or --sun-at with --sun-lat or
-// --sun-lon raises GlobeError.
+// that is not a whole number of at least 1, --sun-at with --sun-lat or
+// --sun-lon, a place --look-at cannot read, or --look-at with --obs-lat
+// raises GlobeError.
 RenderOptions ParseRenderOptions(int argc, const char* const* argv);
 
 // The frames a run composes: as many as asked; without --frames, one whole
@@ -30,6 +33,10 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv);
 // turns four texel columns a frame, so a day map W texels wide has turned
 // once after ceil((W - 1) / 4) frames: 2048 -> 512, 16 -> 4, 1 -> 1.
 int FramesToRun(const RenderOptions& options, int dayMapWidth);
+
+// Whether the run draws a single frame and writes no video: that frame is
+// drawn as a still (DrawStill), without the per-pixel buffers of a run.
+bool DrawsAStill(const RenderOptions& options);
 
 // The text that --help prints.
 std::string RenderUsage();
