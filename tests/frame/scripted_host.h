@@ -69,6 +69,7 @@ public:
     void frameShown() override { log.push_back("frame shown"); }
     bool viewExposed() override { return !hiddenBeats.count(beats_++); }
     std::optional<ViewSize> viewSize() override { return wantedSize; }
+    void showParameterTexts(const ParameterTexts& shown) override { texts = shown; }
     void showStartError(const GlobeError& error) override
     {
         errors.push_back(error.what());
