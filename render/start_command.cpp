@@ -10,19 +10,13 @@
 #include "picture_path.h"
 #include "picture_names.h"
 #include "read_parameters.h"
-
-#include "globe_error.h"
-#include "size_text.h"
+#include "view_background.h"
 
 #include <exception>
 #include <utility>
 #include <string>
 
 namespace {
-
-// The smallest background holds the frame region; the largest fills the buffers.
-constexpr int kMinBackgroundWidth = kRegionRight + 1;
-constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 
 void LoadDayMap(Globe& globe, Image24& image)
 {
@@ -71,10 +65,7 @@ void LoadMaps(Globe& globe, bool cloudsTicked)
 // Loads the background into the view image, unless refused, and shows it.
 void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
 {
-    const std::string path = PicturePath(globe.ProgramDir, bareName);
-    Image24 picture;
-    globe.pictures.load(path, picture);
-    Image32 view = BackgroundView(path, picture);
+    Image32 view = ViewBackground(globe, bareName, host.viewSize());
     globe.viewImage.swap(view);
     host.showFrame();
 }
