@@ -143,17 +143,6 @@ bool BeatOfTheCommand(Globe& globe, GlobeHost& host, FrameComposing& frames)
 
 } // namespace
 
-Image32 BackgroundView(const std::string& path, const Image24& picture)
-{
-    const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
-                      picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
-    if (!fits)
-        throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
-                         " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
-                         " and " + SizeText(kMaxColumns, kMaxRows));
-    return WithPaddingByte(picture);
-}
-
 bool StartClicked(Globe& globe, GlobeHost& host)
 {
     if (!globe.runControl.requestStart())

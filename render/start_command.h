@@ -6,7 +6,6 @@
 #include "globe_host.h"
 
 #include <functional>
-#include <string>
 
 // The Start command, driven by the host's own loop: the click shows the
 // background and returns to the host, whose events then run once; the host's
@@ -29,10 +28,6 @@
 // size, or a picture that cannot be loaded, ends the command with GlobeError
 // before the picture replaces anything. Errors are not caught here: they
 // come out of the click or the beat, the command ended.
-
-// The background as the view image takes it. A picture of a size the frame
-// region and the buffers cannot take is refused (GlobeError naming `path`).
-Image32 BackgroundView(const std::string& path, const Image24& picture);
 
 // Start clicked: returns whether a command began, which then wants beats;
 // otherwise the command in progress serves the click.

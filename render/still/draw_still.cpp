@@ -115,7 +115,8 @@ public:
 
     void column(int column, ColumnScratch& scratch) const
     {
-        const ColumnHits hits = surface_.fillColumn(column, scratch.points.data());
+        // Only the column's globe rows are read from the scratch: no row need hold the miss mark.
+        const ColumnHits hits = surface_.fillColumn(column, scratch.points.data(), RowSpan{});
         light_.fillColumn(scratch.points.data(), scratch.land.data(), scratch.sea.data(), hits.globeRows);
         finder_.fillColumn(scratch.points.data(), scratch.texels.data(), hits.globeRows);
         bool direct = reads_.has_value();

@@ -5,7 +5,7 @@
 #include "load_png.h"
 #include "picture_names.h"
 #include "picture_path.h"
-#include "start_command.h"
+#include "view_background.h"
 
 #include <exception>
 #include <utility>
@@ -40,11 +40,11 @@ constexpr bool kLoadsBeside = true;
 
 } // namespace
 
-StillPictures LoadStillPictures(const std::string& programDir, bool clouds)
+StillPictures LoadStillPictures(const std::string& programDir, bool clouds, std::optional<ViewSize> wanted)
 {
     StillPictures pictures;
     const std::string backgroundPath = PicturePath(programDir, kBackgroundOtherName);
-    pictures.background = BackgroundView(backgroundPath, Loaded(backgroundPath));
+    pictures.background = ViewBackgroundOf(backgroundPath, Loaded(backgroundPath), wanted);
     Image24 lights;
     std::exception_ptr lightsFailure;
     const auto loadLights = [&] {

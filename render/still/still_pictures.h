@@ -2,7 +2,9 @@
 
 #include "pixel_image.h"
 #include "texture_holder.h"
+#include "view_size.h"
 
+#include <optional>
 #include <string>
 
 // What a still is drawn from, loaded as a Start loads it: the background
@@ -15,8 +17,10 @@ struct StillPictures {
     TFormOfTexture maps;
 };
 
-// From the program folder `programDir`; errors as the Start's: a picture
-// that cannot be loaded, a background of a size the Start refuses, a clouds
-// picture of another size than the day map (GlobeError naming the file).
-// The lights are decoded on a thread of their own meanwhile.
-StillPictures LoadStillPictures(const std::string& programDir, bool clouds);
+// From the program folder `programDir`, the background for a view `wanted`
+// in size (ViewBackground: the picture where it has that size, else the
+// starry sky drawn at it); errors as the Start's: a picture that cannot be
+// loaded, a background or a size the Start refuses, a clouds picture of
+// another size than the day map (GlobeError naming the file). The lights are
+// decoded on a thread of their own meanwhile.
+StillPictures LoadStillPictures(const std::string& programDir, bool clouds, std::optional<ViewSize> wanted = {});
