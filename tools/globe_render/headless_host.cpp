@@ -11,7 +11,7 @@ HeadlessHost::HeadlessHost(Globe& globe, const RenderOptions& options)
     : globe_(globe), options_(options), lapStart_(Clock::now())
 {
     if (!options.videoPath.empty())
-        video_ = std::make_unique<VideoWriter>(options.videoPath);
+        video_ = OpenVideo(options.videoPath);
 }
 
 HeadlessHost::Clock::duration HeadlessHost::lap()

@@ -5,7 +5,7 @@
 #include "process_memory.h"
 #include "progress_line.h"
 #include "render_options.h"
-#include "video_writer.h"
+#include "video_sink.h"
 
 #include <chrono>
 #include <memory>
@@ -77,7 +77,7 @@ private:
     int framesShown_ = 0;
     int framesToRun_ = 1;
     std::uint32_t beatsBeforeFirstFrame_ = 0;
-    std::unique_ptr<VideoWriter> video_;
+    std::unique_ptr<VideoSink> video_;
     std::optional<ProgressLine> progress_;
 };
 
