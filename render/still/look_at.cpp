@@ -8,7 +8,6 @@
 #include "texel_column.h"
 #include "turn_by_columns.h"
 
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <optional>
@@ -33,19 +32,48 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// A decimal number written whole: sign, digits, point, exponent, nothing else
-// (no "inf", no letters), so the boxes' number rule reads the same value.
+// Whether the text is a decimal number written whole: an optional sign,
+// digits with an optional point (a digit on at least one side), an optional
+// exponent. Nothing else: no letters, no "inf", no second number.
+bool WrittenWhole(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+// Such a number, read by the boxes' number rule (which reads it whole, in
+// any locale); nothing for another text or one beyond the double range.
 std::optional<double> StrictNumber(std::string_view text)
 {
-    if (text.empty() || text.find_first_not_of("+-0123456789.eE") != text.npos)
+    if (!WrittenWhole(text))
         return std::nullopt;
-    std::string_view digits = text.front() == '+' ? text.substr(1) : text;
-    double value = 0.0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
+    try {
+        return ReadNumber(text);
+    } catch (const GlobeError&) {
         return std::nullopt;
-    return value;
+    }
 }
 
 double Modulo(double value, double period)

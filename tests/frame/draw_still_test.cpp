@@ -225,7 +225,7 @@ TEST(LookAt, ReadsPlacesAndRefusesTheRest)
     EXPECT_EQ(ParseLookAt(" -33.9 , +151.2").longitude, 151.2);
     EXPECT_TRUE(ParseLookAt("sun").underTheSun);
     for (const char* bad : {"", "moon", "47.5", "47.5;19", "91,0", "-90.5,0", "4x,19", "47,1e", "nan,0", "inf,0",
-                            "1,361", "47.5,19,3"}) {
+                            "1,361", "47.5,19,3", "1e999,0", ".,0", "--5,0"}) {
         try {
             ParseLookAt(bad);
             ADD_FAILURE() << "\"" << bad << "\" was taken";
