@@ -218,7 +218,9 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
   --stats           when the run has ended, print how long the loads, the
                     per-pixel passes and a frame (the median) took, and the
                     memory the process held (its peak and its resident size
-                    so far) after the first frame and after the last
+                    so far) after the first frame and after the last; for
+                    a still, the loads, the still and its PNG, and the memory
+                    at the end
   --help            this text
 
 On a terminal, a run that writes more than a few frames shows its progress on
