@@ -31,6 +31,9 @@ LookAt LookAtLocalSide(std::int64_t utcOffsetSeconds);
 // The local time zone's offset from UTC at a moment, in seconds.
 std::int64_t LocalUtcOffset(UtcSeconds moment);
 
+// Where a still is seen from when nobody says: the local side at a moment.
+inline LookAt DefaultLookAt(UtcSeconds moment) { return LookAtLocalSide(LocalUtcOffset(moment)); }
+
 // What a look-at makes of the panel's boxes for a day map wrapWidth wide:
 // the boxes with the observer latitude and the turned sun longitude, and the
 // turn as unseen beats of the frame loop (TurnByBeats) and as the columns a

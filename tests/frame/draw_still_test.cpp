@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -243,6 +245,32 @@ TEST(LookAt, TheLocalSideIsLatitude20AtTheZonesLongitude)
     EXPECT_EQ(LookAtLocalSide(5 * 3600 + 1800).longitude, 82.5);
     EXPECT_EQ(LookAtLocalSide(13 * 3600).longitude, -165.0);
     EXPECT_EQ(LookAtLocalSide(0).latitudeText, "20");
+}
+
+// The time zone as the process has it (TZ), at the moment asked: summer
+// time counts.
+TEST(LookAt, TheDefaultFollowsTheLocalTimeZone)
+{
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    const auto zone = [](const char* tz) {
+        setenv("TZ", tz, 1);
+        tzset();
+    };
+    zone("UTC");
+    EXPECT_EQ(DefaultLookAt(ParseUtcMoment("2026-06-21T12:00Z")).longitude, 0.0);
+    zone("EST5EDT,M3.2.0,M11.1.0");
+    EXPECT_EQ(DefaultLookAt(ParseUtcMoment("2026-01-10T12:00Z")).longitude, -75.0);
+    EXPECT_EQ(DefaultLookAt(ParseUtcMoment("2026-07-10T12:00Z")).longitude, -60.0);
+    zone("IST-5:30");
+    EXPECT_EQ(DefaultLookAt(0).longitude, 82.5);
+    EXPECT_EQ(DefaultLookAt(0).latitudeText, "20");
+    if (before)
+        zone(kept.c_str());
+    else {
+        unsetenv("TZ");
+        tzset();
+    }
 }
 
 // The observer's column on the program's map, and a look-at that needs no
