@@ -128,7 +128,7 @@ std::vector<std::uint32_t> NextFrameOffsets()
 {
     Globe& globe = ProgramGlobe();
     OffsetsOfAFrame frame(globe);
-    ComposeRegion(globe, frame);
+    ComposeView(globe, frame);
     return frame.offsets;
 }
 

@@ -9,6 +9,7 @@
 #include "scene_state.h"
 #include "texture_holder.h"
 #include "pixel_image.h"
+#include "view_rect.h"
 
 #include <string>
 
@@ -38,6 +39,9 @@ struct Globe {
     // The change the hand asked of the view, pending until the frame loop's
     // next beat or, while stopped, the next refresh.
     HandRequests hand;
+    // Where the frame last shown drew the globe: the next frame shows that
+    // rectangle as well as its own. Empty while the view shows the background.
+    ViewRect globeShown;
     // The threads the passes share out among, started once for the process.
     ColumnWorkers workers;
 };

@@ -1,5 +1,6 @@
 #include "start_command.h"
 
+#include "background_view.h"
 #include "clouds_box.h"
 #include "compose_frame.h"
 #include "compute_pixel_buffers.h"
@@ -12,17 +13,12 @@
 #include "read_parameters.h"
 
 #include "globe_error.h"
-#include "size_text.h"
 
 #include <exception>
 #include <utility>
 #include <string>
 
 namespace {
-
-// The smallest background holds the frame region; the largest fills the buffers.
-constexpr int kMinBackgroundWidth = kRegionRight + 1;
-constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 
 void LoadDayMap(Globe& globe, Image24& image)
 {
@@ -68,19 +64,6 @@ void LoadMaps(Globe& globe, bool cloudsTicked)
     maps.setImageLights(std::move(lights));
 }
 
-// The background as the view image takes it. A picture of a size the frame
-// region and the buffers cannot take is refused.
-Image32 BackgroundView(const std::string& path, const Image24& picture)
-{
-    const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
-                      picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
-    if (!fits)
-        throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
-                         " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
-                         " and " + SizeText(kMaxColumns, kMaxRows));
-    return WithPaddingByte(picture);
-}
-
 // Loads the background into the view image, unless refused, and shows it.
 void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
 {
@@ -89,6 +72,7 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
     globe.pictures.load(path, picture);
     Image32 view = BackgroundView(path, picture);
     globe.viewImage.swap(view);
+    globe.globeShown = {};
     host.showFrame();
 }
 

@@ -34,5 +34,6 @@ void ShowStillFrame(Globe& globe, GlobeHost& host)
 {
     ComposeFrame(globe, host);
     host.showFrame();
+    globe.globeShown = globe.buffers.globeBounds();
     host.frameShown();
 }

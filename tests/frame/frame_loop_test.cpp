@@ -17,6 +17,7 @@ std::unique_ptr<Globe> SmallGlobe()
     globe->FormOfTexture.ImageTextura.resize(16, 8);
     globe->FormOfTexture.ImageHelp.resize(16, 8);
     globe->FormOfTexture.setImageLights(Image24(16, 8));
+    globe->buffers.fitView(700, 760);
     globe->buffers.SurfacePoints(60, 140) = {1.0, 0.0, 0.0};
     globe->buffers.writeTexCoords()(60, 140) = {15, 0};
     return globe;

@@ -55,7 +55,8 @@ FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, con
 FrameTwins::FrameTwins(FrameKernel frameKernel) : kernel(frameKernel)
 {
     program->viewImage = WithPaddingByte(NoiseMap(1024, 768, 1));
-    literal->viewImage = program->viewImage;
+    program->buffers.fitView(1024, 768);
+    *literal = *program;
 }
 
 void FrameTwins::step(FrameSwitches switches)
@@ -101,9 +102,11 @@ void FrameTwins::expectSameTexCoords(const std::string& when) const
 {
     const PixelBuffers& p = std::as_const(program->buffers);
     const PixelBuffers& l = std::as_const(literal->buffers);
+    ASSERT_EQ(p.columns(), l.columns()) << when;
+    ASSERT_EQ(p.rows(), l.rows()) << when;
     int different = 0;
-    for (int column = 0; column < kMaxColumns; ++column)
-        for (int row = 0; row < kMaxRows; ++row)
+    for (int column = 0; column < p.columns(); ++column)
+        for (int row = 0; row < p.rows(); ++row)
             different += !(p.TexCoords(column, row) == l.TexCoords(column, row));
     EXPECT_EQ(different, 0) << when;
 }

@@ -22,7 +22,7 @@ void ComputeBuffers(Globe& globe, const ParameterTexts& texts);
 class FrameTwins {
 public:
     FrameTwins(FrameKernel kernel, int mapWidth, int mapHeight, const ParameterTexts& texts = {});
-    // No globe and no maps yet, on a 1024 x 768 view.
+    // No globe and no maps yet, on a 1024 x 768 view and buffers of its size.
     explicit FrameTwins(FrameKernel kernel);
 
     // Does `change` to both globes alike.

@@ -47,7 +47,7 @@ struct HeldPictures {
 };
 HeldPictures heldPictures(const Globe& globe);
 
-// Pixels of the frame region that are not the background's colour.
+// Pixels of the view image that are not the background's colour.
 int globePixels(const Image32& view);
 // Pixels of the whole view image of exactly this colour.
 int pixelsOfColour(const Image32& view, std::array<std::uint8_t, 3> rgb);
