@@ -62,6 +62,23 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
     EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 7);
 }
 
+// A frame tells the host the globe's bounds, taken together with those of
+// the frame shown before: where a recompute moved the globe, the pixels it
+// left show the background again.
+TEST(RunFrameLoop, AFrameShowsWhereTheGlobeIsAndWhereItWas)
+{
+    auto globe = SmallGlobe();
+    ScriptedHost host(*globe);
+    FrameComposing frames = ProgramFrames();
+    ShowFrameOfTheBeat(*globe, host, frames);
+    PixelGrids& grids = globe->buffers.writeGrids();
+    grids.SurfacePoints(60, 140) = {};
+    grids.SurfacePoints(200, 300) = grids.SurfacePoints(201, 300) = {1.0, 0.0, 0.0};
+    ShowFrameOfTheBeat(*globe, host, frames);
+    ShowFrameOfTheBeat(*globe, host, frames);
+    EXPECT_EQ(host.shownRegions, (std::vector<ViewRect>{{140, 140, 60, 60}, {140, 300, 60, 201}, {300, 300, 200, 201}}));
+}
+
 TEST(RunFrameLoop, AStopAlreadySetStillLetsOneFrameRun)
 {
     auto globe = SmallGlobe();

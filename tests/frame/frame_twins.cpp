@@ -40,11 +40,12 @@ void ComputeBuffers(Globe& globe, const ParameterTexts& texts)
     ComputeTexCoords(globe.buffers, width, height, maps.wrapWidth(), maps.ImageHelp.height());
 }
 
-FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, const ParameterTexts& texts)
+FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, const ParameterTexts& texts,
+                       int viewWidth, int viewHeight)
     : kernel(frameKernel)
 {
     Globe& globe = *program;
-    globe.viewImage = WithPaddingByte(NoiseMap(1024, 768, 1));
+    globe.viewImage = WithPaddingByte(NoiseMap(viewWidth, viewHeight, 1));
     globe.FormOfTexture.ImageTextura = NoiseMap(mapWidth, mapHeight, 2);
     globe.FormOfTexture.ImageHelp = globe.FormOfTexture.ImageTextura;
     globe.FormOfTexture.setImageLights(NoiseMap(mapWidth, mapHeight, 3));
