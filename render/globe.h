@@ -39,9 +39,10 @@ struct Globe {
     // The change the hand asked of the view, pending until the frame loop's
     // next beat or, while stopped, the next refresh.
     HandRequests hand;
-    // Where the frame last shown drew the globe: the next frame shows that
-    // rectangle as well as its own. Empty while the view shows the background.
-    ViewRect globeShown;
+    // What the next frame shows besides the rectangle of its own globe: where
+    // the frame last shown drew the globe (a tilt may have moved it since), or
+    // all of a view that took another size. Empty once the whole view is shown.
+    ViewRect showWithNextFrame;
     // The threads the passes share out among, started once for the process.
     ColumnWorkers workers;
 };

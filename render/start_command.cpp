@@ -1,6 +1,5 @@
 #include "start_command.h"
 
-#include "background_view.h"
 #include "clouds_box.h"
 #include "compose_frame.h"
 #include "compute_pixel_buffers.h"
@@ -11,8 +10,7 @@
 #include "picture_path.h"
 #include "picture_names.h"
 #include "read_parameters.h"
-
-#include "globe_error.h"
+#include "view_background.h"
 
 #include <exception>
 #include <utility>
@@ -67,12 +65,9 @@ void LoadMaps(Globe& globe, bool cloudsTicked)
 // Loads the background into the view image, unless refused, and shows it.
 void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
 {
-    const std::string path = PicturePath(globe.ProgramDir, bareName);
-    Image24 picture;
-    globe.pictures.load(path, picture);
-    Image32 view = BackgroundView(path, picture);
+    Image32 view = ViewBackground(globe, bareName, host.viewSize());
     globe.viewImage.swap(view);
-    globe.globeShown = {};
+    globe.showWithNextFrame = {};
     host.showFrame();
 }
 

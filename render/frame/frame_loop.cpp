@@ -15,8 +15,8 @@ void ShowFrameOfTheBeat(Globe& globe, GlobeHost& host, FrameComposing& frames)
     // background they went back to.
     const ViewRect drawn = globe.buffers.globeBounds();
     const ViewRect view = WholeView(globe.viewImage.width(), globe.viewImage.height());
-    host.showFrameRegion(Overlap(Bounding(drawn, globe.globeShown), view));
-    globe.globeShown = drawn;
+    host.showFrameRegion(Overlap(Bounding(drawn, globe.showWithNextFrame), view));
+    globe.showWithNextFrame = drawn;
     host.frameShown();
 }
 

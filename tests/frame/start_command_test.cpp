@@ -1,12 +1,11 @@
 #include "start_command.h"
 
-#include "background_view.h"
-
 #include "expect_globe_error.h"
 #include "globe_error.h"
 #include "picture_folder.h"
 #include "scripted_host.h"
 #include "start_up_view.h"
+#include "starry_sky.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -258,15 +257,6 @@ TEST_F(StartCommandTest, ABackgroundOfAnotherSizeIsRefusedAndTheViewImageKept)
     }
 }
 
-// A picture has no side of 0 pixels (the loader refuses such a file), but a
-// picture of no pixels is refused as a background all the same.
-TEST(BackgroundView, APictureOfNoPixelsIsRefusedWithTheLimits)
-{
-    ExpectGlobeError([] { BackgroundView("/pictures/VESZEM1.png", Image24()); },
-                     "The background picture \"/pictures/VESZEM1.png\" is 0 x 0 pixels; it must be between 16 x 16 "
-                     "and 7680 x 4320");
-}
-
 TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
 {
     const struct {
@@ -280,6 +270,45 @@ TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
         EXPECT_EQ(taken.frames, 1);
         EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
                   std::make_tuple(size.width, size.height));
+    }
+}
+
+// A window of another size than the background gets the starry sky drawn at
+// its size; one of the background's size, the picture.
+TEST_F(StartCommandTest, AViewOfAnotherSizeStartsFromTheSkyDrawnAtItsSize)
+{
+    const struct {
+        ViewSize wanted;
+        bool drawn;
+    } cases[] = {{{800, 900}, true}, {{700, 760}, false}, {{1025, 1001}, true}, {{651, 721}, true}};
+    for (const auto& c : cases) {
+        ScriptedHost sized(*globe);
+        sized.wantedSize = c.wanted;
+        sized.keepShownImages = true;
+        sized.script[1] = [&] { sized.pressStop(); };
+        RunStart(*globe, sized);
+        const Image32 background = c.drawn ? WithPaddingByte(DrawStarrySky(c.wanted.width, c.wanted.height))
+                                           : WithPaddingByte(PlainPicture(700, 760, 250, 240, 230));
+        ASSERT_EQ(sized.shownImages.size(), 3u);
+        EXPECT_TRUE(sized.shownImages[0] == background) << c.wanted.width << " x " << c.wanted.height;
+        EXPECT_TRUE(sized.shownImages[1] == background) << c.wanted.width << " x " << c.wanted.height;
+        EXPECT_TRUE(globe->backdrop == background);
+        EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
+                  std::make_tuple(c.wanted.width, c.wanted.height));
+    }
+}
+
+// A picture has no side of 0 pixels (the loader refuses such a file), but a
+// host may want a view of none, or one beyond the limits: refused alike.
+TEST_F(StartCommandTest, AViewSizeTheBuffersCannotTakeIsRefused)
+{
+    for (const ViewSize size : {ViewSize{0, 0}, ViewSize{7681, 4320}, ViewSize{7680, 4321}}) {
+        ScriptedHost refused(*globe);
+        refused.wantedSize = size;
+        ExpectGlobeError([&] { RunStart(*globe, refused); },
+                         "The view is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                             " pixels; it must be between 16 x 16 and 7680 x 4320");
+        EXPECT_TRUE(globe->viewImage == WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255)));
     }
 }
 
