@@ -1,10 +1,11 @@
 #pragma once
 
+#include "picture_block.h"
 #include "vector3d.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <type_traits>
 
 // A texel position in the day map: column u, row v.
 struct TTexCoord {
@@ -16,15 +17,20 @@ struct TTexCoord {
 
 // An array of columns x rows elements indexed [column][row]; the rows of one
 // column lie next to each other in memory. It takes the view image's size
-// (resize), zero when it takes a new one; 0 x 0 at creation.
+// (resize), zero when it takes a new one; 0 x 0 at creation. Its memory is
+// had as a picture's is (PictureBlock): megabytes that come zero-filled from
+// the system in huge pages, so that a Start at a new size neither clears
+// them nor meets a page fault every 4 kB, and go back to it at once.
 template <typename T>
 class ColumnMajorGrid {
+    static_assert(std::is_trivially_copyable_v<T>, "its elements are zero bytes at creation");
+
 public:
-    T& operator()(int column, int row) { return cells_[index(column, row)]; }
-    const T& operator()(int column, int row) const { return cells_[index(column, row)]; }
+    T& operator()(int column, int row) { return cells()[index(column, row)]; }
+    const T& operator()(int column, int row) const { return cells()[index(column, row)]; }
     // The rows() elements of one column, row 0 first.
-    T* column(int column) { return cells_.data() + index(column, 0); }
-    const T* column(int column) const { return cells_.data() + index(column, 0); }
+    T* column(int column) { return cells() + index(column, 0); }
+    const T* column(int column) const { return cells() + index(column, 0); }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
 
@@ -32,16 +38,19 @@ public:
     // back first, so that a change of size never holds both.
     void resize(int columns, int rows)
     {
-        std::vector<T>().swap(cells_);
+        cells_ = PictureBlock();
+        columns_ = rows_ = 0;
+        cells_ = PictureBlock(std::size_t(columns) * std::size_t(rows) * sizeof(T));
         columns_ = columns;
         rows_ = rows;
-        cells_.resize(std::size_t(columns) * std::size_t(rows));
     }
 
 private:
     std::size_t index(int column, int row) const { return std::size_t(column) * std::size_t(rows_) + std::size_t(row); }
+    T* cells() { return reinterpret_cast<T*>(cells_.data()); }
+    const T* cells() const { return reinterpret_cast<const T*>(cells_.data()); }
 
-    std::vector<T> cells_;
+    PictureBlock cells_;
     int columns_ = 0;
     int rows_ = 0;
 };

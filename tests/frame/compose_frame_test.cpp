@@ -109,7 +109,7 @@ TEST_F(ComposeFrameTest, EveryGlobePixelOfTheViewIsWrittenAndPixelsWithoutGlobeK
 TEST_F(ComposeFrameTest, AViewImageOfAnotherSizeIsWrittenAsFarAsTheBuffersReach)
 {
     putGlobeEverywhere({1, 1});
-    for (const auto [width, height] : {std::pair{60, 140}, std::pair{1030, 770}}) {
+    for (const auto& [width, height] : {std::pair{60, 140}, std::pair{1030, 770}}) {
         globe->viewImage = WithPaddingByte(PlainPicture(width, height, kBackground.red, kBackground.green,
                                                         kBackground.blue));
         ScriptedRandom noDraws;
