@@ -13,6 +13,7 @@ std::unique_ptr<Globe> UnstartedGlobe()
 {
     auto globe = std::make_unique<Globe>();
     ShowStartUpView(globe->viewImage);
+    MakeStartUpBuffers(globe->buffers);
     globe->ProgramDir = PictureDir();
     return globe;
 }

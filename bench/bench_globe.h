@@ -41,7 +41,8 @@ private:
 };
 
 // A globe as the program has it when its windows are up and no Start has run:
-// the white 1024 x 768 view, the program's pictures' folder, nothing decoded.
+// the white 1024 x 768 view with its buffers made (MakeStartUpBuffers), the
+// program's pictures' folder, nothing decoded.
 std::unique_ptr<Globe> UnstartedGlobe();
 
 // A globe as a Start with the panel's default boxes leaves it on the program's

@@ -67,6 +67,13 @@ public:
     // whatever the frames knew of the old; the size they hold already, or an
     // empty one, changes nothing. Nothing is allocated while the size stays.
     void fitView(int viewWidth, int viewHeight);
+    // Every page of the buffers mapped now, for buffers made ahead of the
+    // Start that uses them.
+    void bringIn() noexcept
+    {
+        grids_.bringIn();
+        texCoords_.bringIn();
+    }
 
     TPoint3D& SurfacePoints(int column, int row) { return writeGrids().SurfacePoints(column, row); }
     float& LandLight(int column, int row) { return writeGrids().LandLight(column, row); }

@@ -45,6 +45,9 @@ public:
         rows_ = rows;
     }
 
+    // Every page of the memory mapped now (PictureBlock::bringIn).
+    void bringIn() noexcept { cells_.bringIn(); }
+
 private:
     std::size_t index(int column, int row) const { return std::size_t(column) * std::size_t(rows_) + std::size_t(row); }
     T* cells() { return reinterpret_cast<T*>(cells_.data()); }
@@ -67,5 +70,11 @@ struct PixelGrids {
         SurfacePoints.resize(columns, rows);
         LandLight.resize(columns, rows);
         SeaLight.resize(columns, rows);
+    }
+    void bringIn() noexcept
+    {
+        SurfacePoints.bringIn();
+        LandLight.bringIn();
+        SeaLight.bringIn();
     }
 };
