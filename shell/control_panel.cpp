@@ -63,6 +63,7 @@ void TControl_Panel::SetDraw3D()
     Draw3D_->setWindowFlag(Qt::FramelessWindowHint);
     Draw3D_->resize(kStartUpViewWidth, kStartUpViewHeight);
     ShowStartUpView(globe_.viewImage);
+    MakeStartUpBuffers(globe_.buffers);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Draw3D_->move(screen->geometry().center() - Draw3D_->rect().center());
     Draw3D_->show();

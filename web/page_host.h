@@ -22,7 +22,7 @@ public:
     FrameSwitches switches() override;
     bool viewExposed() override;
     void showFrame() override;
-    void showFrameRegion(RegionCut changed) override;
+    void showFrameRegion(ViewRect changed) override;
     void runPrepared() override;
     void showStartError(const GlobeError& error) override;
     void showParameterTexts(const ParameterTexts& texts) override;
