@@ -25,7 +25,8 @@ void PrintMemory(const std::optional<ProcessMemory>& memory, const char* when)
 {
     if (memory)
         std::cout << "memory: peak " << std::setw(8) << memory->peakKb << " kB, resident " << std::setw(8)
-                  << memory->residentKb << " kB after the " << when << " frame\n";
+                  << memory->residentKb << " kB (" << memory->anonymousKb << " kB its own) after the " << when
+                  << " frame\n";
     else
         std::cout << "memory: not known after the " << when << " frame\n";
 }

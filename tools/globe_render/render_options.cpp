@@ -244,7 +244,8 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
   --stats           when the run has ended, print how long the loads, the
                     per-pixel passes and a frame (the median) took, and the
                     memory the process held (its peak and its resident size
-                    so far) after the first frame and after the last
+                    so far, and how much of that is its own rather than its
+                    libraries') after the first frame and after the last
   --help            this text
 
 On a terminal, a run that writes more than a few frames shows its progress on
