@@ -166,10 +166,10 @@ StartProgram() {
     GLOBE_PID=$!
     WaitUntil 10 "the Control Panel window" FindWindow PANEL_WINDOW "Control Panel"
     WaitUntil 10 "the 3-D View Window" FindWindow VIEW_WINDOW "3-D View Window"
+    MakeViewFullScreen "$1"
     WaitForPaint "the Control Panel painted" "$PANEL_WINDOW" "$SHOTS/panel.png"
     WaitForPaint "the 3-D View Window painted" "$VIEW_WINDOW" "$SHOTS/view.png"
     CheckProgram "the program's windows"
-    MakeViewFullScreen "$1"
 }
 
 # Safe however far StartProgram came, and under `set -e`.
