@@ -1,5 +1,6 @@
 #include "control_panel.h"
 
+#include "box_gestures.h"
 #include "clouds_box.h"
 #include "compose_frame.h"
 #include "frame_pacer.h"
@@ -95,6 +96,7 @@ void TControl_Panel::connectHandlers()
     for (const SwitchId frameSwitch : {SwitchId::Sun, SwitchId::NightLight})
         connect(switchBox(frameSwitch), &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
     sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
+    connect(Draw3D_.get(), &TDraw3D::resized, this, &TControl_Panel::viewResized);
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
@@ -162,6 +164,32 @@ bool TControl_Panel::beat()
     bool wantsAnother = false;
     runCommand(errorBox_, [&] { wantsAnother = Beat(globe_, *host_, frames_); });
     return wantsAnother;
+}
+
+// A computed view follows the window through the hand: computed again at the
+// next beat (or, standing still, the next refresh) keeping its turn, however
+// many sizes came between. Without one the top edge follows the new shape at
+// once, so that a Start loading now or later reads it; before any Start (or
+// after one failed) the view is the start-up view at the new size.
+void TControl_Panel::viewResized()
+{
+    const ViewSize size = Draw3D_->deviceSize();
+    if (globe_.hand.viewReady()) {
+        boxesShapedFor_ = size;
+        gestures_->viewResized();
+        return;
+    }
+    if (size.width < 1 || size.height < 1)
+        return;
+    const Image32& view = globe_.viewImage;
+    if (!globe_.runControl.commandInProgress() && size != ViewSize{view.width(), view.height()}) {
+        ShowStartUpView(globe_.viewImage, size);
+        Draw3D_->update();
+    }
+    if (size != boxesShapedFor_) {
+        setBoxText(BoxId::Y2, QString::fromStdString(Reshaped(parameterTexts(), size.width, size.height).Y2));
+        boxesShapedFor_ = size;
+    }
 }
 
 void TControl_Panel::exitClicked()

@@ -7,6 +7,7 @@
 #include "globe_host.h"
 #include "panel_table.h"
 #include "qt_globe_host.h"
+#include "start_up_view.h"
 
 #include <QWidget>
 
@@ -86,6 +87,8 @@ private:
     void setProgramDir();
     // One beat of the run in progress, at a refresh of the screen; returns whether it wants another.
     bool beat();
+    // The view window took another size in device pixels.
+    void viewResized();
 
     Globe& globe_;
     ErrorBox errorBox_;
@@ -99,4 +102,6 @@ private:
     std::unique_ptr<ViewGestures> gestures_;
     std::function<void(int)> exitProcess_;
     FrameComposing frames_; // what composes the frames the beats show
+    // The view's shape the top-edge box was last written for while no view was computed.
+    ViewSize boxesShapedFor_{kStartUpViewWidth, kStartUpViewHeight};
 };

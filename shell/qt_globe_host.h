@@ -14,6 +14,7 @@ public:
     PanelSnapshot panel() override;
     FrameSwitches switches() override;
     bool viewExposed() override;
+    std::optional<ViewSize> viewSize() override;
     void bringPanelToFront() override;
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;

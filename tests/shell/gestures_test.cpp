@@ -26,9 +26,11 @@
 namespace {
 
 constexpr int kFramesBeforeGesture = 3;
-// The view image is the 700 x 760 background; the globe's middle lies near
-// image pixel (227, 431), the window shows image pixel p at p + (1, 1).
-constexpr QPoint kImageOffset(1, 1);
+// The view window has the 700 x 760 background's size, so its view image is
+// the picture, shown from the window's corner; the top edge follows its shape
+// and the globe's middle lies near image pixel (227, 533).
+constexpr QSize kBackgroundSize(700, 760);
+constexpr QPoint kImageOffset(0, 0);
 
 enum class Gesture { DragSideways, DragOnTheSky, DragDown, WheelUp, WheelDown, KeyRight, KeyUp, KeyPlus, KeyMinus };
 
@@ -55,7 +57,11 @@ struct StartedPanel : ShellFixture {
     int framesShown = 0;
     std::function<void()> atFrame;
 
-    StartedPanel() { globe->ProgramDir = pictures.dir(); }
+    StartedPanel()
+    {
+        globe->ProgramDir = pictures.dir();
+        panel->Draw3D().resize(kBackgroundSize);
+    }
 
     void start(int frames)
     {
