@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -30,6 +31,9 @@ namespace {
 // The panel's client area (its outer size is 309 x 277 with the frame and
 // caption bar the desktop adds).
 constexpr QSize kPanelClientSize(301, 250);
+
+// Whether a 2-D window as tall as one view, relative to its width, is as tall as the other's.
+bool SameShape(ViewSize a, ViewSize b) { return std::int64_t(a.width) * b.height == std::int64_t(a.height) * b.width; }
 } // namespace
 
 TControl_Panel::TControl_Panel(Globe& globe)
@@ -153,24 +157,40 @@ void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameter
 // come with the beats, the panel's events running between two.
 void TControl_Panel::startClicked()
 {
+    if (!globe_.runControl.commandInProgress())
+        host_->holdViewSize();
     runCommand(errorBox_, [this] {
         if (StartClicked(globe_, *host_))
             pacer_->beatAtNextRefresh();
     });
+    releaseViewSizeOnceLoaded();
 }
 
 bool TControl_Panel::beat()
 {
     bool wantsAnother = false;
     runCommand(errorBox_, [&] { wantsAnother = Beat(globe_, *host_, frames_); });
+    releaseViewSizeOnceLoaded();
     return wantsAnother;
+}
+
+// A size the window took while the Start loaded is taken now, by the hand
+// when the run is prepared.
+void TControl_Panel::releaseViewSizeOnceLoaded()
+{
+    if (globe_.runControl.commandInProgress() && !globe_.runControl.prepared())
+        return;
+    const std::optional<ViewSize> held = host_->releaseViewSize();
+    if (held && *held != Draw3D_->deviceSize())
+        viewResized();
 }
 
 // A computed view follows the window through the hand: computed again at the
 // next beat (or, standing still, the next refresh) keeping its turn, however
-// many sizes came between. Without one the top edge follows the new shape at
-// once, so that a Start loading now or later reads it; before any Start (or
-// after one failed) the view is the start-up view at the new size.
+// many sizes came between. A Start that loads takes the size of its click
+// and follows once its run is prepared. Before any Start (or after one
+// failed) the view is the start-up view at the new size, and the top edge
+// follows its shape for the next Start.
 void TControl_Panel::viewResized()
 {
     const ViewSize size = Draw3D_->deviceSize();
@@ -179,14 +199,13 @@ void TControl_Panel::viewResized()
         gestures_->viewResized();
         return;
     }
-    if (size.width < 1 || size.height < 1)
+    if (globe_.runControl.commandInProgress() || size.width < 1 || size.height < 1)
         return;
-    const Image32& view = globe_.viewImage;
-    if (!globe_.runControl.commandInProgress() && size != ViewSize{view.width(), view.height()}) {
+    if (size != ViewSize{globe_.viewImage.width(), globe_.viewImage.height()}) {
         ShowStartUpView(globe_.viewImage, size);
         Draw3D_->update();
     }
-    if (size != boxesShapedFor_) {
+    if (!SameShape(size, boxesShapedFor_)) {
         setBoxText(BoxId::Y2, QString::fromStdString(Reshaped(parameterTexts(), size.width, size.height).Y2));
         boxesShapedFor_ = size;
     }

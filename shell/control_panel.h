@@ -89,6 +89,8 @@ private:
     bool beat();
     // The view window took another size in device pixels.
     void viewResized();
+    // Once a Start's run is prepared or the Start ended, the window's size is its view's again.
+    void releaseViewSizeOnceLoaded();
 
     Globe& globe_;
     ErrorBox errorBox_;

@@ -36,8 +36,8 @@ bool QtGlobeHost::viewExposed()
     return window && window->isExposed();
 }
 
-// Always the window's: at the background picture's own size the core takes the picture.
-std::optional<ViewSize> QtGlobeHost::viewSize() { return view_.deviceSize(); }
+// Always a size: at the background picture's own size the core takes the picture.
+std::optional<ViewSize> QtGlobeHost::viewSize() { return heldSize_ ? *heldSize_ : view_.deviceSize(); }
 
 void QtGlobeHost::showParameterTexts(const ParameterTexts& texts) { panel_.showParameterTexts(texts); }
 
