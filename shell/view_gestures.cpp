@@ -154,7 +154,7 @@ void ViewGestures::doubleClicked(QPoint pixel)
 
 void ViewGestures::fitGlobe()
 {
-    // TODO: hand_.fitGlobe() once the fit gesture is in the core.
+    hand_.fitGlobe();
     wanted();
 }
 

@@ -24,11 +24,9 @@ struct StartedPanel : ShellFixture {
     int framesShown = 0;
     std::function<void()> atFrame;
 
-    explicit StartedPanel(std::optional<QSize> viewWindow = kBackgroundSize)
+    explicit StartedPanel(std::optional<QSize> viewWindow = kBackgroundSize) : ShellFixture(viewWindow)
     {
         globe->ProgramDir = pictures.dir();
-        if (viewWindow)
-            panel->Draw3D().resize(*viewWindow);
     }
 
     void start(int frames)

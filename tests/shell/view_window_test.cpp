@@ -18,6 +18,8 @@ Q_DECLARE_METATYPE(std::vector<QSize>)
 namespace {
 
 constexpr int kFramesBefore = 3;
+// 1000 x 800 device pixels on the screen of two, 500 x 400 on the screen of one.
+constexpr QSize kHalfSize(500, 400);
 
 ViewSize SizeOf(QSize size) { return {size.width(), size.height()}; }
 
@@ -161,15 +163,14 @@ void HiDpiTest::init()
         QSKIP("needs a primary screen of two device pixels a pixel (two_ratio_screens.json)");
 }
 
-// The 1024 x 768 window's view image is 2048 x 1536, shown unscaled, and the
+// A 500 x 400 window's view image is 1000 x 800, shown unscaled, and the
 // wheel zooms about the image pixel under the pointer.
 void HiDpiTest::theViewImageHasOnePixelPerDevicePixel()
 {
-    StartedPanel f(std::nullopt);
+    StartedPanel f(kHalfSize);
     TDraw3D& view = f.panel->Draw3D();
-    QCOMPARE(view.size(), QSize(1024, 768));
     f.start(kFramesBefore);
-    const ViewSize size{2048, 1536};
+    const ViewSize size{1000, 800};
     const ParameterTexts was = f.panel->parameterTexts();
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, was, kFramesBefore - 1, true, size));
     QVERIFY(ShowsTheImageWhole(view, f.globe->viewImage));
@@ -187,7 +188,7 @@ void HiDpiTest::theViewImageHasOnePixelPerDevicePixel()
 
 void HiDpiTest::aMoveToTheScreenOfOneComputesTheViewAgain()
 {
-    StartedPanel f(std::nullopt);
+    StartedPanel f(kHalfSize);
     TDraw3D& view = f.panel->Draw3D();
     f.start(kFramesBefore);
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -195,8 +196,40 @@ void HiDpiTest::aMoveToTheScreenOfOneComputesTheViewAgain()
     view.move(screens[1]->geometry().topLeft() + QPoint(100, 100));
     QTRY_COMPARE(view.screen(), screens[1]);
     QTRY_COMPARE(f.framesShown, kFramesBefore + 1);
-    QCOMPARE(f.globe->viewImage.width(), 1024);
+    QCOMPARE(f.globe->viewImage.width(), kHalfSize.width());
     QVERIFY(f.globe->viewImage ==
-            FrameOfAStart(f.pictures, f.panel->parameterTexts(), kFramesBefore - 1, true, {{1024, 768}}));
+            FrameOfAStart(f.pictures, f.panel->parameterTexts(), kFramesBefore - 1, true, {{500, 400}}));
+    QVERIFY(f.errors.isEmpty());
+}
+
+// Home, or a double-click on the sky, writes the boxes of the globe fitted to
+// the view and shows their frame; a double-click on the globe is no gesture.
+void ViewWindowTest::homeAndADoubleClickOnTheSkyFitTheGlobe()
+{
+    StartedPanel f;
+    f.start(kFramesBefore);
+    TDraw3D& view = f.panel->Draw3D();
+    const int width = kBackgroundSize.width(), height = kBackgroundSize.height();
+    const auto texts = [&] { return f.panel->parameterTexts(); };
+
+    const ParameterTexts first = texts();
+    const ParameterTexts zoomed = Zoomed(first, 1, f.globe->scene.PixelToX(width / 2),
+                                         f.globe->scene.PixelToY(height / 2), width, height);
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(227, 533)); // the globe's middle
+    QTest::keyClick(&view, Qt::Key_Plus);
+    QTRY_COMPARE(f.framesShown, kFramesBefore + 1);
+    QCOMPARE(texts(), zoomed);
+
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(690, 10));
+    QTRY_COMPARE(f.framesShown, kFramesBefore + 2);
+    const ParameterTexts fitted = Fitted(zoomed, width, height);
+    QCOMPARE(texts(), fitted);
+
+    QTest::keyClick(&view, Qt::Key_Plus);
+    QTRY_COMPARE(f.framesShown, kFramesBefore + 3);
+    QTest::keyClick(&view, Qt::Key_Home);
+    QTRY_COMPARE(f.framesShown, kFramesBefore + 4);
+    QCOMPARE(texts(), fitted);
+    QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, fitted, kFramesBefore - 1));
     QVERIFY(f.errors.isEmpty());
 }

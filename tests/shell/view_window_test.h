@@ -11,6 +11,7 @@ private slots:
     void aResizeShowsTheFrameOfItsBoxesAtTheNewSizeTurnedAsBefore();
     void withoutAViewTheWindowsShapeIsTheNextStarts();
     void f11TogglesFullScreenFromEitherWindow();
+    void homeAndADoubleClickOnTheSkyFitTheGlobe();
 };
 
 // The view window on a screen of two device pixels a pixel, beside one of
