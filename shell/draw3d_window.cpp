@@ -20,6 +20,8 @@ namespace {
 constexpr QPoint kStartUpImageOffset(1, 1);
 constexpr QSize kStartUpWindowSize(kStartUpViewWidth, kStartUpViewHeight);
 
+QSize ImageSize(const Image32& image) { return {image.width(), image.height()}; }
+
 } // namespace
 
 TDraw3D::TDraw3D(Globe& globe) : globe_(globe)
@@ -38,8 +40,12 @@ void TDraw3D::SetImageSize(int Width, int Height) { globe_.viewImage.resize(Widt
 
 void TDraw3D::showImageNow() { repaint(); }
 
+// A view image of another size than the one on screen (the view followed
+// the window) is shown whole, whatever the frame changed.
 void TDraw3D::showImageNow(const QRect& changed)
 {
+    if (ImageSize(globe_.viewImage) != shownSize_)
+        return showImageNow();
     const QRect area = windowAreaOf(changed) & rect();
     if (!area.isEmpty())
         repaint(area);
@@ -76,7 +82,9 @@ void TDraw3D::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const Image32& image = globe_.viewImage;
-    const QRect imageArea = windowAreaOf(QRect(0, 0, image.width(), image.height()));
+    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+        shownSize_ = ImageSize(image);
+    const QRect imageArea = windowAreaOf(QRect(QPoint(), ImageSize(image)));
     for (const QRect& area : event->region()) {
         for (const QRect& white : QRegion(area).subtracted(imageArea))
             painter.fillRect(white, Qt::white);

@@ -60,5 +60,6 @@ private:
     void paintImage(QPainter& painter, const QRect& area);
 
     Globe& globe_;
+    QSize shownSize_; // of the view image the window last painted
     bool followsScreen_ = false;
 };
