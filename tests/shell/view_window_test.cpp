@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cstring>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<QSize>)
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kFramesBefore = 3;
 // 1000 x 800 device pixels on the screen of two, 500 x 400 on the screen of one.
-constexpr QSize kHalfSize(500, 400);
+constexpr QSize kSmallWindow(500, 400);
 
 ViewSize SizeOf(QSize size) { return {size.width(), size.height()}; }
 
@@ -167,7 +168,7 @@ void HiDpiTest::init()
 // wheel zooms about the image pixel under the pointer.
 void HiDpiTest::theViewImageHasOnePixelPerDevicePixel()
 {
-    StartedPanel f(kHalfSize);
+    StartedPanel f(kSmallWindow);
     TDraw3D& view = f.panel->Draw3D();
     f.start(kFramesBefore);
     const ViewSize size{1000, 800};
@@ -188,7 +189,7 @@ void HiDpiTest::theViewImageHasOnePixelPerDevicePixel()
 
 void HiDpiTest::aMoveToTheScreenOfOneComputesTheViewAgain()
 {
-    StartedPanel f(kHalfSize);
+    StartedPanel f(kSmallWindow);
     TDraw3D& view = f.panel->Draw3D();
     f.start(kFramesBefore);
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -196,7 +197,7 @@ void HiDpiTest::aMoveToTheScreenOfOneComputesTheViewAgain()
     view.move(screens[1]->geometry().topLeft() + QPoint(100, 100));
     QTRY_COMPARE(view.screen(), screens[1]);
     QTRY_COMPARE(f.framesShown, kFramesBefore + 1);
-    QCOMPARE(f.globe->viewImage.width(), kHalfSize.width());
+    QCOMPARE(f.globe->viewImage.width(), kSmallWindow.width());
     QVERIFY(f.globe->viewImage ==
             FrameOfAStart(f.pictures, f.panel->parameterTexts(), kFramesBefore - 1, true, {{500, 400}}));
     QVERIFY(f.errors.isEmpty());
