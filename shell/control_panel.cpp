@@ -2,6 +2,7 @@
 
 #include "clouds_box.h"
 #include "compose_frame.h"
+#include "edge_resize.h"
 #include "frame_pacer.h"
 #include "now_box.h"
 #include "panel_place.h"
@@ -92,6 +93,7 @@ void TControl_Panel::connectHandlers()
         connect(box(edge.id), &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
     }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
+    viewEdges_ = std::make_unique<EdgeResize>(*Draw3D_);
     for (const SwitchId frameSwitch : {SwitchId::Sun, SwitchId::NightLight})
         connect(switchBox(frameSwitch), &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
     sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });

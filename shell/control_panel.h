@@ -16,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class EdgeResize;
 class FramePacer;
 class QLineEdit;
 class PacerClock;
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<SunOfNow> sunOfNow_;
     std::unique_ptr<ViewGestures> gestures_;
+    std::unique_ptr<EdgeResize> viewEdges_; // after the gestures: its presses come first
     std::function<void(int)> exitProcess_;
     FrameComposing frames_; // what composes the frames the beats show
     // The view's shape the top-edge box was last written for while no view was computed.

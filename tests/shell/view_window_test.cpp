@@ -1,6 +1,7 @@
 #include "view_window_test.h"
 
 #include "box_gestures.h"
+#include "edge_resize.h"
 #include "panel_controls.h"
 #include "started_panel.h"
 
@@ -233,4 +234,26 @@ void ViewWindowTest::homeAndADoubleClickOnTheSkyFitTheGlobe()
     QCOMPARE(texts(), fitted);
     QVERIFY(f.globe->viewImage == FrameOfAStart(f.pictures, fitted, kFramesBefore - 1));
     QVERIFY(f.errors.isEmpty());
+}
+
+void ViewWindowTest::theEdgesAPointLiesOn_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<Qt::Edges>("edges");
+    // Of a 100 x 80 window with a grip of 6 pixels.
+    QTest::newRow("inside") << QPoint(6, 6) << Qt::Edges();
+    QTest::newRow("inside, bottom right") << QPoint(93, 73) << Qt::Edges();
+    QTest::newRow("left") << QPoint(5, 40) << Qt::Edges(Qt::LeftEdge);
+    QTest::newRow("right") << QPoint(94, 40) << Qt::Edges(Qt::RightEdge);
+    QTest::newRow("top") << QPoint(50, 0) << Qt::Edges(Qt::TopEdge);
+    QTest::newRow("bottom") << QPoint(50, 79) << Qt::Edges(Qt::BottomEdge);
+    QTest::newRow("top left") << QPoint(0, 0) << (Qt::TopEdge | Qt::LeftEdge);
+    QTest::newRow("bottom right") << QPoint(99, 74) << (Qt::BottomEdge | Qt::RightEdge);
+}
+
+void ViewWindowTest::theEdgesAPointLiesOn()
+{
+    QFETCH(QPoint, point);
+    QFETCH(Qt::Edges, edges);
+    QCOMPARE(EdgesAt(point, QSize(100, 80), 6), edges);
 }

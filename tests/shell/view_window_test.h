@@ -12,6 +12,8 @@ private slots:
     void withoutAViewTheWindowsShapeIsTheNextStarts();
     void f11TogglesFullScreenFromEitherWindow();
     void homeAndADoubleClickOnTheSkyFitTheGlobe();
+    void theEdgesAPointLiesOn_data();
+    void theEdgesAPointLiesOn();
 };
 
 // The view window on a screen of two device pixels a pixel, beside one of
