@@ -29,8 +29,10 @@ TDraw3D::TDraw3D(Globe& globe) : globe_(globe)
 {
     setWindowTitle(QStringLiteral("3-D View Window "));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The gestures and the keys; full screen is the window's own.
-    setToolTip(ToolTipOf("view") + QStringLiteral("\nF11: full screen on or off, from either window."));
+    // The gestures and the keys; the window's size is its own.
+    setToolTip(ToolTipOf("view") +
+               QStringLiteral("\nDrag an edge or a corner to resize the window;\nF11: full screen on or off, "
+                              "from either window."));
     // From the panel as well: a full-screen view hides it only when asked to.
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setContext(Qt::ApplicationShortcut);
