@@ -98,6 +98,7 @@ void TControl_Panel::connectHandlers()
         connect(switchBox(frameSwitch), &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
     sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
     connect(Draw3D_.get(), &TDraw3D::resized, this, &TControl_Panel::viewResized);
+    viewResized(); // on a screen of another pixel ratio the window is not the start-up view's size
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {

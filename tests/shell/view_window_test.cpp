@@ -165,10 +165,17 @@ void HiDpiTest::init()
         QSKIP("needs a primary screen of two device pixels a pixel (two_ratio_screens.json)");
 }
 
-// A 500 x 400 window's view image is 1000 x 800, shown unscaled, and the
-// wheel zooms about the image pixel under the pointer.
+// The start-up view of the 1024 x 768 window is 2048 x 1536; a 500 x 400
+// window's view image is 1000 x 800, shown unscaled, and the wheel zooms
+// about the image pixel under the pointer.
 void HiDpiTest::theViewImageHasOnePixelPerDevicePixel()
 {
+    {
+        const ShellFixture startUp;
+        QCOMPARE(startUp.globe->viewImage.width(), 2048);
+        QCOMPARE(startUp.globe->viewImage.height(), 1536);
+        QVERIFY(IsWhite(startUp.globe->viewImage));
+    }
     StartedPanel f(kSmallWindow);
     TDraw3D& view = f.panel->Draw3D();
     f.start(kFramesBefore);
