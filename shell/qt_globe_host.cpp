@@ -36,6 +36,9 @@ bool QtGlobeHost::viewExposed()
     return window && window->isExposed();
 }
 
+// Always a size: at the background picture's own size the core takes the picture.
+std::optional<ViewSize> QtGlobeHost::viewSize() { return heldSize_ ? *heldSize_ : view_.deviceSize(); }
+
 void QtGlobeHost::showParameterTexts(const ParameterTexts& texts) { panel_.showParameterTexts(texts); }
 
 void QtGlobeHost::showStartError(const GlobeError& error)

@@ -136,7 +136,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
     QFETCH(Damage, damage);
     QFETCH(QSize, size);
     QFETCH(QString, message);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     if (name == QLatin1String("MapEarth.png"))
@@ -182,13 +182,14 @@ void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole_dat
 
 // Start reads the background twice, before and after its early event step;
 // a background replaced in between was not the one the 2-D window was related
-// to. One of a size the buffers hold is drawn on all the same; any other is
-// refused, and the background read first stays.
+// to. One of a size the buffers hold is read all the same, and the view keeps
+// the window's size, on the sky drawn for it since the picture no longer has
+// that size; any other is refused, and the background read first stays.
 void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole()
 {
     QFETCH(QSize, size);
     QFETCH(QString, message);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
@@ -206,7 +207,7 @@ void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole()
     const Image32& view = f.globe->viewImage;
     if (message.isEmpty()) {
         QCOMPARE(f.errors, QStringList());
-        QCOMPARE(QSize(view.width(), view.height()), size);
+        QCOMPARE(QSize(view.width(), view.height()), kGoodBackgroundSize);
         QVERIFY(globePixels(view) > 0);
     } else {
         QCOMPARE(f.errors, QStringList(message.arg(QString::fromStdString(f.path("VESZEM1.png")))));
@@ -239,7 +240,7 @@ void BadPicturesTest::mapsOfAnotherSizeAreDrawn()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     const GoodPicture& picture = good(name);

@@ -11,7 +11,9 @@
 #include <map>
 
 // Good pictures, each of one colour, so that a frame tells which map it
-// sampled: a 700 x 760 background and 16 x 8 maps.
+// sampled: a 700 x 760 background and 16 x 8 maps. A view window of the
+// background's size shows the picture.
+inline constexpr QSize kGoodBackgroundSize(700, 760);
 struct GoodPicture {
     const char* name;
     int width;
