@@ -43,13 +43,30 @@ void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewIma
 void PageHost::showFrameRegion(RegionCut changed)
 {
     const double composed = emscripten_get_now() - composeStart_;
-    draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
+    if (sizeChanged())
+        showFrame();
+    else
+        draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
     page_frame_shown(composed);
 }
 
 void PageHost::beatBegins() { composeStart_ = emscripten_get_now(); }
 
 bool PageHost::viewExposed() { return page_view_visible() != 0; }
+
+std::optional<ViewSize> PageHost::viewSize()
+{
+    ViewSize size;
+    page_view_size(&size.width, &size.height);
+    if (size.width <= 0 || size.height <= 0)
+        return std::nullopt; // not laid out (hidden): the background picture's own size
+    return size;
+}
+
+bool PageHost::sizeChanged() const
+{
+    return drawn_ != ViewSize{globe_.viewImage.width(), globe_.viewImage.height()};
+}
 
 void PageHost::runPrepared()
 {
@@ -75,6 +92,7 @@ void PageHost::draw(int left, int top, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
+    drawn_ = {globe_.viewImage.width(), globe_.viewImage.height()};
     rgba_.resize(std::size_t(width) * std::size_t(height));
     std::uint32_t* out = rgba_.data();
     for (int row = top; row < top + height; ++row) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     PanelSnapshot panel() override;
     FrameSwitches switches() override;
     bool viewExposed() override;
+    // The canvas's size in device pixels, as the page's layout gives it.
+    std::optional<ViewSize> viewSize() override;
     void showFrame() override;
     void showFrameRegion(RegionCut changed) override;
     void runPrepared() override;
@@ -39,9 +42,12 @@ public:
 private:
     // The pixels of the view image from (left, top), width x height, onto the canvas.
     void draw(int left, int top, int width, int height);
+    // The canvas took the view image's new size, blank: it needs the whole view.
+    bool sizeChanged() const;
 
     Globe& globe_;
     std::vector<std::uint32_t> rgba_; // one word a pixel, bytes red, green, blue, alpha
     double composeStart_ = 0.0;       // when the beat that composes the next frame began
+    ViewSize drawn_;                  // the size of the view image last drawn
 };
 

@@ -16,6 +16,11 @@ mergeInto(LibraryManager.library, {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     GlobePage.draw(pixels, viewWidth, viewHeight, left, top, width, height);
   },
+  page_view_size: function (width, height) {
+    const size = GlobePage.viewSize();
+    HEAP32[width >> 2] = size.width;
+    HEAP32[height >> 2] = size.height;
+  },
   page_view_visible: function () {
     return GlobePage.visible() ? 1 : 0;
   },

@@ -1,27 +1,39 @@
 #include "the_page.h"
 
-#include "start_up_view.h"
+#include "globe_error.h"
+#include "picture_names.h"
+#include "read_parameters.h"
+#include "view_background.h"
 
-#include <algorithm>
-#include <cstring>
+#include <optional>
 #include <string>
 
-Page::Page()
+Page::Page() { globe.ProgramDir = kPageFolder; }
+
+void Page::showWaitingView()
 {
-    whiteView();
-    globe.ProgramDir = kPageFolder;
+    const std::optional<ViewSize> size = host.viewSize();
+    if (!size)
+        return; // a canvas that is not laid out keeps the view it shows
+    const ViewSize before{globe.viewImage.width(), globe.viewImage.height()};
+    try {
+        globe.viewImage = ViewBackground(globe, kBackgroundName, size);
+    } catch (const GlobeError&) {
+        globe.viewImage.resize(size->width, size->height);
+        globe.viewImage.fill(255, 255, 255);
+    }
+    if (*size != before)
+        writeTopEdge(size->width, size->height);
+    host.showFrame();
 }
 
-void Page::whiteView() { ShowStartUpView(globe.viewImage); }
-
-void Page::backgroundView(const Image24& picture)
+void Page::writeTopEdge(int viewWidth, int viewHeight)
 {
-    whiteView();
-    const Image32 background = WithPaddingByte(picture);
-    const int width = std::min(background.width(), globe.viewImage.width());
-    const int height = std::min(background.height(), globe.viewImage.height());
-    for (int row = 0; row < height; ++row)
-        std::memcpy(globe.viewImage.row(row), background.row(row), std::size_t(width) * 4);
+    try {
+        PageHost::setBoxText(BoxId::Y2, SetY2(globe.scene, host.panel().texts, viewWidth, viewHeight));
+    } catch (const GlobeError&) {
+        // A 2-D window box beyond the double range keeps the top edge; the Start names it.
+    }
 }
 
 Page& ThePage()
@@ -30,10 +42,10 @@ Page& ThePage()
     return page;
 }
 
-// The panel's boxes take their initial texts, the canvas the white view.
+// The panel's boxes take their initial texts, the canvas the white view of its size.
 int main()
 {
     for (const BoxRow& box : kBoxes)
         PageHost::setBoxText(box.id, std::string(box.defaultText));
-    ThePage().host.showFrame();
+    ThePage().showWaitingView();
 }
