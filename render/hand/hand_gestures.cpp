@@ -103,6 +103,13 @@ void HandGestures::stepped(Step step)
     }
 }
 
+void HandGestures::fitGlobe()
+{
+    const ViewSize size =
+        host_.viewSize().value_or(ViewSize{globe_.viewImage.width(), globe_.viewImage.height()});
+    globe_.hand.wantTexts(Fitted(globe_.hand.textsAfter(host_.panel().texts), size.width, size.height));
+}
+
 void HandGestures::applyWhileStill()
 {
     if (!globe_.runControl.commandInProgress())

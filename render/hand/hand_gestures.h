@@ -31,6 +31,10 @@ public:
     // in) with the pointer at the pixel; a pinch by the notches of its factor.
     void wheeled(double notches, int x, int y);
     void stepped(Step step);
+    // Home, or a double-click on the sky: the globe fitted to the view
+    // (Fitted), at the size the host wants it (GlobeHost::viewSize) or else
+    // the size it has, shown as a zoom's change is.
+    void fitGlobe();
 
     // Sun, night light or Clouds ticked or unticked: the view is composed
     // again with the switches as they then stand, shown as a gesture's change is.

@@ -22,6 +22,10 @@ struct SurfaceHit {
 // GlobeError(kFloatOverflow).
 SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b);
 
+// The start point P0 of the ray at view-plane position (a, b), as
+// FindSurfacePoint builds it: an affine function of (a, b).
+TPoint3D RayStart(const SceneState& scene, double a, double b);
+
 // The last hit of the row order among some pixels: the one in the lowest row
 // that has a hit, the rightmost in that row. Row -1 for none.
 struct LastHit {
@@ -59,8 +63,14 @@ public:
     bool findsOrdinaryPoints() const;
 
     // Fills rows 0 .. viewHeight - 1 of one column of SurfacePoints, each as
-    // FindSurfacePoint gives it.
-    ColumnHits fillColumn(int column, TPoint3D* points) const;
+    // FindSurfacePoint gives it, where outside `unmissed` they hold the miss
+    // mark already: only the rows where a ray can meet the globe are
+    // computed (rowsThatMayHit), and the other rows of `unmissed` get the mark.
+    ColumnHits fillColumn(int column, TPoint3D* points, RowSpan unmissed) const;
+
+    // The rows of a column outside which no ray meets the globe as the pass
+    // computes it (see surface_points.cpp); empty where none can.
+    RowSpan rowsThatMayHit(int column) const;
 
 private:
     explicit OrdinarySurface(const SceneState& scene) : scene_(scene) {}

@@ -1,9 +1,12 @@
 // globe-render: the globe's Start command and frame loop without a window.
 // See --help.
 
+#include "box_gestures.h"
 #include "executable_folder.h"
 #include "fixed_text.h"
 #include "headless_host.h"
+#include "picture_names.h"
+#include "picture_path.h"
 #include "render_options.h"
 #include "start_command.h"
 #include "start_up_view.h"
@@ -50,6 +53,27 @@ void PlaceSun(RenderOptions& options)
     options.texts.SunLongit = sun.longitudeText;
 }
 
+// The size the view will have: --size, else the background picture's, read
+// through the globe's store, so that the Start copies it instead of decoding
+// it again.
+ViewSize ViewSizeOfRun(Globe& globe, const RenderOptions& options)
+{
+    if (options.size)
+        return *options.size;
+    Image24 background;
+    globe.pictures.load(PicturePath(globe.ProgramDir, kBackgroundName), background);
+    return {background.width(), background.height()};
+}
+
+// --fit writes the four boxes of the 2-D window as Home does.
+void FitGlobe(Globe& globe, RenderOptions& options)
+{
+    if (!options.fit)
+        return;
+    const ViewSize size = ViewSizeOfRun(globe, options);
+    options.texts = Fitted(options.texts, size.width, size.height);
+}
+
 int Run(int argc, char** argv)
 {
     RenderOptions options = ParseRenderOptions(argc, argv);
@@ -61,6 +85,7 @@ int Run(int argc, char** argv)
     auto globe = std::make_unique<Globe>();
     ShowStartUpView(globe->viewImage);
     globe->ProgramDir = options.dir.empty() ? ExecutableFolder() : options.dir;
+    FitGlobe(*globe, options);
 
     HeadlessHost host(*globe, options);
     RunStartInPlainLoop(*globe, host, [&host] { host.eventStep(); });
