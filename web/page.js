@@ -236,7 +236,8 @@ function ShowWhenStill(pending) {
 
 // The hand on the canvas, as on the program's view window (HandGestures):
 // one finger or the left button drags, two fingers pinch, the wheel zooms,
-// the keys step (ShowWhenStill).
+// the keys step, Home or a double-click on the sky fits the globe
+// (ShowWhenStill).
 function ConnectHand() {
   const canvas = document.getElementById("view");
   const kNotchFactor = 1.25; // a notch zooms by this
@@ -310,11 +311,15 @@ function ConnectHand() {
     },
     { passive: false },
   );
+  canvas.addEventListener("dblclick", (event) => {
+    const pixel = pixelOf(event);
+    ShowWhenStill(Module._globe_double_click(pixel.x, pixel.y));
+  });
   canvas.addEventListener("keydown", (event) => {
     const step = kSteps[event.key];
-    if (step === undefined) return;
+    if (step === undefined && event.key !== "Home") return;
     event.preventDefault();
-    ShowWhenStill(Module._globe_step(step));
+    ShowWhenStill(step === undefined ? Module._globe_fit() : Module._globe_step(step));
   });
 }
 

@@ -1,14 +1,19 @@
 #include "the_page.h"
 
+#include "box_gestures.h"
 #include "globe_error.h"
 #include "picture_names.h"
-#include "read_parameters.h"
+#include "start_up_view.h"
 #include "view_background.h"
 
 #include <optional>
 #include <string>
 
-Page::Page() { globe.ProgramDir = kPageFolder; }
+Page::Page()
+{
+    ShowStartUpView(globe.viewImage); // the size the boxes' initial texts are for
+    globe.ProgramDir = kPageFolder;
+}
 
 void Page::showWaitingView()
 {
@@ -23,17 +28,8 @@ void Page::showWaitingView()
         globe.viewImage.fill(255, 255, 255);
     }
     if (*size != before)
-        writeTopEdge(size->width, size->height);
+        PageHost::setBoxText(BoxId::Y2, Reshaped(host.panel().texts, size->width, size->height).Y2);
     host.showFrame();
-}
-
-void Page::writeTopEdge(int viewWidth, int viewHeight)
-{
-    try {
-        PageHost::setBoxText(BoxId::Y2, SetY2(globe.scene, host.panel().texts, viewWidth, viewHeight));
-    } catch (const GlobeError&) {
-        // A 2-D window box beyond the double range keeps the top edge; the Start names it.
-    }
 }
 
 Page& ThePage()

@@ -26,12 +26,10 @@ struct Page {
     // after a Start that failed), at the canvas's size: the background a
     // Start would load for it (the picture at its own size, else the sky
     // drawn), or white while the picture is not there or the size is one the
-    // view cannot take. A view that changes its shape so writes the top edge
-    // as leaving a 2-D window box does; a resize never shows an error.
+    // view cannot take. A view that so changes its size writes the top edge
+    // for its shape, as a computed view's resize does; a resize never shows
+    // an error.
     void showWaitingView();
-
-private:
-    void writeTopEdge(int viewWidth, int viewHeight);
 };
 
 Page& ThePage();

@@ -24,7 +24,7 @@ inline constexpr ControlHint kControlHints[] = {
     {"y", "Bottom and top edges of the 2-D window,\nview-plane units (the globe's radius is 1)"},
     {"view", "Drag: turn the globe (sideways) and tilt it (up and down).\nWheel: zoom about the pointer.\n"
              "Click the view for its keys: the arrows turn and tilt by 10°,\n+ (or =) and - zoom in and out, "
-             "Escape stops."},
+             "Escape stops.\nHome, or a double-click on the sky, fits the globe to the view."},
 };
 
 // The hint of the row of `rows` named `id`, or nothing.

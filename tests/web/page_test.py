@@ -7,7 +7,8 @@ missing picture shows the program's error while the page goes on working;
 before the first Start the view shows the background with a hint, and the
 "now" box writes the sun of the clock's minute. On a phone and in a desktop
 window the view fills the width it is given at the screen's device pixels,
-and follows a change of size.
+follows a change of size and goes full screen; Home and a double-click on the
+sky fit the globe.
 Prints the page's frame times, a beat apart as a run meets them and back to back,
 and its first frame after Start.
 
@@ -96,14 +97,28 @@ def serve(folder):
     return server
 
 
-def open_chromium(profile, scale=1):
-    """Chromium on a screen of `scale` device pixels to a CSS pixel."""
+# A style sheet of the user's, before the page's own scripts run: the view
+# `arguments` device pixels in size, as globe-render draws it, beside the layout.
+FIXED_VIEW = """
+const style = document.createElement("style");
+style.textContent = "#view { width: %gpx !important; height: %gpx !important } .view-frame { flex: none !important }";
+document.documentElement.appendChild(style);
+"""
+
+
+def open_chromium(profile, scale=1, view=(1024, 768)):
+    """Chromium on a screen of `scale` device pixels to a CSS pixel, the
+    page's view of the size `view` (None: the size the layout gives it)."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile, "--window-size=1400,1000",
                                   "--force-device-scale-factor=%g" % scale]:
         options.add_argument(flag)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    if view:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": FIXED_VIEW % (view[0] / scale, view[1] / scale)})
+    return driver
 
 
 def wait_for(driver, script, what, seconds=30):
@@ -116,24 +131,9 @@ def wait_for(driver, script, what, seconds=30):
     raise RuntimeError("gave up waiting for " + what)
 
 
-# The view given a size of width x height device pixels, beside the layout.
-GIVE_VIEW_SIZE = """
-const [width, height] = arguments, canvas = document.getElementById("view");
-canvas.parentElement.style.flex = "none";
-canvas.style.width = width / devicePixelRatio + "px";
-canvas.style.height = height / devicePixelRatio + "px";
-"""
-
-
-def load_page(driver, url, view=(1024, 768)):
-    """The page with its pictures in, its view the background picture's size
-    (the frames globe-render makes), or the size the layout gives it (view None)."""
+def load_page(driver, url):
     driver.get(url)
     wait_for(driver, "return window.globePicturesReady", "the pictures")
-    if view:
-        driver.execute_script(GIVE_VIEW_SIZE, *view)
-        wait_for(driver, "const c = document.getElementById('view'); return c.width === %d && c.height === %d" % view,
-                 "the view of %d x %d" % view)
 
 
 def set_boxes(driver, texts):
@@ -375,16 +375,18 @@ def check_screens(failures, url):
     it turns on at the new size."""
     for name, scale, screen, changed, panel in SCREENS:
         with tempfile.TemporaryDirectory() as profile:
-            driver = open_chromium(profile, scale)
+            driver = open_chromium(profile, scale, view=None)
             try:
                 check_screen(failures, driver, url, name, screen, changed, panel)
+                check_fit(failures, driver, name)
+                check_full_screen(failures, driver, name)
             finally:
                 driver.quit()
 
 
 def check_screen(failures, driver, url, name, screen, changed, panel):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", screen)
-    load_page(driver, url, view=None)
+    load_page(driver, url)
     layout = driver.execute_script(LAYOUT)
     fits = all(abs(pixels - device) <= 1 for pixels, device in zip(layout["pixels"], layout["device"]))
     failures.check(layout["scrollWidth"] <= layout["innerWidth"] and fits and layout["panel"] == panel,
@@ -412,7 +414,28 @@ def check_screen(failures, driver, url, name, screen, changed, panel):
     wait_until_still(driver)
 
 
-def check_full_screen(failures, driver):
+def check_fit(failures, driver, name):
+    """On the stopped globe: a double-click on the sky (the view's bottom
+    right corner) fits the globe; zoomed out by a notch, Home fits it again."""
+    canvas = driver.find_element(By.ID, "view")
+    x1 = lambda: driver.find_element(By.ID, "x1").get_attribute("value")
+    before = x1()
+    corner = driver.execute_script("const box = arguments[0].getBoundingClientRect(); "
+                                   "return [box.width / 2 - 8, box.height / 2 - 8]", canvas)
+    webdriver.ActionChains(driver).move_to_element_with_offset(canvas, *corner).double_click().perform()
+    fitted = wait_for(driver, "const v = document.getElementById('x1').value; return v !== %r && v" % before,
+                      "the fitted window")
+    driver.execute_script(WHEEL_NOTCH)
+    zoomed = wait_for(driver, "const v = document.getElementById('x1').value; return v !== %r && v" % fitted,
+                      "the zoomed window")
+    canvas.send_keys(Keys.HOME)
+    home = wait_for(driver, "const v = document.getElementById('x1').value; return v !== %r && v" % zoomed,
+                    "the window of Home")
+    failures.check(home == fitted, "%s: a double-click on the sky fits the globe (x1 %s, then %s), Home again (%s)"
+                   % (name, before, fitted, home))
+
+
+def check_full_screen(failures, driver, name):
     """The full-screen button shows the view alone, at the screen's device
     pixels; clicked again it leaves."""
     click(driver, "full-screen")
@@ -421,11 +444,11 @@ def check_full_screen(failures, driver):
     screen = driver.execute_script("return [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]")
     caption = driver.find_element(By.ID, "full-screen").text
     failures.check(shown == screen and caption == "Leave full screen",
-                   "full screen: the view image %s, the screen %s, the button %r" % (shown, screen, caption))
+                   "%s, full screen: the view image %s, the screen %s, the button %r" % (name, shown, screen, caption))
     click(driver, "full-screen")
     left = wait_for(driver, "return !document.fullscreenElement && (() => { %s })()" % VIEW_AT_DEVICE_PIXELS,
                     "the view back on the page")
-    failures.check(left != shown, "the button leaves full screen: the view image %s again" % left)
+    failures.check(left != shown, "%s: the button leaves full screen, the view image %s again" % (name, left))
 
 
 def check_pictures(failures, driver, native):
@@ -664,8 +687,6 @@ def main():
         check_screens(failures, url)
         driver = open_chromium(profile)
         try:
-            load_page(driver, url, view=None)
-            check_full_screen(failures, driver)
             load_page(driver, url)
             check_waiting_view(failures, driver, options.native, work)
             check_pictures(failures, driver, options.native)
