@@ -23,7 +23,7 @@ FrameSwitches QtGlobeHost::switches() { return {panel_.ticked(SwitchId::Sun), pa
 
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
-void QtGlobeHost::showFrameRegion(RegionCut changed)
+void QtGlobeHost::showFrameRegion(ViewRect changed)
 {
     view_.showImageNow(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
 }

@@ -16,7 +16,7 @@ public:
     bool viewExposed() override;
     void bringPanelToFront() override;
     void showFrame() override;
-    void showFrameRegion(RegionCut changed) override;
+    void showFrameRegion(ViewRect changed) override;
     void frameShown() override;
     void showStartError(const GlobeError& error) override;
     void showParameterTexts(const ParameterTexts& texts) override;

@@ -40,7 +40,7 @@ void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewIma
 
 // The frame's time is from the start of its beat to here: the turn and the
 // compose.
-void PageHost::showFrameRegion(RegionCut changed)
+void PageHost::showFrameRegion(ViewRect changed)
 {
     const double composed = emscripten_get_now() - composeStart_;
     if (sizeChanged())

@@ -25,7 +25,7 @@ public:
     // The canvas's size in device pixels, as the page's layout gives it.
     std::optional<ViewSize> viewSize() override;
     void showFrame() override;
-    void showFrameRegion(RegionCut changed) override;
+    void showFrameRegion(ViewRect changed) override;
     void runPrepared() override;
     void showStartError(const GlobeError& error) override;
     void showParameterTexts(const ParameterTexts& texts) override;

@@ -38,6 +38,7 @@ bool ResizeKeepingTurns(Globe& globe, GlobeHost& host, const std::optional<Param
     }
     globe.backdrop = std::move(view->first);
     globe.viewImage = globe.backdrop;
+    globe.showWithNextFrame = WholeView(globe.viewImage.width(), globe.viewImage.height());
     try {
         RecomputeKeepingTurns(globe, view->second);
         host.showParameterTexts(view->second);

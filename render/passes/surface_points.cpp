@@ -211,6 +211,7 @@ void ComputeSurfacePoints(ColumnWorkers& workers, SceneState& scene, PixelBuffer
                           int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
+    buffers.fitView(viewWidth, viewHeight);
     PixelGrids& grids = buffers.writeGrids();
     const std::optional<OrdinarySurface> surface = OrdinarySurface::ForScene(scene, viewWidth, viewHeight);
     if (!surface) {
