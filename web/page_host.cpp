@@ -43,10 +43,7 @@ void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewIma
 void PageHost::showFrameRegion(ViewRect changed)
 {
     const double composed = emscripten_get_now() - composeStart_;
-    if (sizeChanged())
-        showFrame();
-    else
-        draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
+    draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
     page_frame_shown(composed);
 }
 
@@ -61,11 +58,6 @@ std::optional<ViewSize> PageHost::viewSize()
     if (size.width <= 0 || size.height <= 0)
         return std::nullopt; // not laid out (hidden): the background picture's own size
     return size;
-}
-
-bool PageHost::sizeChanged() const
-{
-    return drawn_ != ViewSize{globe_.viewImage.width(), globe_.viewImage.height()};
 }
 
 void PageHost::runPrepared()
@@ -92,7 +84,6 @@ void PageHost::draw(int left, int top, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    drawn_ = {globe_.viewImage.width(), globe_.viewImage.height()};
     rgba_.resize(std::size_t(width) * std::size_t(height));
     std::uint32_t* out = rgba_.data();
     for (int row = top; row < top + height; ++row) {

@@ -42,12 +42,9 @@ public:
 private:
     // The pixels of the view image from (left, top), width x height, onto the canvas.
     void draw(int left, int top, int width, int height);
-    // The canvas took the view image's new size, blank: it needs the whole view.
-    bool sizeChanged() const;
 
     Globe& globe_;
     std::vector<std::uint32_t> rgba_; // one word a pixel, bytes red, green, blue, alpha
     double composeStart_ = 0.0;       // when the beat that composes the next frame began
-    ViewSize drawn_;                  // the size of the view image last drawn
 };
 

@@ -102,7 +102,11 @@ def serve(folder):
 FIXED_VIEW = """
 const style = document.createElement("style");
 style.textContent = "#view { width: %gpx !important; height: %gpx !important } .view-frame { flex: none !important }";
-document.documentElement.appendChild(style);
+new MutationObserver((changes, observer) => {
+  if (!document.head) return;
+  document.head.appendChild(style);
+  observer.disconnect();
+}).observe(document, {childList: true, subtree: true});
 """
 
 
