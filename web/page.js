@@ -204,7 +204,7 @@ async function FetchPicture(name) {
 function HandPicture(name, file, width, height, rgba, reason) {
   const copy = (bytes) => {
     if (!bytes) return 0;
-    const pointer = Module._malloc(bytes.length);
+    const pointer = Module._malloc(bytes.length) >>> 0; // beyond 2 GB, as page_library.js says
     Module.HEAPU8.set(bytes, pointer);
     return pointer;
   };
