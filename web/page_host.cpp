@@ -51,6 +51,15 @@ void PageHost::beatBegins() { composeStart_ = emscripten_get_now(); }
 
 bool PageHost::viewExposed() { return page_view_visible() != 0; }
 
+std::optional<ViewSize> PageHost::viewSize()
+{
+    ViewSize size;
+    page_view_size(&size.width, &size.height);
+    if (size.width <= 0 || size.height <= 0)
+        return std::nullopt; // not laid out (hidden): the background picture's own size
+    return size;
+}
+
 void PageHost::runPrepared()
 {
     page_run_prepared();

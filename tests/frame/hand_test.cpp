@@ -251,6 +251,27 @@ TEST(FitGlobe, WritesTheFittedBoxesAndShowsTheGlobeWholeInTheMiddle)
     }
 }
 
+// A double-click on the sky fits the globe as Home does; on the globe, or
+// before a Start, it asks nothing.
+TEST(FitGlobe, ADoubleClickFitsTheGlobeFromTheSkyOnly)
+{
+    const PictureFolder pictures;
+    const ParameterTexts texts = WithView("15", "-1.2", "2.5", "-1.2", "1.57"); // the globe's centre at (227, 431)
+    Globe unstarted;
+    ScriptedHost host{unstarted};
+    HandGestures(unstarted, host).doubleClicked(690, 10);
+    EXPECT_FALSE(unstarted.hand.pending());
+
+    StartedGlobe started(pictures, texts, 2);
+    HandGestures hand(*started.globe, started.host);
+    hand.doubleClicked(227, 431);
+    EXPECT_FALSE(hand.pending());
+    hand.doubleClicked(690, 10);
+    ASSERT_TRUE(ApplyPendingHandChangeAndShow(*started.globe, started.host));
+    EXPECT_EQ(started.host.texts.X1, Fitted(texts, 700, 760).X1);
+    EXPECT_EQ(started.host.texts.Y2, Fitted(texts, 700, 760).Y2);
+}
+
 TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)
 {
     HandRequests hand;
