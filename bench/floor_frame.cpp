@@ -85,5 +85,5 @@ private:
 void ComposeFloorFrame(Globe& globe)
 {
     FloorComposer composer(globe);
-    ComposeRegion(globe, composer);
+    ComposeView(globe, composer);
 }

@@ -31,6 +31,6 @@ template <typename Take>
 }
 
 // Composes the floor frame into the view image: every globe pixel of the
-// frame region gets its day texel, unshaded. The switches of the boxes play
+// view gets its day texel, unshaded. The switches of the boxes play
 // no part; with the sun off it is the program's frame, pixel for pixel.
 void ComposeFloorFrame(Globe& globe);

@@ -1,6 +1,6 @@
 // globe-floor: the program with the floor frame (floor_frame.h) in place of
 // its own, and everything else its own: the windows, the boxes and their
-// clicks, Start, the pacing, the painting of the frame region. What it costs
+// clicks, Start, the pacing, the painting of the globe's pixels. What it costs
 // while the globe turns is the least the program can cost;
 // scripts/cpu-while-turning.sh measures both side by side.
 

@@ -5,6 +5,7 @@
 // step and the floor are timed right after the last frame and, as the
 // running program meets a frame, after a beat of the screen.
 
+#include "bench_frames.h"
 #include "bench_globe.h"
 #include "compose_frame.h"
 #include "floor_frame.h"
@@ -13,9 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -70,20 +69,6 @@ void FrameStepPortable(benchmark::State& state, FrameSwitches switches)
     FrameStepWith(state, switches, FrameKernel::Portable);
 }
 
-// Each iteration times `step` as the running program meets it: after a beat
-// of the screen (16 ms) without work, in which the processor may sleep and
-// other programs take its caches, instead of right after the last one.
-template <typename Step>
-void EachAfterABeat(benchmark::State& state, Step step)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        state.ResumeTiming();
-        step();
-    }
-}
-
 void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
 {
     Globe& globe = ProgramGlobe();
@@ -94,65 +79,17 @@ void FrameStepAfterABeat(benchmark::State& state, FrameSwitches switches)
     });
 }
 
-// A frame of the program's globe that notes the byte offsets into the day
-// map of every texel it reads, in the order it reads them, and composes
-// nothing. The program's pictures are read straight from their bytes.
-class OffsetsOfAFrame {
-public:
-    explicit OffsetsOfAFrame(const Globe& globe) : globe_(globe) {}
-
-    std::optional<DirectReads> readsFor(const ComposeList& list, std::uint32_t shift) const
-    {
-        return DirectReadsFor(list, globe_.FormOfTexture, kSunOff, shift);
-    }
-
-    void composeDirect(const ComposeList& list, const DirectReads& reads)
-    {
-        offsets.resize(list.size());
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            const std::uint32_t texel = list.texels()[k];
-            const std::uint32_t column = ShiftedColumn(PackedColumn(texel), reads.shift, reads.period);
-            offsets[k] = PackedRow(texel) * std::uint32_t(reads.dayStride) + 3 * column;
-        }
-    }
-
-    void composePixel(const ComposeList&, std::uint32_t, int, int, std::int32_t) {}
-
-    std::vector<std::uint32_t> offsets;
-
-private:
-    const Globe& globe_;
-};
-
-std::vector<std::uint32_t> NextFrameOffsets()
-{
-    Globe& globe = ProgramGlobe();
-    OffsetsOfAFrame frame(globe);
-    ComposeRegion(globe, frame);
-    return frame.offsets;
-}
-
-// The floor's reads of one frame (the byte offsets made beforehand), folded
-// into one word so that none can be left out.
-void GatherFloorTexels(const std::vector<std::uint32_t>& offsets)
-{
-    std::uint32_t folded = 0;
-    GatherTexels(ProgramGlobe().FormOfTexture.ImageHelp.bits(), offsets.data(), offsets.size(),
-                 [&folded](std::size_t, std::uint32_t texel) { folded ^= texel; });
-    benchmark::DoNotOptimize(folded);
-}
-
 void TexelGatherFloor(benchmark::State& state)
 {
-    const std::vector<std::uint32_t> offsets = NextFrameOffsets();
+    const std::vector<std::uint32_t> offsets = NextFrameOffsets(ProgramGlobe());
     for (auto _ : state)
-        GatherFloorTexels(offsets);
+        GatherFloorTexels(ProgramGlobe(), offsets);
 }
 
 void TexelGatherFloorAfterABeat(benchmark::State& state)
 {
-    const std::vector<std::uint32_t> offsets = NextFrameOffsets();
-    EachAfterABeat(state, [&] { GatherFloorTexels(offsets); });
+    const std::vector<std::uint32_t> offsets = NextFrameOffsets(ProgramGlobe());
+    EachAfterABeat(state, [&] { GatherFloorTexels(ProgramGlobe(), offsets); });
 }
 
 } // namespace

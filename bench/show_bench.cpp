@@ -19,8 +19,9 @@ void ShowFrame(benchmark::State& state)
     window.resize(1024, 768);
     window.show();
     QCoreApplication::processEvents();
-    const RegionCut region = CutRegion(globe->viewImage.width(), globe->viewImage.height());
-    const QRect changed(QPoint(region.left, region.top), QPoint(region.right, region.bottom));
+    ComposeFrame(*globe, {true, false}, globe->random);
+    const ViewRect drawn = globe->buffers.globeBounds();
+    const QRect changed(QPoint(drawn.left, drawn.top), QPoint(drawn.right, drawn.bottom));
     for (auto _ : state) {
         state.PauseTiming();
         ComposeFrame(*globe, {true, false}, globe->random);

@@ -9,6 +9,7 @@
 #include "scene_state.h"
 #include "texture_holder.h"
 #include "pixel_image.h"
+#include "view_rect.h"
 
 #include <string>
 
@@ -38,6 +39,10 @@ struct Globe {
     // The change the hand asked of the view, pending until the frame loop's
     // next beat or, while stopped, the next refresh.
     HandRequests hand;
+    // What the next frame shows besides the rectangle of its own globe: where
+    // the frame last shown drew the globe (a tilt may have moved it since), or
+    // all of a view that took another size. Empty once the whole view is shown.
+    ViewRect showWithNextFrame;
     // The threads the passes share out among, started once for the process.
     ColumnWorkers workers;
 };

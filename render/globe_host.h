@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame_region.h"
+#include "view_rect.h"
 #include "pixel_colour.h"
 #include "panel_table.h"
 #include "view_size.h"
@@ -23,7 +23,7 @@ class GlobeError;
 
 // The windows as the Start and the beats of a run meet them: what the core
 // reads (the panel's snapshot; whether the view can be seen),
-// and what it tells them (show the view image or a region of it, the
+// and what it tells them (show the view image or a rectangle of it, the
 // moments of a run, an error, the boxes a gesture changed). The program's
 // windows implement it with the toolkit; the page, the headless renderer,
 // the benchmarks and the tests without one. The host drives the run: it calls
@@ -58,9 +58,10 @@ public:
     virtual void bringPanelToFront() {}
     // Puts the view image on screen now.
     virtual void showFrame() = 0;
-    // The same after a frame, which changes only the pixels of `changed`: a
-    // window may put just those on screen.
-    virtual void showFrameRegion(RegionCut changed)
+    // The same after a frame, which changes only the pixels of `changed` (the
+    // globe's bounds in this frame and in the one shown before; empty when
+    // neither showed it): a window may put just those on screen.
+    virtual void showFrameRegion(ViewRect changed)
     {
         static_cast<void>(changed);
         showFrame();

@@ -67,6 +67,7 @@ void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
 {
     Image32 view = ViewBackground(globe, bareName, host.viewSize());
     globe.viewImage.swap(view);
+    globe.showWithNextFrame = {};
     host.showFrame();
 }
 

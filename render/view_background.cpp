@@ -1,34 +1,25 @@
 #include "view_background.h"
 
-#include "frame_region.h"
 #include "picture_path.h"
 #include "starry_sky.h"
 
 #include "globe_error.h"
 #include "size_text.h"
+#include "view_limits.h"
 
 #include <string>
 
 namespace {
 
-// The smallest background holds the frame region; the largest fills the buffers.
-constexpr int kMinBackgroundWidth = kRegionRight + 1;
-constexpr int kMinBackgroundHeight = kRegionBottom + 1;
-
-bool Fits(int width, int height)
-{
-    return width >= kMinBackgroundWidth && width <= kMaxColumns && height >= kMinBackgroundHeight &&
-           height <= kMaxRows;
-}
+bool Fits(int width, int height) { return ViewSizeTaken(width, height); }
 
 std::string AllowedSizes()
 {
-    return "between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) + " and " +
-           SizeText(kMaxColumns, kMaxRows);
+    return "between " + SizeText(kMinViewWidth, kMinViewHeight) + " and " + SizeText(kMaxViewWidth, kMaxViewHeight);
 }
 
 // The background picture as the view image takes it. A picture of a size the
-// frame region and the buffers cannot take is refused.
+// buffers do not take is refused.
 Image32 PictureView(const std::string& path, const Image24& picture)
 {
     if (!Fits(picture.width(), picture.height()))

@@ -13,8 +13,13 @@
 #   scripts/cpu-while-turning.sh              5 seconds a share, build folder "build"
 #   SECONDS_EACH=10 BUILD=build-x scripts/cpu-while-turning.sh
 #   XVFB_DISPLAY=31 scripts/cpu-while-turning.sh   on display :31, not the first free one
+#   scripts/cpu-while-turning.sh --size 1920x1080  both programs full screen on a
+#                                                  screen of 1920 x 1080, under a
+#                                                  window manager, the globe fitted
+#                                                  to the view by the key Home
 #
-# Installs xvfb, xdotool and imagemagick where they are missing (apt-get, as
+# Installs xvfb, xdotool and imagemagick (with --size also openbox, wmctrl and
+# x11-utils) where they are missing (apt-get, as
 # root or through sudo) and builds both programs when the build folder does
 # not hold them yet. It counts only what it sees: the globe turning after
 # Start; for the program the night side going dark once Sun is ticked and
@@ -25,6 +30,23 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+
+Usage() {
+    echo "usage: $(basename "$0") [--size WIDTHxHEIGHT]" >&2
+    exit 2
+}
+
+case "${1:-}" in
+    "") ;;
+    --size) [ $# -eq 2 ] || Usage; size=$2 ;;
+    --size=*) [ $# -eq 1 ] || Usage; size=${1#--size=} ;;
+    *) Usage ;;
+esac
+if [ -n "${size:-}" ]; then
+    [[ $size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] ||
+        { echo "$(basename "$0"): --size needs WIDTHxHEIGHT in pixels, such as 1920x1080, not \"$size\"" >&2; exit 2; }
+    export SCREEN_SIZE=$size FULL_SCREEN=1
+fi
 build=${BUILD:-build}
 seconds=${SECONDS_EACH:-5}
 settle=${SETTLE_SECONDS:-2}
@@ -44,6 +66,15 @@ trap StopGlobe EXIT
 StartScreen
 
 SETTINGS=("Sun off:" "Sun:" "Sun + night light:")
+
+# Full screen, the globe fitted by Home stands in the middle, 90 % of the
+# view's narrower side across: the night side is the same part of it as on the
+# panel's default view (a globe of radius 277 around 337, 435 on 1024 x 768).
+if [ -n "${FULL_SCREEN:-}" ]; then
+    NIGHT_SIDE=$(awk -v w="${SCREEN_SIZE%x*}" -v h="${SCREEN_SIZE#*x}" 'BEGIN {
+        r = 0.45 * (w < h ? w : h)
+        printf "%dx%d+%d+%d", 0.44 * r, 0.94 * r, w / 2 - 0.93 * r, h / 2 - 0.49 * r }')
+fi
 
 # The boxes of setting $1 (0, 1, 2), ticked on the program's panel and each
 # seen on its view.
@@ -72,6 +103,7 @@ Share() {
     local program=$1 setting=$2
     StartProgram "$build/$program"
     StartTurning
+    [ -z "${FULL_SCREEN:-}" ] || FitGlobe
     if [ "$program" = globe ]; then TickProgramBoxes "$setting"; else TickFloorBoxes "$setting"; fi
     WaitUntil 5 "the globe turning with the boxes of \"${SETTINGS[$setting]}\"" Turning
     sleep "$settle"
@@ -80,7 +112,7 @@ Share() {
     StopProgram
 }
 
-echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; ${seconds} s a share, on $DISPLAY"
+echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; ${seconds} s a share, on $DISPLAY${FULL_SCREEN:+, full screen at $SCREEN_SIZE}"
 printf '%-20s %9s %9s %7s\n' "% of one core" program floor ratio
 for setting in "${!SETTINGS[@]}"; do
   Share globe "$setting"

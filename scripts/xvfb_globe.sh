@@ -10,6 +10,12 @@
 # calls StartScreen once, then StartProgram EXECUTABLE and StopProgram for
 # each (the floor program, bench/floor_main.cpp, has the same windows).
 #
+# SCREEN_SIZE=WxH gives the screen that size (default 1280x1024). FULL_SCREEN=1
+# runs a window manager (openbox) on it, starts each program with the view
+# full screen (its --fullscreen where it has one, else through the manager)
+# and checks that the view covers the screen; the panel stands in the
+# screen's top right corner, above the view.
+#
 # A script counts only what it has seen happen. A check that fails (the
 # program ended or shows an error box, a window that never appears or is never
 # painted, a globe that does not turn after Start, a box whose effect the view
@@ -52,6 +58,11 @@ InstallMissingTools() {
     command -v Xvfb >/dev/null || missing+=(xvfb)
     command -v xdotool >/dev/null || missing+=(xdotool)
     command -v import >/dev/null && command -v compare >/dev/null || missing+=(imagemagick)
+    if [ -n "${FULL_SCREEN:-}" ]; then
+        command -v openbox >/dev/null || missing+=(openbox)
+        command -v wmctrl >/dev/null || missing+=(wmctrl)
+        command -v xwininfo >/dev/null || missing+=(x11-utils)
+    fi
     [ ${#missing[@]} -eq 0 ] && return
     echo "Installing: ${missing[*]}"
     local sudo_cmd=()
@@ -77,21 +88,85 @@ StartScreen() {
     SHOTS=$(mktemp -d)
     local display=(-displayfd 3)
     [ -n "${XVFB_DISPLAY:-}" ] && display=(":$XVFB_DISPLAY" -displayfd 3)
-    Xvfb "${display[@]}" -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$SHOTS/display" >/dev/null 2>&1 &
+    Xvfb "${display[@]}" -screen 0 "${SCREEN_SIZE:-1280x1024}x24" -nolisten tcp -noreset 3>"$SHOTS/display" \
+        >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$SHOTS/display" ] && break; sleep 0.1; done
     [ -s "$SHOTS/display" ] || Fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$SHOTS/display")"
+    [ -z "${FULL_SCREEN:-}" ] || StartWindowManager
+}
+
+# The manager makes a window full screen when asked (_NET_WM_STATE) and
+# raises the window it activates.
+StartWindowManager() {
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    WaitUntilScreen 10 "the window manager running" WindowManagerRuns
+}
+
+WindowManagerRuns() { wmctrl -m >/dev/null 2>&1; }
+
+# WaitUntilScreen SECONDS WHAT CHECK: as WaitUntil, for a check made while no program runs.
+WaitUntilScreen() {
+    local seconds=$1 what=$2
+    local deadline=$((SECONDS + seconds))
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || Fail "not seen within $seconds s: $what"
+        sleep 0.1
+    done
+}
+
+# The program's own --fullscreen where its --help names it.
+FullScreenOption() {
+    [ -n "${FULL_SCREEN:-}" ] && "$1" --help 2>/dev/null | grep -q -- "--fullscreen" && echo --fullscreen
+    return 0
+}
+
+# ClientSize WINDOW: its client area's width x height.
+ClientSize() {
+    xwininfo -id "$1" 2>/dev/null | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { if (w) print w "x" h }'
+}
+
+ViewCoversTheScreen() { [ "$(ClientSize "$VIEW_WINDOW")" = "$SCREEN_SIZE" ]; }
+
+# With FULL_SCREEN: the view full screen (asked of the manager where the
+# program was not started so), checked to cover the screen; the panel moved
+# to the top right corner and activated, so that it stands above the view.
+MakeViewFullScreen() {
+    [ -n "${FULL_SCREEN:-}" ] || return 0
+    [ -n "$(FullScreenOption "$1")" ] || wmctrl -i -r "$VIEW_WINDOW" -b add,fullscreen ||
+        Fail "the window manager could not make the 3-D View Window full screen"
+    WaitUntil 10 "the 3-D View Window full screen at $SCREEN_SIZE (it is $(ClientSize "$VIEW_WINDOW"))" \
+        ViewCoversTheScreen
+    local panel_width
+    panel_width=$(ClientSize "$PANEL_WINDOW" | cut -dx -f1)
+    xdotool windowmove "$PANEL_WINDOW" $((${SCREEN_SIZE%x*} - panel_width - 8)) 0 ||
+        Fail "xdotool could not move the Control Panel"
+    ActivatePanel
+}
+
+ActivatePanel() { xdotool windowactivate --sync "$PANEL_WINDOW" >/dev/null || Fail "xdotool could not activate the Control Panel"; }
+
+# FitGlobe: the key Home on the view, as a user fits the globe to a large
+# view; the panel activated again after.
+FitGlobe() {
+    xdotool windowactivate --sync "$VIEW_WINDOW" >/dev/null || Fail "xdotool could not activate the 3-D View Window"
+    xdotool key Home || Fail "xdotool could not press Home"
+    ActivatePanel
 }
 
 # StartProgram EXECUTABLE: the program's own messages go to $SHOTS/globe.log,
 # for the line that tells why it ended.
 StartProgram() {
     [ -x "$1" ] || Fail "no program at $1"
-    "$1" >/dev/null 2>"$SHOTS/globe.log" &
+    # shellcheck disable=SC2046
+    "$1" $(FullScreenOption "$1") >/dev/null 2>"$SHOTS/globe.log" &
     GLOBE_PID=$!
     WaitUntil 10 "the Control Panel window" FindWindow PANEL_WINDOW "Control Panel"
     WaitUntil 10 "the 3-D View Window" FindWindow VIEW_WINDOW "3-D View Window"
+    MakeViewFullScreen "$1"
     WaitForPaint "the Control Panel painted" "$PANEL_WINDOW" "$SHOTS/panel.png"
     WaitForPaint "the 3-D View Window painted" "$VIEW_WINDOW" "$SHOTS/view.png"
     CheckProgram "the program's windows"
@@ -109,6 +184,10 @@ StopProgram() {
 # Safe however far StartGlobe came, and under `set -e`.
 StopGlobe() {
     StopProgram
+    if [ -n "${WM_PID:-}" ]; then
+        kill "$WM_PID" 2>/dev/null || true
+        wait "$WM_PID" 2>/dev/null || true
+    fi
     if [ -n "${XVFB_PID:-}" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true

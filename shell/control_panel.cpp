@@ -2,6 +2,7 @@
 
 #include "clouds_box.h"
 #include "compose_frame.h"
+#include "edge_resize.h"
 #include "frame_pacer.h"
 #include "now_box.h"
 #include "panel_place.h"
@@ -63,6 +64,7 @@ void TControl_Panel::SetDraw3D()
     Draw3D_->setWindowFlag(Qt::FramelessWindowHint);
     Draw3D_->resize(kStartUpViewWidth, kStartUpViewHeight);
     ShowStartUpView(globe_.viewImage);
+    MakeStartUpBuffers(globe_.buffers);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Draw3D_->move(screen->geometry().center() - Draw3D_->rect().center());
     Draw3D_->show();
@@ -92,9 +94,12 @@ void TControl_Panel::connectHandlers()
         connect(box(edge.id), &QLineEdit::returnPressed, this, &TControl_Panel::SetY2);
     }
     gestures_ = std::make_unique<ViewGestures>(globe_, *host_, *Draw3D_);
+    viewEdges_ = std::make_unique<EdgeResize>(*Draw3D_);
     for (const SwitchId frameSwitch : {SwitchId::Sun, SwitchId::NightLight})
         connect(switchBox(frameSwitch), &QCheckBox::toggled, this, [this] { gestures_->switchesChanged(); });
     sunOfNow_->setSunMoved([this] { TakeSunOfNow(globe_, parameterTexts()); });
+    connect(Draw3D_.get(), &TDraw3D::resized, this, &TControl_Panel::viewResized);
+    viewResized(); // on a screen of another pixel ratio the window is not the start-up view's size
     // Closing the view window ends the program; a globe that turns stops first,
     // so the program does not go on turning hidden until Stop.
     connect(Draw3D_.get(), &TDraw3D::closeRequested, this, [this] {
@@ -151,16 +156,20 @@ void TControl_Panel::ReadParameters() { ::ReadParameters(globe_.scene, parameter
 // come with the beats, the panel's events running between two.
 void TControl_Panel::startClicked()
 {
+    if (!globe_.runControl.commandInProgress())
+        host_->holdViewSize();
     runCommand(errorBox_, [this] {
         if (StartClicked(globe_, *host_))
             pacer_->beatAtNextRefresh();
     });
+    releaseViewSizeOnceLoaded();
 }
 
 bool TControl_Panel::beat()
 {
     bool wantsAnother = false;
     runCommand(errorBox_, [&] { wantsAnother = Beat(globe_, *host_, frames_); });
+    releaseViewSizeOnceLoaded();
     return wantsAnother;
 }
 

@@ -7,6 +7,7 @@
 #include "globe_host.h"
 #include "panel_table.h"
 #include "qt_globe_host.h"
+#include "start_up_view.h"
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class EdgeResize;
 class FramePacer;
 class QLineEdit;
 class PacerClock;
@@ -86,6 +88,10 @@ private:
     void setProgramDir();
     // One beat of the run in progress, at a refresh of the screen; returns whether it wants another.
     bool beat();
+    // The view window took another size in device pixels.
+    void viewResized();
+    // Once a Start's run is prepared or the Start ended, the window's size is its view's again.
+    void releaseViewSizeOnceLoaded();
 
     Globe& globe_;
     ErrorBox errorBox_;
@@ -97,6 +103,9 @@ private:
     std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<SunOfNow> sunOfNow_;
     std::unique_ptr<ViewGestures> gestures_;
+    std::unique_ptr<EdgeResize> viewEdges_; // after the gestures: its presses come first
     std::function<void(int)> exitProcess_;
     FrameComposing frames_; // what composes the frames the beats show
+    // The view's shape the top-edge box was last written for while no view was computed.
+    ViewSize boxesShapedFor_{kStartUpViewWidth, kStartUpViewHeight};
 };

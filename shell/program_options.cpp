@@ -48,9 +48,12 @@ ProgramOptions ParseProgramOptions(int& argc, char* argv[])
     const QCommandLineOption start(QStringLiteral("start"),
                                    QStringLiteral("Click Start once the windows are up, so the globe turns at once."));
     parser.addOption(start);
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
+                                        QStringLiteral("Open the view window full screen (F11 toggles it)."));
+    parser.addOption(fullScreen);
     acceptWindowSystemOptions(parser);
     parser.process(commandLine);
-    return {parser.isSet(start)};
+    return {parser.isSet(start), parser.isSet(fullScreen)};
 }
 
 void ClickStartWhenUp(TControl_Panel& panel)

@@ -7,7 +7,8 @@ class TControl_Panel;
 // status 0; an unknown option is named on stderr and ends it with status 1.
 // All three answer before any window exists, so they need no display.
 struct ProgramOptions {
-    bool start = false; // --start: click Start once the windows are up
+    bool start = false;      // --start: click Start once the windows are up
+    bool fullScreen = false; // --fullscreen: the view window opens full screen
 };
 
 // Reads the command line before the application of the windows is made; the

@@ -23,7 +23,7 @@ FrameSwitches QtGlobeHost::switches() { return {panel_.ticked(SwitchId::Sun), pa
 
 void QtGlobeHost::showFrame() { view_.showImageNow(); }
 
-void QtGlobeHost::showFrameRegion(RegionCut changed)
+void QtGlobeHost::showFrameRegion(ViewRect changed)
 {
     view_.showImageNow(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
 }
@@ -35,6 +35,9 @@ bool QtGlobeHost::viewExposed()
     const QWindow* window = view_.windowHandle();
     return window && window->isExposed();
 }
+
+// Always a size: at the background picture's own size the core takes the picture.
+std::optional<ViewSize> QtGlobeHost::viewSize() { return heldSize_ ? *heldSize_ : view_.deviceSize(); }
 
 void QtGlobeHost::showParameterTexts(const ParameterTexts& texts) { panel_.showParameterTexts(texts); }
 

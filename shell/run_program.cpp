@@ -21,6 +21,8 @@ int RunProgram(int& argc, char* argv[], FrameComposing composeFrame)
     TControl_Panel Control_Panel(*globe);
     if (composeFrame)
         Control_Panel.setFrameComposer(std::move(composeFrame));
+    if (options.fullScreen)
+        Control_Panel.Draw3D().showFullScreen();
     Control_Panel.show();
     if (options.start)
         ClickStartWhenUp(Control_Panel);

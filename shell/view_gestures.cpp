@@ -1,5 +1,8 @@
 #include "view_gestures.h"
 
+#include "globe_error.h"
+#include "surface_points.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,12 +16,21 @@
 
 namespace {
 
-// The view image lies one pixel right of and below the window's corner (TDraw3D).
-constexpr QPoint kImageOffset(1, 1);
 // A wheel notch is 120 eighths of a degree.
 constexpr double kEighthsPerNotch = 120.0;
 
-QPoint ImagePixel(QPointF windowPoint) { return windowPoint.toPoint() - kImageOffset; }
+// Whether the view shows no globe at the pixel: the sky, where a double-click fits the globe.
+bool ShowsSky(const Globe& globe, QPoint pixel)
+{
+    if (!globe.hand.viewReady())
+        return false;
+    try {
+        const SceneState& scene = globe.scene;
+        return !FindSurfacePoint(scene, scene.PixelToX(pixel.x()), scene.PixelToY(pixel.y())).hit;
+    } catch (const GlobeError&) {
+        return false; // a window whose plane overflows: no gesture there
+    }
+}
 
 int RefreshMilliseconds()
 {
@@ -52,7 +64,8 @@ std::optional<HandGestures::Step> StepOfKey(int key)
 
 } // namespace
 
-ViewGestures::ViewGestures(Globe& globe, GlobeHost& host, QWidget& view) : hand_(globe, host), view_(view)
+ViewGestures::ViewGestures(Globe& globe, GlobeHost& host, TDraw3D& view)
+    : globe_(globe), hand_(globe, host), view_(view)
 {
     refresh_.setSingleShot(true);
     refresh_.setInterval(RefreshMilliseconds());
@@ -67,6 +80,12 @@ void ViewGestures::switchesChanged()
     wanted();
 }
 
+void ViewGestures::viewResized()
+{
+    hand_.viewResized();
+    wanted();
+}
+
 bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &view_)
@@ -74,7 +93,7 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto& press = static_cast<const QMouseEvent&>(*event);
-        const QPoint pixel = ImagePixel(press.position());
+        const QPoint pixel = view_.imagePixelAt(press.position());
         if (press.button() == Qt::LeftButton)
             hand_.pressed(pixel.x(), pixel.y());
         else
@@ -84,10 +103,16 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         const auto& move = static_cast<const QMouseEvent&>(*event);
         if (move.buttons() & Qt::LeftButton) {
-            const QPoint pixel = ImagePixel(move.position());
+            const QPoint pixel = view_.imagePixelAt(move.position());
             hand_.dragged(pixel.x(), pixel.y());
             wanted();
         }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const auto& click = static_cast<const QMouseEvent&>(*event);
+        if (click.button() == Qt::LeftButton)
+            doubleClicked(view_.imagePixelAt(click.position()));
         return false;
     }
     case QEvent::MouseButtonRelease:
@@ -95,7 +120,7 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::Wheel: {
         const auto& wheel = static_cast<const QWheelEvent&>(*event);
-        const QPoint pixel = ImagePixel(wheel.position());
+        const QPoint pixel = view_.imagePixelAt(wheel.position());
         hand_.wheeled(wheel.angleDelta().y() / kEighthsPerNotch, pixel.x(), pixel.y());
         wanted();
         return true;
@@ -109,12 +134,28 @@ bool ViewGestures::eventFilter(QObject* watched, QEvent* event)
 
 bool ViewGestures::keyPressed(const QKeyEvent& event)
 {
+    if (event.key() == Qt::Key_Home) {
+        fitGlobe();
+        return true;
+    }
     const std::optional<HandGestures::Step> step = StepOfKey(event.key());
     if (!step)
         return false;
     hand_.stepped(*step);
     wanted();
     return true;
+}
+
+void ViewGestures::doubleClicked(QPoint pixel)
+{
+    if (ShowsSky(globe_, pixel))
+        fitGlobe();
+}
+
+void ViewGestures::fitGlobe()
+{
+    hand_.fitGlobe();
+    wanted();
 }
 
 void ViewGestures::wanted()

@@ -98,6 +98,14 @@ PictureBlock& PictureBlock::operator=(PictureBlock other) noexcept
 
 PictureBlock::~PictureBlock() { Release(data_, size_); }
 
+void PictureBlock::bringIn() noexcept
+{
+    constexpr std::size_t kSmallestPage = 4096;
+    volatile std::uint8_t* const bytes = data_;
+    for (std::size_t i = 0; i < size_; i += kSmallestPage)
+        bytes[i] = bytes[i];
+}
+
 void PictureBlock::swap(PictureBlock& other) noexcept
 {
     std::swap(data_, other.data_);

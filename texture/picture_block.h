@@ -32,6 +32,11 @@ public:
 
     void swap(PictureBlock& other) noexcept;
 
+    // Has the system map every page of the block now, as a first write would
+    // (its bytes stay zero), so that whoever writes it later meets no fresh
+    // page: for memory made ahead of the moment it is needed.
+    void bringIn() noexcept;
+
 private:
     std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;

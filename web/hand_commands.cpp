@@ -36,6 +36,19 @@ EMSCRIPTEN_KEEPALIVE int globe_step(int step)
     return ThePage().hand.pending();
 }
 
+// Home: the globe fitted to the view.
+EMSCRIPTEN_KEEPALIVE int globe_fit()
+{
+    ThePage().hand.fitGlobe();
+    return ThePage().hand.pending();
+}
+
+EMSCRIPTEN_KEEPALIVE int globe_double_click(int x, int y)
+{
+    ThePage().hand.doubleClicked(x, y);
+    return ThePage().hand.pending();
+}
+
 EMSCRIPTEN_KEEPALIVE void globe_apply_while_still() { ThePage().hand.applyWhileStill(); }
 
 } // extern "C"

@@ -44,18 +44,43 @@ const GlobePage = (() => {
   let startClickedAt = 0;
   let firstFramePending = false;
 
-  // One canvas pixel is one pixel of the screen, whatever the page's zoom.
-  function fitCanvas() {
+  // The view image has the canvas's size in device pixels, whatever size the
+  // layout gives it (page.css) and whatever the page's zoom: one pixel of the
+  // image a pixel of the screen. The observer keeps that size; the core hears
+  // of a change once an animation frame, and then asks for it (viewSize).
+  let observedSize = null;
+  let resizeAsked = false;
+  let coreRuns = false;
+  const measuredSize = () => {
+    const box = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
-    canvas.style.width = canvas.width / ratio + "px";
-    canvas.style.height = canvas.height / ratio + "px";
+    return { width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) };
+  };
+  const observer = new ResizeObserver((entries) => {
+    const device = entries[entries.length - 1].devicePixelContentBoxSize?.[0];
+    observedSize = device ? { width: device.inlineSize, height: device.blockSize } : measuredSize();
+    if (!coreRuns || resizeAsked) return;
+    resizeAsked = true;
+    requestAnimationFrame(() => {
+      resizeAsked = false;
+      ShowWhenStill(Module._globe_view_resized());
+    });
+  });
+  try {
+    observer.observe(canvas, { box: "device-pixel-content-box" });
+  } catch (error) {
+    observer.observe(canvas); // a browser without device pixel boxes: the CSS size times the ratio
   }
 
+  function viewSize() {
+    return observedSize ?? measuredSize();
+  }
+
+  // The canvas takes the view image's size; CSS keeps its place on the page.
   function draw(pixels, viewWidth, viewHeight, left, top, width, height) {
     if (canvas.width !== viewWidth || canvas.height !== viewHeight) {
       canvas.width = viewWidth;
       canvas.height = viewHeight;
-      fitCanvas();
     }
     context.putImageData(new ImageData(pixels, width, height), left, top);
   }
@@ -127,9 +152,7 @@ const GlobePage = (() => {
     }
   }
 
-  window.addEventListener("resize", fitCanvas);
   errorLine.addEventListener("click", clearError);
-  fitCanvas();
 
   return {
     boxText: (id) => document.getElementById(id).value,
@@ -139,6 +162,8 @@ const GlobePage = (() => {
       box.setSelectionRange?.(0, 0); // the start of the text shows, as in the program's boxes
     },
     ticked: (id) => document.getElementById(id).checked,
+    coreRuns: () => (coreRuns = true),
+    viewSize,
     draw,
     visible,
     beatSoon,
@@ -179,7 +204,7 @@ async function FetchPicture(name) {
 function HandPicture(name, file, width, height, rgba, reason) {
   const copy = (bytes) => {
     if (!bytes) return 0;
-    const pointer = Module._malloc(bytes.length);
+    const pointer = Module._malloc(bytes.length) >>> 0; // beyond 2 GB, as page_library.js says
     Module.HEAPU8.set(bytes, pointer);
     return pointer;
   };
@@ -211,7 +236,8 @@ function ShowWhenStill(pending) {
 
 // The hand on the canvas, as on the program's view window (HandGestures):
 // one finger or the left button drags, two fingers pinch, the wheel zooms,
-// the keys step (ShowWhenStill).
+// the keys step, Home or a double-click on the sky fits the globe
+// (ShowWhenStill).
 function ConnectHand() {
   const canvas = document.getElementById("view");
   const kNotchFactor = 1.25; // a notch zooms by this
@@ -219,11 +245,17 @@ function ConnectHand() {
   const pointers = new Map(); // id -> pixel of the view image
   let pinchDistance = 0;
 
+  // The canvas shows the view image whole, centred in its box (page.css):
+  // one image pixel a device pixel, unless the core kept a view of another
+  // size than the canvas took.
   const pixelOf = (event) => {
     const box = canvas.getBoundingClientRect();
+    const cssPerPixel = Math.min(box.width / canvas.width, box.height / canvas.height);
+    const left = box.left + (box.width - canvas.width * cssPerPixel) / 2;
+    const top = box.top + (box.height - canvas.height * cssPerPixel) / 2;
     return {
-      x: Math.floor(((event.clientX - box.left) * canvas.width) / box.width),
-      y: Math.floor(((event.clientY - box.top) * canvas.height) / box.height),
+      x: Math.floor((event.clientX - left) / cssPerPixel),
+      y: Math.floor((event.clientY - top) / cssPerPixel),
     };
   };
   const pinch = () => {
@@ -279,11 +311,15 @@ function ConnectHand() {
     },
     { passive: false },
   );
+  canvas.addEventListener("dblclick", (event) => {
+    const pixel = pixelOf(event);
+    ShowWhenStill(Module._globe_double_click(pixel.x, pixel.y));
+  });
   canvas.addEventListener("keydown", (event) => {
     const step = kSteps[event.key];
-    if (step === undefined) return;
+    if (step === undefined && event.key !== "Home") return;
     event.preventDefault();
-    ShowWhenStill(Module._globe_step(step));
+    ShowWhenStill(step === undefined ? Module._globe_fit() : Module._globe_step(step));
   });
 }
 
@@ -383,8 +419,37 @@ function ConnectSunOfNow() {
   }
 }
 
+// The full-screen button: the view (canvas and hint) on the whole screen,
+// the canvas then at the screen's device pixels; Esc or the button leaves.
+function ConnectFullScreen() {
+  const view = document.getElementById("view-frame");
+  const button = document.getElementById("full-screen");
+  if (!document.fullscreenEnabled) return; // the button stays hidden
+  const showState = () => {
+    const on = document.fullscreenElement === view;
+    button.textContent = on ? "Leave full screen" : "Full screen";
+    button.title = on ? "Back to the page (Esc)" : "The view on the whole screen (Esc leaves it)";
+  };
+  button.addEventListener("click", () => {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+      return;
+    }
+    view
+      .requestFullscreen({ navigationUI: "hide" })
+      .then(() => document.getElementById("view").focus())
+      .catch((error) => GlobePage.showError("The browser refused full screen: " + error.message));
+  });
+  document.addEventListener("fullscreenchange", showState);
+  showState();
+  button.hidden = false;
+}
+
+ConnectFullScreen();
+
 var Module = {
   onRuntimeInitialized: async () => {
+    GlobePage.coreRuns();
     FillPanel();
     ShowHints();
     await Promise.all(kPictures.map(FetchPicture));

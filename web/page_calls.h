@@ -17,6 +17,9 @@ int page_box_ticked(const char* id);
 // canvas, which takes the view image's size first.
 void page_draw(const std::uint8_t* rgba, int viewWidth, int viewHeight, int left, int top, int width, int height);
 
+// The canvas's size in device pixels (0 x 0 while it is not laid out).
+void page_view_size(int* width, int* height);
+
 // Whether the page can be seen (its tab shown, the window not minimised).
 int page_view_visible();
 

@@ -40,7 +40,7 @@ void PageHost::showFrame() { draw(0, 0, globe_.viewImage.width(), globe_.viewIma
 
 // The frame's time is from the start of its beat to here: the turn and the
 // compose.
-void PageHost::showFrameRegion(RegionCut changed)
+void PageHost::showFrameRegion(ViewRect changed)
 {
     const double composed = emscripten_get_now() - composeStart_;
     draw(changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
@@ -50,6 +50,15 @@ void PageHost::showFrameRegion(RegionCut changed)
 void PageHost::beatBegins() { composeStart_ = emscripten_get_now(); }
 
 bool PageHost::viewExposed() { return page_view_visible() != 0; }
+
+std::optional<ViewSize> PageHost::viewSize()
+{
+    ViewSize size;
+    page_view_size(&size.width, &size.height);
+    if (size.width <= 0 || size.height <= 0)
+        return std::nullopt; // not laid out (hidden): the background picture's own size
+    return size;
+}
 
 void PageHost::runPrepared()
 {

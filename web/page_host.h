@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ public:
     PanelSnapshot panel() override;
     FrameSwitches switches() override;
     bool viewExposed() override;
+    // The canvas's size in device pixels, as the page's layout gives it.
+    std::optional<ViewSize> viewSize() override;
     void showFrame() override;
-    void showFrameRegion(RegionCut changed) override;
+    void showFrameRegion(ViewRect changed) override;
     void runPrepared() override;
     void showStartError(const GlobeError& error) override;
     void showParameterTexts(const ParameterTexts& texts) override;

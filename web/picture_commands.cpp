@@ -5,7 +5,6 @@
 #include "browser_decodings.h"
 #include "load_png.h"
 #include "picture_checksum.h"
-#include "picture_names.h"
 #include "picture_path.h"
 
 #include <emscripten.h>
@@ -41,22 +40,6 @@ EMSCRIPTEN_KEEPALIVE void globe_picture_fetched(const char* name, const std::uin
         KeepBrowserFailure(bytes, reason);
     else
         KeepBrowserDecoding(bytes, width, height, {rgba, std::size_t(width) * std::size_t(height) * 4});
-}
-
-// Once the pictures are in, before the first Start: the view shows the
-// background the Start loads. A background that cannot be loaded leaves the
-// view white; the Start then shows why.
-EMSCRIPTEN_KEEPALIVE void globe_show_background()
-{
-    Page& page = ThePage();
-    Image24 picture;
-    try {
-        LoadPng(PicturePath(page.globe.ProgramDir, kBackgroundName), picture);
-    } catch (const std::exception&) {
-        return;
-    }
-    page.backgroundView(picture);
-    page.host.showFrame();
 }
 
 // The checksum of a picture as the program loads it (PictureChecksum, 16 hex

@@ -1,27 +1,35 @@
 #include "the_page.h"
 
+#include "box_gestures.h"
+#include "globe_error.h"
+#include "picture_names.h"
 #include "start_up_view.h"
+#include "view_background.h"
 
-#include <algorithm>
-#include <cstring>
+#include <optional>
 #include <string>
 
 Page::Page()
 {
-    whiteView();
+    ShowStartUpView(globe.viewImage); // the size the boxes' initial texts are for
     globe.ProgramDir = kPageFolder;
 }
 
-void Page::whiteView() { ShowStartUpView(globe.viewImage); }
-
-void Page::backgroundView(const Image24& picture)
+void Page::showWaitingView()
 {
-    whiteView();
-    const Image32 background = WithPaddingByte(picture);
-    const int width = std::min(background.width(), globe.viewImage.width());
-    const int height = std::min(background.height(), globe.viewImage.height());
-    for (int row = 0; row < height; ++row)
-        std::memcpy(globe.viewImage.row(row), background.row(row), std::size_t(width) * 4);
+    const std::optional<ViewSize> size = host.viewSize();
+    if (!size)
+        return; // a canvas that is not laid out keeps the view it shows
+    const ViewSize before{globe.viewImage.width(), globe.viewImage.height()};
+    try {
+        globe.viewImage = ViewBackground(globe, kBackgroundName, size);
+    } catch (const GlobeError&) {
+        globe.viewImage.resize(size->width, size->height);
+        globe.viewImage.fill(255, 255, 255);
+    }
+    if (*size != before)
+        PageHost::setBoxText(BoxId::Y2, Reshaped(host.panel().texts, size->width, size->height).Y2);
+    host.showFrame();
 }
 
 Page& ThePage()
@@ -30,10 +38,10 @@ Page& ThePage()
     return page;
 }
 
-// The panel's boxes take their initial texts, the canvas the white view.
+// The panel's boxes take their initial texts, the canvas the white view of its size.
 int main()
 {
     for (const BoxRow& box : kBoxes)
         PageHost::setBoxText(box.id, std::string(box.defaultText));
-    ThePage().host.showFrame();
+    ThePage().showWaitingView();
 }

@@ -22,12 +22,14 @@ struct Page {
     HandGestures hand{globe, host};
 
     Page();
-    // As at the program's start-up (ShowStartUpView).
-    void whiteView();
-    // The view before the first Start: the background picture on the white
-    // view, from its top left corner, as far as the view reaches. The view
-    // keeps the start-up size, which the top edge's rule reads until a Start.
-    void backgroundView(const Image24& picture);
+    // The view while no run has a view to change (before the first Start,
+    // after a Start that failed), at the canvas's size: the background a
+    // Start would load for it (the picture at its own size, else the sky
+    // drawn), or white while the picture is not there or the size is one the
+    // view cannot take. A view that so changes its size writes the top edge
+    // for its shape, as a computed view's resize does; a resize never shows
+    // an error.
+    void showWaitingView();
 };
 
 Page& ThePage();

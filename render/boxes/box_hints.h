@@ -23,8 +23,9 @@ inline constexpr ControlHint kControlHints[] = {
     {"x", "Left and right edges of the 2-D window,\nview-plane units (the globe's radius is 1)"},
     {"y", "Bottom and top edges of the 2-D window,\nview-plane units (the globe's radius is 1)"},
     {"view", "Drag: turn the globe (sideways) and tilt it (up and down).\nWheel: zoom about the pointer.\n"
+             "Double-click the sky: fit the globe to the view.\n"
              "Click the view for its keys: the arrows turn and tilt by 10°,\n+ (or =) and - zoom in and out, "
-             "Escape stops."},
+             "Home fits the globe,\nEscape stops."},
 };
 
 // The hint of the row of `rows` named `id`, or nothing.

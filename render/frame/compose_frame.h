@@ -3,7 +3,7 @@
 #include "compose_list.h"
 #include "frame_composing.h"
 #include "frame_kernels.h"
-#include "frame_region.h"
+#include "view_rect.h"
 #include "frame_shape.h"
 #include "globe.h"
 #include "globe_host.h"
@@ -113,12 +113,12 @@ private:
     FrameReads reads_ = FrameReads::Nothing;
 };
 
-// One frame of the frame region through `composer` (a FrameComposer, or a
+// One frame of the whole view through `composer` (a FrameComposer, or a
 // composer of the same shape), the globe's workers sharing the building of
-// the compose list; returns the list it composed, or nothing when the view
-// image leaves the region empty.
+// the compose list; returns the list it composed, or nothing for an empty
+// view image.
 template <typename Composer>
-const ComposeList* ComposeRegion(Globe& globe, Composer& composer)
+const ComposeList* ComposeView(Globe& globe, Composer& composer)
 {
     return globe.buffers.composeFrame(FrameShapeOf(globe), composer, globe.workers);
 }
@@ -129,7 +129,7 @@ template <typename Draws>
 FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel, LeftPixels& left)
 {
     FrameComposer<Draws> composer(globe, switches, draws, kernel, left);
-    const ComposeList* list = ComposeRegion(globe, composer);
+    const ComposeList* list = ComposeView(globe, composer);
     if (!list)
         return FrameReads::Nothing;
     KeepLastColour(globe, *list);

@@ -10,7 +10,13 @@ void ShowFrameOfTheBeat(Globe& globe, GlobeHost& host, FrameComposing& frames)
         return;
     }
     ComposeFrame(globe, host, frames);
-    host.showFrameRegion(CutRegion(globe.viewImage.width(), globe.viewImage.height()));
+    // The globe of the frame before may have stood elsewhere (a tilt, a zoom
+    // computed the view again in between): its pixels are shown too, as the
+    // background they went back to.
+    const ViewRect drawn = globe.buffers.globeBounds();
+    const ViewRect view = WholeView(globe.viewImage.width(), globe.viewImage.height());
+    host.showFrameRegion(Overlap(Bounding(drawn, globe.showWithNextFrame), view));
+    globe.showWithNextFrame = drawn;
     host.frameShown();
 }
 

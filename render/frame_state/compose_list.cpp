@@ -11,8 +11,8 @@ namespace {
 constexpr std::int32_t kNoGlobe = -1;
 
 // The buffers lie column by column and the list row by row: going from one
-// to the other over the whole cut, every read or every write would touch a
-// new cache line. So the cut is gone through in strips of columns (the
+// to the other over the whole area, every read or every write would touch a
+// new cache line. So the area is gone through in strips of columns (the
 // workers' chunks), and each strip in tiles of kTileRows rows: each column
 // of a tile is read front to back, and the tile's stretch of each row of the
 // list and of the marks, written or read once per column, stays in the
@@ -21,14 +21,14 @@ constexpr std::int32_t kNoGlobe = -1;
 // share no pixel, so the workers may take them in any order.
 constexpr int kTileRows = 64;
 
-// The region's pixels row by row, each to hold its place in the list or
+// The area's pixels row by row, each to hold its place in the list or
 // kNoGlobe: told by the surface points, or, where the columns say as much,
 // by the texels (a third of the bytes to read).
 void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-               RegionCut cut, GlobeTold told, std::vector<std::int32_t>& marks)
+               ViewRect area, GlobeTold told, std::vector<std::int32_t>& marks)
 {
-    const int width = cut.right - cut.left + 1;
-    const int height = cut.bottom - cut.top + 1;
+    const int width = area.right - area.left + 1;
+    const int height = area.bottom - area.top + 1;
     marks.resize(std::size_t(width) * std::size_t(height));
     std::int32_t* const marked = marks.data();
     const auto mark = [&](int i, int top, int bottom, auto showsNoGlobe) {
@@ -39,8 +39,8 @@ void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajo
         for (int top = 0; top < height; top += kTileRows) {
             const int bottom = std::min(top + kTileRows, height);
             for (int i = first; i < end; ++i) {
-                const TPoint3D* points = grids.SurfacePoints.column(cut.left + i) + cut.top;
-                const TTexCoord* texels = texCoords.column(cut.left + i) + cut.top;
+                const TPoint3D* points = grids.SurfacePoints.column(area.left + i) + area.top;
+                const TTexCoord* texels = texCoords.column(area.left + i) + area.top;
                 if (told == GlobeTold::ByTexels)
                     mark(i, top, bottom, [&](int r) { return texels[r].u < 0; });
                 else
@@ -84,22 +84,36 @@ Span GlobeSpanOf(int height, bool& gap, ShowsNoGlobeAt showsNoGlobe)
 }
 
 // Numbers the marked pixels in compose order and cuts each row into runs.
-std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std::vector<ComposeRun>& runs)
+std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, ViewRect area, std::vector<ComposeRun>& runs)
 {
-    const int width = cut.right - cut.left + 1;
+    const int width = area.right - area.left + 1;
     std::uint32_t count = 0;
     std::int32_t* mark = marks.data();
-    for (int row = cut.top; row <= cut.bottom; ++row)
+    for (int row = area.top; row <= area.bottom; ++row)
         for (int i = 0; i < width; ++i, ++mark) {
             if (*mark == kNoGlobe)
                 continue;
             const bool continuesRun = i > 0 && mark[-1] != kNoGlobe;
             if (!continuesRun)
-                runs.push_back({row, cut.left + i, count, 0});
+                runs.push_back({row, area.left + i, count, 0});
             ++runs.back().count;
             *mark = std::int32_t(count++);
         }
     return count;
+}
+
+// The rectangle of the rows the runs cover, from the leftmost run's first
+// column to the rightmost run's last.
+ViewRect BoundsOf(const std::vector<ComposeRun>& runs)
+{
+    if (runs.empty())
+        return {};
+    ViewRect bounds{runs.front().row, runs.back().row, runs.front().firstColumn, runs.front().firstColumn};
+    for (const ComposeRun& run : runs) {
+        bounds.left = std::min(bounds.left, run.firstColumn);
+        bounds.right = std::max(bounds.right, run.firstColumn + int(run.count) - 1);
+    }
+    return bounds;
 }
 
 } // namespace
@@ -107,8 +121,8 @@ std::uint32_t NumberPixels(std::vector<std::int32_t>& marks, RegionCut cut, std:
 template <typename Gather>
 void ComposeList::forEachInStrips(ColumnWorkers& workers, Gather gather) const
 {
-    const int width = cut_.right - cut_.left + 1;
-    const int height = cut_.bottom - cut_.top + 1;
+    const int width = area_.right - area_.left + 1;
+    const int height = area_.bottom - area_.top + 1;
     const std::int32_t* const marks = marks_.data();
     const std::int32_t* const rowBase = rowBase_.data();
     ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
@@ -117,11 +131,11 @@ void ComposeList::forEachInStrips(ColumnWorkers& workers, Gather gather) const
             for (int i = first; i < end; ++i) {
                 if (numberedBySpans_) {
                     const ColumnSpan span = spans_[std::size_t(i)];
-                    gather(worker, cut_.left + i, cut_.top, std::max(top, span.first), std::min(bottom, span.end),
+                    gather(worker, area_.left + i, area_.top, std::max(top, span.first), std::min(bottom, span.end),
                            [=](int r) { return rowBase[r] + i; });
                 } else {
                     const std::int32_t* const columnMarks = marks + i;
-                    gather(worker, cut_.left + i, cut_.top, top, bottom,
+                    gather(worker, area_.left + i, area_.top, top, bottom,
                            [=](int r) { return columnMarks[std::size_t(r) * std::size_t(width)]; });
                 }
             }
@@ -133,28 +147,28 @@ void ComposeList::numberByMarks(ColumnWorkers& workers, const PixelGrids& grids,
                                 const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
 {
     numberedBySpans_ = false;
-    MarkGlobe(workers, grids, texCoords, cut_, told, marks_);
-    NumberPixels(marks_, cut_, runs_);
+    MarkGlobe(workers, grids, texCoords, area_, told, marks_);
+    NumberPixels(marks_, area_, runs_);
 }
 
 // Each column's globe rows are found where it lies, by the workers; the rows
 // are then numbered from them in one go over the spans (a few thousand
-// elements for the cut's 601 columns): a row's globe columns run from the
+// elements for a view 1024 columns wide): a row's globe columns run from the
 // first span that holds it to the last, with no gap where as many spans
 // hold it as there are columns in between.
 bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
                                       const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
 {
-    const int width = cut_.right - cut_.left + 1;
-    const int height = cut_.bottom - cut_.top + 1;
+    const int width = area_.right - area_.left + 1;
+    const int height = area_.bottom - area_.top + 1;
     numberedBySpans_ = false;
     spans_.resize(std::size_t(width));
     std::vector<ColumnsSeen> seen(std::size_t(ColumnWorkerCount(workers, width)));
     ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
         bool& gap = seen[std::size_t(worker)].gap;
         for (int i = first; i < end; ++i) {
-            const TPoint3D* points = grids.SurfacePoints.column(cut_.left + i) + cut_.top;
-            const TTexCoord* texels = texCoords.column(cut_.left + i) + cut_.top;
+            const TPoint3D* points = grids.SurfacePoints.column(area_.left + i) + area_.top;
+            const TTexCoord* texels = texCoords.column(area_.left + i) + area_.top;
             const ColumnSpan span = told == GlobeTold::ByTexels
                                         ? GlobeSpanOf<ColumnSpan>(height, gap, [&](int r) { return texels[r].u < 0; })
                                         : GlobeSpanOf<ColumnSpan>(height, gap, [&](int r) { return ShowsNoGlobe(points[r]); });
@@ -189,12 +203,18 @@ bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& 
             runs_.clear();
             return false;
         }
-        runs_.push_back({cut_.top + r, cut_.left + firstColumn[std::size_t(r)], count, std::uint32_t(holding)});
+        runs_.push_back({area_.top + r, area_.left + firstColumn[std::size_t(r)], count, std::uint32_t(holding)});
         rowBase_[std::size_t(r)] = std::int32_t(count) - firstColumn[std::size_t(r)];
         count += std::uint32_t(holding);
     }
     numberedBySpans_ = true;
     return true;
+}
+
+void ComposeList::release()
+{
+    clear();
+    *this = ComposeList();
 }
 
 void ComposeList::clear()
@@ -206,35 +226,37 @@ void ComposeList::clear()
     texels_.clear();
     boxes_.clear();
     built_ = false;
+    bounds_ = {};
 }
 
 void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-                        RegionCut regionCut, GlobeTold told)
+                        ViewRect viewArea, GlobeTold told)
 {
     clear();
     built_ = true;
-    cut_ = regionCut;
+    area_ = viewArea;
     lowestRow_ = highestRow_ = 0;
     factorsOrdinary_ = true;
-    if (cut_.empty())
+    if (area_.empty())
         return;
 
     if (!numberByColumnSpans(workers, grids, texCoords, told))
         numberByMarks(workers, grids, texCoords, told);
+    bounds_ = BoundsOf(runs_);
     const auto count = std::uint32_t(runs_.empty() ? 0 : runs_.back().first + runs_.back().count);
     rows_.resize(count);
     land_.resize(count);
     sea_.resize(count);
-    std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, cut_.right - cut_.left + 1)));
+    std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, area_.right - area_.left + 1)));
     texels_.resize(count);
     std::int32_t* const rowsOut = rows_.data();
     float* const landOut = land_.data();
     float* const seaOut = sea_.data();
     std::uint32_t* const texelsOut = texels_.data();
-    forEachInStrips(workers, [&](int worker, int column, int cutTop, int top, int bottom, auto placeOf) {
-        const TTexCoord* texelsIn = texCoords.column(column) + cutTop;
-        const float* landIn = grids.LandLight.column(column) + cutTop;
-        const float* seaIn = grids.SeaLight.column(column) + cutTop;
+    forEachInStrips(workers, [&](int worker, int column, int areaTop, int top, int bottom, auto placeOf) {
+        const TTexCoord* texelsIn = texCoords.column(column) + areaTop;
+        const float* landIn = grids.LandLight.column(column) + areaTop;
+        const float* seaIn = grids.SeaLight.column(column) + areaTop;
         // Everything the loop keeps is a local, which no output can alias.
         std::int32_t* const rowsTo = rowsOut;
         std::uint32_t* const texelsTo = texelsOut;
@@ -278,8 +300,8 @@ void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>&
         texels_.resize(rows_.size());
         std::uint32_t* const packed = texels_.data();
         const std::int32_t* const rows = rows_.data();
-        forEachInStrips(workers, [&](int, int column, int cutTop, int top, int bottom, auto placeOf) {
-            const TTexCoord* texelsIn = texCoords.column(column) + cutTop;
+        forEachInStrips(workers, [&](int, int column, int areaTop, int top, int bottom, auto placeOf) {
+            const TTexCoord* texelsIn = texCoords.column(column) + areaTop;
             for (int r = top; r < bottom; ++r)
                 if (const std::int32_t k = placeOf(r); k != kNoGlobe)
                     packed[k] = PackedTexel(texelsIn[r].u, rows[k]);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "column_workers.h"
-#include "frame_region.h"
+#include "view_rect.h"
 #include "pixel_grids.h"
 #include "texel_boxes.h"
 
@@ -26,7 +26,7 @@ struct ComposeRun {
     std::uint32_t count = 0;
 };
 
-// The globe pixels of the frame region in the order a frame composes them
+// The globe pixels of the view in the order a frame composes them
 // (rows from the top, each left to right), with what a frame reads for each
 // besides its column: the texel row and both light factors. The buffers are
 // laid out [column][row], so a frame that walked them row by row would touch
@@ -53,7 +53,10 @@ public:
 
     std::size_t size() const { return rows_.size(); }
     bool built() const { return built_; }
-    RegionCut cut() const { return cut_; }
+    ViewRect area() const { return area_; }
+    // The smallest rectangle that holds the list's pixels: what a frame of it
+    // changes in the view image. Empty for an empty list.
+    ViewRect bounds() const { return bounds_; }
     std::int32_t lowestRow() const { return lowestRow_; }
     std::int32_t highestRow() const { return highestRow_; }
     bool factorsOrdinary() const { return factorsOrdinary_; }
@@ -63,10 +66,10 @@ public:
 private:
     friend class PixelBuffers;
 
-    // Takes the globe pixels of the cut (ShowsNoGlobe false) from the grids,
-    // their rows from texCoords; the workers share the cut's columns.
+    // Takes the globe pixels of the area (ShowsNoGlobe false) from the grids,
+    // their rows from texCoords; the workers share the area's columns.
     void build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-               RegionCut regionCut, GlobeTold told);
+               ViewRect viewArea, GlobeTold told);
     // Fills the packed texels from the columns in texCoords (each within 0 ..
     // period - 1, the period at most 65 536) and the rows, and their boxes;
     // needs rowsPack(). Build packs the columns as they are stored then:
@@ -75,11 +78,13 @@ private:
     void pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period,
               bool gatheredAsStored);
     void clear();
+    // Cleared, with the memory of the pixels given back as well.
+    void release();
 
-    // For every column of the cut, in strips of columns that the workers
+    // For every column of the area, in strips of columns that the workers
     // share, a stretch of rows at a time (compose_list.cpp):
-    // gather(worker, column, cutTop, top, bottom, placeOf), placeOf(r) being
-    // the place in the list of the pixel at row cutTop + r, for r from top to
+    // gather(worker, column, areaTop, top, bottom, placeOf), placeOf(r) being
+    // the place in the list of the pixel at row areaTop + r, for r from top to
     // bottom - 1, or kNoGlobe (-1) where it shows no globe.
     template <typename Gather>
     void forEachInStrips(ColumnWorkers& workers, Gather gather) const;
@@ -99,14 +104,15 @@ private:
     std::vector<std::uint32_t> texels_;
     std::vector<TexelBox> boxes_;
     bool built_ = false;
-    RegionCut cut_;
-    // The cut's pixels as build numbers them; kept from build to build, so
-    // that a Start's first frame finds them in memory already in place (1.4 MB
-    // for the 601 x 591 pixels of the frame region).
+    ViewRect area_;
+    ViewRect bounds_;
+    // The area's pixels as build numbers them; kept from build to build, so
+    // that a Start's first frame finds them in memory already in place (3 MB
+    // for a view of 1024 x 768 pixels).
     std::vector<std::int32_t> marks_;
     // Or, where numberByColumnSpans numbered them: the globe rows of each
-    // column of the cut (from the cut's top) and, for each row, the place of
-    // its pixel in the cut's column 0, had it one, so that pixel (i, r) is
+    // column of the area (from the area's top) and, for each row, the place of
+    // its pixel in the area's column 0, had it one, so that pixel (i, r) is
     // rowBase_[r] + i.
     struct ColumnSpan {
         int first = 0;

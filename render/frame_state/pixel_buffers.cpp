@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool Inside(RegionCut cut, int column, int row)
-{
-    return column >= cut.left && column <= cut.right && row >= cut.top && row <= cut.bottom;
-}
-
-} // namespace
-
 std::uint32_t PixelBuffers::ShiftAfter(std::uint64_t turns, int wrapWidth)
 {
     const auto period = std::uint64_t(std::max(ColumnPeriod(wrapWidth), 1));
@@ -33,17 +24,17 @@ std::int32_t PixelBuffers::ruleColumn(std::int32_t c0) const
     return std::int32_t(read) - std::int32_t(kTurnColumns * (turns_.count - rule_->lastFrame));
 }
 
-bool PixelBuffers::composes(RegionCut cut, int column, int row) const
+bool PixelBuffers::composes(ViewRect area, int column, int row) const
 {
-    return Inside(cut, column, row) && !ShowsNoGlobe(grids_.SurfacePoints(column, row));
+    return area.contains(column, row) && !ShowsNoGlobe(grids_.SurfacePoints(column, row));
 }
 
 template <typename Use>
-void PixelBuffers::forEachComposed(RegionCut cut, Use use) const
+void PixelBuffers::forEachComposed(ViewRect area, Use use) const
 {
-    for (int column = cut.left; column <= cut.right; ++column) {
+    for (int column = area.left; column <= area.right; ++column) {
         const TPoint3D* points = grids_.SurfacePoints.column(column);
-        for (int row = cut.top; row <= cut.bottom; ++row)
+        for (int row = area.top; row <= area.bottom; ++row)
             if (!ShowsNoGlobe(points[row]))
                 use(column, row);
     }
@@ -52,11 +43,30 @@ void PixelBuffers::forEachComposed(RegionCut cut, Use use) const
 TTexCoord PixelBuffers::TexCoords(int column, int row) const
 {
     TTexCoord texel = texCoords_(column, row);
-    if (rule_ && composes(rule_->cut, column, row))
+    if (rule_ && composes(rule_->area, column, row))
         texel.u = ruleColumn(texel.u);
     else
         texel.u = std::int32_t(std::uint32_t(texel.u) + offsetAt(column, row));
     return texel;
+}
+
+void PixelBuffers::fitView(int viewWidth, int viewHeight)
+{
+    if (viewWidth <= 0 || viewHeight <= 0 || (viewWidth == columns() && viewHeight == rows()))
+        return;
+    rule_.reset();
+    turns_ = {};
+    inTheMap_.reset();
+    signsTellGlobe_.reset();
+    forgetGlobeRows();
+    list_.release();
+    grids_.resize(viewWidth, viewHeight);
+    texCoords_.resize(viewWidth, viewHeight);
+}
+
+ViewRect PixelBuffers::composedArea(FrameShape shape) const
+{
+    return WholeView(std::min(shape.viewWidth, columns()), std::min(shape.viewHeight, rows()));
 }
 
 PixelGrids& PixelBuffers::writeGrids()
@@ -91,8 +101,9 @@ void PixelBuffers::settleForWriting()
 // where the pass writes over all of them, they are dropped unwritten.
 RewrittenGrids PixelBuffers::rewriteGrids(int viewWidth, int viewHeight)
 {
+    fitView(viewWidth, viewHeight);
     const bool turnsRewritten = turns_.count == 0 || (turns_.columns <= viewWidth && turns_.rows <= viewHeight);
-    const bool ruleRewritten = !rule_ || (rule_->cut.right < viewWidth && rule_->cut.bottom < viewHeight);
+    const bool ruleRewritten = !rule_ || (rule_->area.right < viewWidth && rule_->area.bottom < viewHeight);
     if (turnsRewritten && ruleRewritten) {
         rule_.reset();
         turns_.count = 0;
@@ -113,17 +124,17 @@ void PixelBuffers::writtenInTheMap(FrameShape shape)
 
 // No turn since the pass, so every column it wrote is the one a frame reads,
 // within 0 .. W - 2: holdAsRule would write each back as it is.
-bool PixelBuffers::inTheMapAsWritten(RegionCut cut, int wrapWidth) const
+bool PixelBuffers::inTheMapAsWritten(ViewRect area, int wrapWidth) const
 {
-    return inTheMap_ && turns_.count == 0 && inTheMap_->wrapWidth == wrapWidth && cut.right < inTheMap_->viewWidth &&
-           cut.bottom < inTheMap_->viewHeight && ColumnsStayInRange(wrapWidth, 1);
+    return inTheMap_ && turns_.count == 0 && inTheMap_->wrapWidth == wrapWidth && area.right < inTheMap_->viewWidth &&
+           area.bottom < inTheMap_->viewHeight && ColumnsStayInRange(wrapWidth, 1);
 }
 
 // Turns are counted, not written, and the rule keeps each column within
 // 0 .. W - 2: what the pass stored negative still is, and nothing else.
-bool PixelBuffers::signsTellGlobe(RegionCut cut) const
+bool PixelBuffers::signsTellGlobe(ViewRect area) const
 {
-    return signsTellGlobe_ && cut.right < signsTellGlobe_->viewWidth && cut.bottom < signsTellGlobe_->viewHeight;
+    return signsTellGlobe_ && area.right < signsTellGlobe_->viewWidth && area.bottom < signsTellGlobe_->viewHeight;
 }
 
 // Every column as it stands, into texCoords_, with no turn counted.
@@ -147,7 +158,7 @@ void PixelBuffers::settle()
 // The rule's columns as they stand, each less the offset the turns will add.
 void PixelBuffers::dropRule()
 {
-    forEachComposed(rule_->cut, [&](int column, int row) {
+    forEachComposed(rule_->area, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
         u = std::int32_t(std::uint32_t(ruleColumn(u)) - offsetAt(column, row));
     });
@@ -157,8 +168,8 @@ void PixelBuffers::dropRule()
 
 void PixelBuffers::countTurn(FrameShape shape)
 {
-    const int columns = std::clamp(shape.viewWidth, 0, kMaxColumns);
-    const int rows = std::clamp(shape.viewHeight, 0, kMaxRows);
+    const int columns = std::clamp(shape.viewWidth, 0, this->columns());
+    const int rows = std::clamp(shape.viewHeight, 0, this->rows());
     if (columns == 0 || rows == 0)
         return;
     inTheMap_.reset();
@@ -168,7 +179,7 @@ void PixelBuffers::countTurn(FrameShape shape)
     // The rule holds while every one of its columns takes every turn, and the
     // next frame's one wrap can still undo the turns since the last.
     if (rule_) {
-        const bool turnsAll = rule_->cut.right < columns && rule_->cut.bottom < rows;
+        const bool turnsAll = rule_->area.right < columns && rule_->area.bottom < rows;
         if (!turnsAll || !ColumnsStayInRange(rule_->wrapWidth, turns_.count + 1 - rule_->lastFrame))
             dropRule();
     }
@@ -177,24 +188,24 @@ void PixelBuffers::countTurn(FrameShape shape)
 
 void PixelBuffers::skipFrame(FrameShape shape)
 {
-    const RegionCut cut = shape.cut();
+    const ViewRect area = composedArea(shape);
     const int wrapWidth = shape.wrapWidth;
-    if (cut.empty())
+    if (area.empty())
         return;
-    if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
+    if (rule_ && (rule_->area != area || rule_->wrapWidth != wrapWidth))
         dropRule();
     if (rule_)
         rule_->lastFrame = turns_.count;
-    else if (!takeUpRule(cut, wrapWidth, FrameWraps::ToCome))
-        wrapComposedColumns(cut, wrapWidth);
+    else if (!takeUpRule(area, wrapWidth, FrameWraps::ToCome))
+        wrapComposedColumns(area, wrapWidth);
 }
 
 // A frame's wraps without its reads, as the frame is defined.
-void PixelBuffers::wrapComposedColumns(RegionCut cut, int wrapWidth)
+void PixelBuffers::wrapComposedColumns(ViewRect area, int wrapWidth)
 {
     signsTellGlobe_.reset();
     const auto period = std::uint32_t(ColumnPeriod(wrapWidth));
-    forEachComposed(cut, [&](int column, int row) {
+    forEachComposed(area, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
         u = std::int32_t(std::uint32_t(u) + ColumnWrap(std::uint32_t(u) + offsetAt(column, row), period));
     });
@@ -204,13 +215,13 @@ void PixelBuffers::wrapComposedColumns(RegionCut cut, int wrapWidth)
 // 0 .. W - 2, on a map where the frame loop's pace keeps them there. With its
 // wraps to come, -(W - 1) still does; once they are made, -1 no longer does:
 // the frame met it below -(W - 1).
-bool PixelBuffers::everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWraps wraps) const
+bool PixelBuffers::everyColumnReadInTheMap(ViewRect area, int wrapWidth, FrameWraps wraps) const
 {
     if (!ColumnsStayInRange(wrapWidth, 1))
         return false;
     const std::int32_t period = ColumnPeriod(wrapWidth);
     bool inside = true;
-    forEachComposed(cut, [&](int column, int row) {
+    forEachComposed(area, [&](int column, int row) {
         const auto u = std::int32_t(std::uint32_t(texCoords_(column, row).u) + offsetAt(column, row));
         inside &= WrapsIntoTheMap(u, period) && (wraps == FrameWraps::ToCome || u >= 0);
     });
@@ -220,49 +231,49 @@ bool PixelBuffers::everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWr
 // The frame now made, where it brings every column into the map: each column
 // it reads, w, is kept as c0 = (w + 4 T) mod (W - 1), which a frame at turn T
 // reads as w again. With W = 16 and T = 3, w = 5 is kept as 2.
-bool PixelBuffers::takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps)
+bool PixelBuffers::takeUpRule(ViewRect area, int wrapWidth, FrameWraps wraps)
 {
-    if (!inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(cut, wrapWidth, wraps))
+    if (!inTheMapAsWritten(area, wrapWidth) && !everyColumnReadInTheMap(area, wrapWidth, wraps))
         return false;
-    holdAsRule(cut, wrapWidth);
+    holdAsRule(area, wrapWidth);
     return true;
 }
 
-void PixelBuffers::holdAsRule(RegionCut cut, int wrapWidth)
+void PixelBuffers::holdAsRule(ViewRect area, int wrapWidth)
 {
-    if (inTheMapAsWritten(cut, wrapWidth)) {
-        rule_ = FrameRule{cut, wrapWidth, turns_.count, false};
+    if (inTheMapAsWritten(area, wrapWidth)) {
+        rule_ = FrameRule{area, wrapWidth, turns_.count, false};
         return;
     }
     const std::int32_t period = ColumnPeriod(wrapWidth);
     const std::uint32_t undoTurns = (std::uint32_t(period) - ShiftAfter(turns_.count, wrapWidth)) % std::uint32_t(period);
-    forEachComposed(cut, [&](int column, int row) {
+    forEachComposed(area, [&](int column, int row) {
         std::int32_t& u = texCoords_(column, row).u;
         const auto read = std::uint32_t(WrappedColumn(std::int32_t(std::uint32_t(u) + offsetAt(column, row)), period));
         u = std::int32_t(ShiftedColumn(read, undoTurns, std::uint32_t(period)));
     });
-    rule_ = FrameRule{cut, wrapWidth, turns_.count, false};
+    rule_ = FrameRule{area, wrapWidth, turns_.count, false};
 }
 
-// A rule for another cut or width no longer holds; the list is built for the cut.
-bool PixelBuffers::prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& workers)
+// A rule for another area or width no longer holds; the list is built for the area.
+bool PixelBuffers::prepareList(ViewRect area, int wrapWidth, ColumnWorkers& workers)
 {
-    if (rule_ && (rule_->cut != cut || rule_->wrapWidth != wrapWidth))
+    if (rule_ && (rule_->area != area || rule_->wrapWidth != wrapWidth))
         dropRule();
-    if (list_.built() && list_.cut() == cut)
+    if (list_.built() && list_.area() == area)
         return false;
-    list_.build(workers, grids_, texCoords_, cut,
-                signsTellGlobe(cut) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
+    list_.build(workers, grids_, texCoords_, area,
+                signsTellGlobe(area) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
     return true;
 }
 
 // The shift a frame from the packed texels would read with, where the rule
 // holds or this frame takes it up, and every column and row packs.
-std::optional<std::uint32_t> PixelBuffers::packedShift(RegionCut cut, int wrapWidth) const
+std::optional<std::uint32_t> PixelBuffers::packedShift(ViewRect area, int wrapWidth) const
 {
     if (!list_.rowsPack() || !PeriodPacks(ColumnPeriod(wrapWidth)))
         return std::nullopt;
-    if (!rule_ && !inTheMapAsWritten(cut, wrapWidth) && !everyColumnReadInTheMap(cut, wrapWidth, FrameWraps::ToCome))
+    if (!rule_ && !inTheMapAsWritten(area, wrapWidth) && !everyColumnReadInTheMap(area, wrapWidth, FrameWraps::ToCome))
         return std::nullopt;
     return ShiftAfter(turns_.count, wrapWidth);
 }
@@ -271,12 +282,12 @@ std::optional<std::uint32_t> PixelBuffers::packedShift(RegionCut cut, int wrapWi
 // gathered the columns as they were stored; while nothing has written them
 // since (no rule to take up, or one taken up as the pass wrote them) they are
 // the columns packing would gather again.
-void PixelBuffers::takePackedFrame(RegionCut cut, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt)
+void PixelBuffers::takePackedFrame(ViewRect area, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt)
 {
     bool gatheredAsStored = listJustBuilt;
     if (!rule_) {
-        gatheredAsStored &= inTheMapAsWritten(cut, wrapWidth);
-        holdAsRule(cut, wrapWidth);
+        gatheredAsStored &= inTheMapAsWritten(area, wrapWidth);
+        holdAsRule(area, wrapWidth);
     }
     if (!rule_->packed) {
         list_.pack(workers, texCoords_, std::uint32_t(ColumnPeriod(wrapWidth)), gatheredAsStored);

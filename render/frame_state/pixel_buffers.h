@@ -5,6 +5,7 @@
 #include "pixel_grids.h"
 #include "texel_column.h"
 #include "view_area.h"
+#include "view_rect.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,22 @@ public:
     TTexCoord TexCoords(int column, int row) const;
     // The plain grids, for a pass over many elements.
     const PixelGrids& grids() const { return grids_; }
+    // The extent of every buffer: the view image's size the passes last took.
+    int columns() const { return texCoords_.columns(); }
+    int rows() const { return texCoords_.rows(); }
+
+    // The passes take the view image's size: a new size makes every buffer
+    // anew, all zero, at that size (memory follows the view), and forgets
+    // whatever the frames knew of the old; the size they hold already, or an
+    // empty one, changes nothing. Nothing is allocated while the size stays.
+    void fitView(int viewWidth, int viewHeight);
+    // Every page of the buffers mapped now, for buffers made ahead of the
+    // Start that uses them.
+    void bringIn() noexcept
+    {
+        grids_.bringIn();
+        texCoords_.bringIn();
+    }
 
     TPoint3D& SurfacePoints(int column, int row) { return writeGrids().SurfacePoints(column, row); }
     float& LandLight(int column, int row) { return writeGrids().LandLight(column, row); }
@@ -72,26 +89,33 @@ public:
     RewrittenGrids rewriteGrids(int viewWidth, int viewHeight);
     // Said by a pass that has just written the columns of the shape's view
     // extent, each one a frame can compose within 0 .. W - 2 for a day map
-    // shape.wrapWidth wide and every other one negative: a frame of a cut
+    // shape.wrapWidth wide and every other one negative: a frame of an area
     // inside it then takes up the frame rule without looking at every column
     // again, and its compose list tells the globe by the columns. Holds until
     // a turn or a write.
     void writtenInTheMap(FrameShape shape);
 
     // What frames do with the columns. The frame loop's turn of the view
-    // extent (cut to the buffers), counted.
+    // extent (cut to the buffers' extent), counted.
     void countTurn(FrameShape shape);
-    // A frame of the region that composes nothing: nobody could see it. The
+    // The area a frame composes: every pixel of the shape's view image that
+    // the buffers reach (all of it, but for a view image that a Start which
+    // failed half way left of another size).
+    ViewRect composedArea(FrameShape shape) const;
+    // The smallest rectangle that holds the pixels the last frame composed
+    // drew the globe into; empty before any frame of the buffers as they are.
+    ViewRect globeBounds() const { return list_.built() ? list_.bounds() : ViewRect{}; }
+    // A frame of the view that composes nothing: nobody could see it. The
     // columns come out as if it had wrapped every column it would have
     // composed; nothing is built for it.
     void skipFrame(FrameShape shape);
-    // A frame of the region, through the composer (see FrameComposer), the
+    // A frame of the view, through the composer (see FrameComposer), the
     // workers sharing building and packing the compose list: from
     // the packed texels where the rule holds and the composer can read the
     // pictures directly (readsFor, composeDirect), otherwise pixel by pixel
     // with each column wrapped just before it is read (composePixel). Returns
-    // the list the frame composed, or nothing when the view image leaves the
-    // region empty.
+    // the list the frame composed, or nothing when the composed area is
+    // empty.
     template <typename Composer>
     const ComposeList* composeFrame(FrameShape shape, Composer& composer, ColumnWorkers& workers);
 
@@ -104,11 +128,11 @@ private:
         int rows = 0;
         std::uint64_t count = 0;
     };
-    // The frame rule for the pixels the frames of `cut` compose, on a day map
+    // The frame rule for the pixels the frames of `area` compose, on a day map
     // wrapWidth wide; the last frame, composed or skipped, came at turn
     // lastFrame. Once a frame reads the packed texels, the list holds c0 too.
     struct FrameRule {
-        RegionCut cut;
+        ViewRect area;
         int wrapWidth = 0;
         std::uint64_t lastFrame = 0;
         bool packed = false;
@@ -118,30 +142,30 @@ private:
     static std::uint32_t ShiftAfter(std::uint64_t turns, int wrapWidth);
     std::uint32_t offsetAt(int column, int row) const;
     std::int32_t ruleColumn(std::int32_t c0) const;
-    bool composes(RegionCut cut, int column, int row) const;
-    // Calls use(column, row) for every pixel of the cut that shows the globe, column by column.
+    bool composes(ViewRect area, int column, int row) const;
+    // Calls use(column, row) for every pixel of the area that shows the globe, column by column.
     template <typename Use>
-    void forEachComposed(RegionCut cut, Use use) const;
+    void forEachComposed(ViewRect area, Use use) const;
 
     // Whether the frame now at hand has made its wraps or has them to come.
     enum class FrameWraps { ToCome, Made };
-    bool everyColumnReadInTheMap(RegionCut cut, int wrapWidth, FrameWraps wraps) const;
-    bool takeUpRule(RegionCut cut, int wrapWidth, FrameWraps wraps);
-    bool inTheMapAsWritten(RegionCut cut, int wrapWidth) const;
-    bool signsTellGlobe(RegionCut cut) const;
-    void holdAsRule(RegionCut cut, int wrapWidth);
+    bool everyColumnReadInTheMap(ViewRect area, int wrapWidth, FrameWraps wraps) const;
+    bool takeUpRule(ViewRect area, int wrapWidth, FrameWraps wraps);
+    bool inTheMapAsWritten(ViewRect area, int wrapWidth) const;
+    bool signsTellGlobe(ViewRect area) const;
+    void holdAsRule(ViewRect area, int wrapWidth);
     void dropRule();
     void settle();
     void settleForWriting();
     void forgetGlobeRows();
-    void wrapComposedColumns(RegionCut cut, int wrapWidth);
+    void wrapComposedColumns(ViewRect area, int wrapWidth);
     // Returns whether it built the list anew.
-    bool prepareList(RegionCut cut, int wrapWidth, ColumnWorkers& workers);
-    std::optional<std::uint32_t> packedShift(RegionCut cut, int wrapWidth) const;
+    bool prepareList(ViewRect area, int wrapWidth, ColumnWorkers& workers);
+    std::optional<std::uint32_t> packedShift(ViewRect area, int wrapWidth) const;
     // listJustBuilt: prepareList built the list in this frame, from the columns as they are stored.
-    void takePackedFrame(RegionCut cut, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt);
+    void takePackedFrame(ViewRect area, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt);
     template <typename Composer>
-    void composeThroughHolder(RegionCut cut, int wrapWidth, Composer& composer);
+    void composeThroughHolder(ViewRect area, int wrapWidth, Composer& composer);
 
     PixelGrids grids_;
     ColumnMajorGrid<TTexCoord> texCoords_;
@@ -163,24 +187,24 @@ private:
 template <typename Composer>
 const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& composer, ColumnWorkers& workers)
 {
-    const RegionCut cut = shape.cut();
-    if (cut.empty())
+    const ViewRect area = composedArea(shape);
+    if (area.empty())
         return nullptr;
-    const bool listJustBuilt = prepareList(cut, shape.wrapWidth, workers);
-    if (const std::optional<std::uint32_t> shift = packedShift(cut, shape.wrapWidth))
+    const bool listJustBuilt = prepareList(area, shape.wrapWidth, workers);
+    if (const std::optional<std::uint32_t> shift = packedShift(area, shape.wrapWidth))
         if (const auto reads = composer.readsFor(list_, *shift)) {
-            takePackedFrame(cut, shape.wrapWidth, workers, listJustBuilt);
+            takePackedFrame(area, shape.wrapWidth, workers, listJustBuilt);
             composer.composeDirect(list_, *reads);
             return &list_;
         }
-    composeThroughHolder(cut, shape.wrapWidth, composer);
+    composeThroughHolder(area, shape.wrapWidth, composer);
     return &list_;
 }
 
 // As the frame is defined: each column is wrapped and kept just before it is
 // read, so that a read that fails leaves the columns after it as they were.
 template <typename Composer>
-void PixelBuffers::composeThroughHolder(RegionCut cut, int wrapWidth, Composer& composer)
+void PixelBuffers::composeThroughHolder(ViewRect area, int wrapWidth, Composer& composer)
 {
     if (rule_)
         dropRule();
@@ -196,5 +220,5 @@ void PixelBuffers::composeThroughHolder(RegionCut cut, int wrapWidth, Composer& 
             stored = std::int32_t(wrapped - offset);
             composer.composePixel(list_, run.first + j, column, run.row, std::int32_t(wrapped));
         }
-    takeUpRule(cut, wrapWidth, FrameWraps::Made);
+    takeUpRule(area, wrapWidth, FrameWraps::Made);
 }

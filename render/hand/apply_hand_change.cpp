@@ -37,5 +37,6 @@ void ShowStillFrame(Globe& globe, GlobeHost& host)
 {
     ComposeFrame(globe, host);
     host.showFrame();
+    globe.showWithNextFrame = globe.buffers.globeBounds();
     host.frameShown();
 }

@@ -1,7 +1,9 @@
 #include "box_gestures.h"
 
 #include "globe_error.h"
+#include "globe_extent.h"
 #include "number_text.h"
+#include "read_parameters.h"
 #include "top_edge.h"
 
 #include <algorithm>
@@ -13,6 +15,9 @@ namespace {
 constexpr double kZoomPerNotch = 1.25;
 constexpr double kSmallestSide = 0.05;
 constexpr double kLargestSide = 200.0;
+
+// A fitted globe fills this share of the view's height (or width).
+constexpr double kFittedShare = 0.9;
 
 constexpr int kDigits = 4;
 constexpr int kLatitudeDecimals = 2;
@@ -37,6 +42,15 @@ ParameterTexts TopEdgeWritten(ParameterTexts texts, int imageWidth, int imageHei
     texts.Y2 = EdgeText(
         ComputeY2(ReadNumber(texts.X1), ReadNumber(texts.X2), ReadNumber(texts.Y1), imageWidth, imageHeight));
     return texts;
+}
+
+// The viewer a Start would set up from the boxes.
+SceneState ViewerOfBoxes(const ParameterTexts& texts)
+{
+    SceneState scene;
+    ReadParameters(scene, texts);
+    scene.SetViewer(scene.ObsLongit, scene.ObsLatit, scene.ObsDist);
+    return scene;
 }
 
 } // namespace
@@ -71,5 +85,31 @@ ParameterTexts Reshaped(ParameterTexts texts, int imageWidth, int imageHeight)
         return TopEdgeWritten(texts, imageWidth, imageHeight);
     } catch (const GlobeError&) {
         return texts; // a text that is no number, or an edge beyond the double range: the Start names it
+    }
+}
+
+// A pixel shows the globe where its top-left corner does, so the pixels that
+// show it reach half a pixel further right and down than the globe itself:
+// the window's centre lies half a pixel right of and below the globe's.
+ParameterTexts Fitted(ParameterTexts texts, int imageWidth, int imageHeight)
+{
+    if (imageWidth <= 0 || imageHeight <= 0)
+        return texts;
+    try {
+        const std::optional<PlaneBox> globe = GlobeExtent(ViewerOfBoxes(texts));
+        if (!globe)
+            return texts;
+        const double aspect = double(imageWidth) / imageHeight;
+        const double height =
+            std::max(globe->top - globe->bottom, (globe->right - globe->left) / aspect) / kFittedShare;
+        const double width = height * aspect;
+        const double centreX = (globe->left + globe->right) / 2 + width / imageWidth / 2;
+        const double centreY = (globe->bottom + globe->top) / 2 - height / imageHeight / 2;
+        texts.X1 = EdgeText(centreX - width / 2);
+        texts.X2 = EdgeText(centreX + width / 2);
+        texts.Y1 = EdgeText(centreY - height / 2);
+        return TopEdgeWritten(texts, imageWidth, imageHeight);
+    } catch (const GlobeError&) {
+        return texts; // boxes the scene refuses: the Start names them
     }
 }

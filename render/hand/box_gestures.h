@@ -30,3 +30,15 @@ ParameterTexts Zoomed(ParameterTexts texts, double notches, double planeX, doubl
 // shape keeps the rest of its 2-D window. A width that is not positive, or a
 // window whose edge overflows, is left as it is.
 ParameterTexts Reshaped(ParameterTexts texts, int imageWidth, int imageHeight);
+
+// The globe fitted to an imageWidth x imageHeight view: centred in it, as tall
+// as 90 % of the view's height (a margin of 5 % above and below), or, in a view
+// narrower than the globe's shape, as wide as 90 % of its width, so that it
+// is seen whole in any view. The globe is the extent of the pixels whose ray
+// meets it (GlobeExtent) for the observer's latitude in the boxes; the window
+// is placed so that those pixels, not their top-left corners, are centred.
+// X1, X2 and Y1 are written as a zoom writes them, Y2 by the top-edge rule of
+// the written ones. At latitude 15 on 1024 x 768: "-1.463", "1.5", "-1.113",
+// "1.109". A size that is not positive, or boxes the scene refuses (a
+// number beyond the double range), leave the texts as they are.
+ParameterTexts Fitted(ParameterTexts texts, int imageWidth, int imageHeight);

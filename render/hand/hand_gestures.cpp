@@ -27,17 +27,22 @@ void HandGestures::pressed(int x, int y)
     lastX_ = x;
     lastY_ = y;
     turnedFromColumn_ = x;
-    grabbed_.reset();
+    grabbed_ = globePointAt(x, y);
+}
+
+std::optional<TPoint3D> HandGestures::globePointAt(int x, int y) const
+{
     if (!globe_.hand.viewReady())
-        return;
+        return std::nullopt;
     try {
         const SceneState& scene = globe_.scene;
         const SurfaceHit hit = FindSurfacePoint(scene, scene.PixelToX(x), scene.PixelToY(y));
         if (hit.hit)
-            grabbed_ = hit.point;
+            return hit.point;
     } catch (const GlobeError&) {
-        // A window whose plane overflows: nothing is grabbed.
+        // A window whose plane overflows: no point of the globe shows.
     }
+    return std::nullopt;
 }
 
 // Sideways the surface under the pointer follows it by whole columns: the
@@ -101,6 +106,19 @@ void HandGestures::stepped(Step step)
         zoomAbout(-1.0, middleX, middleY);
         break;
     }
+}
+
+void HandGestures::fitGlobe()
+{
+    const ViewSize size =
+        host_.viewSize().value_or(ViewSize{globe_.viewImage.width(), globe_.viewImage.height()});
+    globe_.hand.wantTexts(Fitted(globe_.hand.textsAfter(host_.panel().texts), size.width, size.height));
+}
+
+void HandGestures::doubleClicked(int x, int y)
+{
+    if (globe_.hand.viewReady() && !globePointAt(x, y))
+        fitGlobe();
 }
 
 void HandGestures::applyWhileStill()

@@ -31,6 +31,13 @@ public:
     // in) with the pointer at the pixel; a pinch by the notches of its factor.
     void wheeled(double notches, int x, int y);
     void stepped(Step step);
+    // Home, or a double-click on the sky: the globe fitted to the view
+    // (Fitted), at the size the host wants it (GlobeHost::viewSize) or else
+    // the size it has, shown as a zoom's change is.
+    void fitGlobe();
+    // A double-click at the pixel: on the sky it fits the globe; on the globe
+    // it does nothing more than its two presses.
+    void doubleClicked(int x, int y);
 
     // Sun, night light or Clouds ticked or unticked: the view is composed
     // again with the switches as they then stand, shown as a gesture's change is.
@@ -48,6 +55,9 @@ public:
     void applyWhileStill();
 
 private:
+    // The point of the globe the pixel shows; none on the sky, before the
+    // first Start or in a window whose plane overflows.
+    std::optional<TPoint3D> globePointAt(int x, int y) const;
     void turnBy(std::int64_t columns);
     void tiltBy(double dyPlane);
     void tiltTo(double latitude);

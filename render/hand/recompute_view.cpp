@@ -2,7 +2,6 @@
 
 #include "compose_frame.h"
 #include "compute_pixel_buffers.h"
-#include "frame_region.h"
 #include "globe_error.h"
 #include "read_parameters.h"
 #include "turn_by_columns.h"
@@ -19,22 +18,17 @@ SceneState SceneOf(const Globe& globe, const ParameterTexts& texts)
     return scene;
 }
 
-// The frames draw into the frame region only, so the rest of the view image
-// still shows the backdrop: only the region is copied back, into the view
-// image's own memory (a new image would cost fresh pages at every tilt).
+// The frames drew the globe wherever it showed: the backdrop is copied back
+// over the whole view image, into its own memory (a new image would cost
+// fresh pages at every tilt).
 void RestoreBackdrop(Globe& globe)
 {
     const Image32& backdrop = globe.backdrop;
     Image32& view = globe.viewImage;
-    if (backdrop.width() != view.width() || backdrop.height() != view.height())
+    if (backdrop.width() != view.width() || backdrop.height() != view.height() ||
+        backdrop.bytesPerLine() != view.bytesPerLine() || view.height() == 0)
         return;
-    const RegionCut cut = CutRegion(view.width(), view.height());
-    if (cut.empty())
-        return;
-    const std::size_t first = std::size_t(cut.left) * Image32::kPixelBytes;
-    const std::size_t bytes = std::size_t(cut.right - cut.left + 1) * Image32::kPixelBytes;
-    for (int row = cut.top; row <= cut.bottom; ++row)
-        std::memcpy(view.row(row) + first, backdrop.row(row) + first, bytes);
+    std::memcpy(view.row(0), backdrop.row(0), std::size_t(view.bytesPerLine()) * std::size_t(view.height()));
 }
 
 // The passes, then `turns` beats: the first frame skipped, then a turn and a

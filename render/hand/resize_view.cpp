@@ -2,6 +2,7 @@
 
 #include "box_gestures.h"
 #include "globe_error.h"
+#include "loading_round.h"
 #include "picture_names.h"
 #include "read_parameters.h"
 #include "recompute_view.h"
@@ -30,6 +31,10 @@ bool ResizeKeepingTurns(Globe& globe, GlobeHost& host, const std::optional<Param
     const std::optional<ViewSize> wanted = host.viewSize();
     if (!wanted || *wanted == ViewSize{globe.viewImage.width(), globe.viewImage.height()})
         return false;
+    // The background read for the new size, the view and the buffers of the
+    // old size freed: a window resized again and again holds no more than
+    // its last size needs.
+    const LoadingRound round;
     std::optional<std::pair<Image32, ParameterTexts>> view;
     try {
         view = ViewAtSize(globe, texts ? *texts : globe.hand.textsAfter(host.panel().texts), *wanted);
@@ -38,6 +43,7 @@ bool ResizeKeepingTurns(Globe& globe, GlobeHost& host, const std::optional<Param
     }
     globe.backdrop = std::move(view->first);
     globe.viewImage = globe.backdrop;
+    globe.showWithNextFrame = WholeView(globe.viewImage.width(), globe.viewImage.height());
     try {
         RecomputeKeepingTurns(globe, view->second);
         host.showParameterTexts(view->second);

@@ -136,6 +136,7 @@ void ComputeLighting(ColumnWorkers& workers, const SceneState& scene, PixelBuffe
                      int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
+    buffers.fitView(viewWidth, viewHeight);
     PixelGrids& grids = buffers.writeGrids();
     if (!IsOrdinary(scene.SunDir)) {
         ComputeInRowOrder(scene, grids, viewWidth, {0, viewHeight});

@@ -78,6 +78,8 @@ SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b)
     return {true, PointAt(ray, viewer.view, t), t};
 }
 
+TPoint3D RayStart(const SceneState& scene, double a, double b) { return RayAt(ViewerOf(scene), a, b).p0; }
+
 void LastHit::takeLater(const LastHit& other)
 {
     if (other.row > row || (other.row == row && other.column > column))
@@ -209,6 +211,7 @@ void ComputeSurfacePoints(ColumnWorkers& workers, SceneState& scene, PixelBuffer
                           int viewHeight)
 {
     CheckViewSize(viewWidth, viewHeight);
+    buffers.fitView(viewWidth, viewHeight);
     PixelGrids& grids = buffers.writeGrids();
     const std::optional<OrdinarySurface> surface = OrdinarySurface::ForScene(scene, viewWidth, viewHeight);
     if (!surface) {

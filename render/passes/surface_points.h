@@ -22,6 +22,10 @@ struct SurfaceHit {
 // GlobeError(kFloatOverflow).
 SurfaceHit FindSurfacePoint(const SceneState& scene, double a, double b);
 
+// The start point P0 of the ray at view-plane position (a, b), as
+// FindSurfacePoint builds it: an affine function of (a, b).
+TPoint3D RayStart(const SceneState& scene, double a, double b);
+
 // The last hit of the row order among some pixels: the one in the lowest row
 // that has a hit, the rightmost in that row. Row -1 for none.
 struct LastHit {

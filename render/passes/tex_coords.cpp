@@ -113,6 +113,7 @@ void ComputeTexCoords(ColumnWorkers& workers, PixelBuffers& buffers, int viewWid
 {
     CheckMapSize(mapWidth, mapHeight);
     CheckViewSize(viewWidth, viewHeight);
+    buffers.fitView(viewWidth, viewHeight);
     const PixelGrids& grids = std::as_const(buffers).grids();
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
     const TexelFinder finder(mapWidth, mapHeight);

@@ -1,7 +1,7 @@
 #include "view_area.h"
 
 #include "globe_error.h"
-#include "pixel_buffers.h"
+#include "view_limits.h"
 #include "size_text.h"
 
 #include <string>
@@ -10,7 +10,7 @@ void CheckViewSize(int viewWidth, int viewHeight)
 {
     if (viewWidth < 0 || viewHeight < 0)
         throw GlobeError("The view image size " + SizeText(viewWidth, viewHeight) + " is not a valid size");
-    if (viewWidth > kMaxColumns || viewHeight > kMaxRows)
+    if (viewWidth > kMaxViewWidth || viewHeight > kMaxViewHeight)
         throw GlobeError("The view image of " + SizeText(viewWidth, viewHeight) + " pixels is larger than the " +
-                         SizeText(kMaxColumns, kMaxRows) + " pixels the per-pixel buffers hold");
+                         SizeText(kMaxViewWidth, kMaxViewHeight) + " pixels the per-pixel buffers take");
 }

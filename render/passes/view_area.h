@@ -1,7 +1,8 @@
 #pragma once
 
 // Every per-pixel pass covers the image area of the view image: columns
-// 0..viewWidth-1 and rows 0..viewHeight-1 of the buffers.
+// 0..viewWidth-1 and rows 0..viewHeight-1, the buffers' whole extent
+// (PixelBuffers::fitView).
 
 // Rows top .. bottom - 1 of one column of the image area.
 struct RowSpan {
@@ -9,9 +10,9 @@ struct RowSpan {
     int bottom = 0;
 };
 
-// A size that does not fit the buffers (wider than kMaxColumns, taller than
-// kMaxRows, or negative) raises GlobeError; a width or height of 0 is an empty
-// area.
+// A size the buffers do not take (wider than kMaxViewWidth, taller than
+// kMaxViewHeight, or negative) raises GlobeError; a width or height of 0 is an
+// empty area.
 void CheckViewSize(int viewWidth, int viewHeight);
 
 // Calls visit(column, row) for every pixel of the image area, row by row from

@@ -139,6 +139,11 @@ std::int64_t LocalUtcOffset(UtcSeconds moment)
     return local.tm_gmtoff;
 }
 
+std::string ObserverLatitudeText(const LookAt& lookAt, const ParameterTexts& texts)
+{
+    return lookAt.underTheSun ? texts.SunLatit : lookAt.latitudeText;
+}
+
 std::int32_t FacingColumn(int wrapWidth)
 {
     const double longitude = DegreesToRadians(kObserverLongitude);
@@ -154,7 +159,7 @@ LookAtView ApplyLookAt(const LookAt& lookAt, const ParameterTexts& texts, int wr
 {
     LookAtView view{texts, 0, 0};
     const double longitude = lookAt.underTheSun ? ReadNumber(texts.SunLongit) : lookAt.longitude;
-    view.texts.ObsLatit = lookAt.underTheSun ? texts.SunLatit : lookAt.latitudeText;
+    view.texts.ObsLatit = ObserverLatitudeText(lookAt, texts);
     if (!ColumnsStayInRange(wrapWidth, 1))
         return view;
     const std::int64_t period = ColumnPeriod(wrapWidth);

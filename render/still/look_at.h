@@ -47,6 +47,10 @@ struct LookAtView {
 
 LookAtView ApplyLookAt(const LookAt& lookAt, const ParameterTexts& texts, int wrapWidth);
 
+// The observer latitude's box text a look-at gives (whatever the map): the
+// place's, or for the point under the sun the sun latitude's box text.
+std::string ObserverLatitudeText(const LookAt& lookAt, const ParameterTexts& texts);
+
 // The column of a wrapWidth-wide map that faces the viewer before any turn:
 // the texel of longitude 1 degree (the observer's), 5 for W = 2048.
 std::int32_t FacingColumn(int wrapWidth);

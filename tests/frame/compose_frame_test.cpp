@@ -25,7 +25,7 @@ void SetPixel(PixelImage<kBytesPerPixel>& image, int column, int row, Rgb colour
 
 // A 1024 x 768 view image in a light grey background, 16 x 8 maps whose
 // texel (u, v) is (u, v, 100) by day and (100 + u, 7, v) by night, and
-// buffers with no globe until a test puts some in.
+// buffers of the view's size with no globe until a test puts some in.
 class ComposeFrameTest : public ::testing::Test {
 protected:
     static constexpr Rgb kBackground{250, 240, 230};
@@ -43,6 +43,7 @@ protected:
                 SetPixel(lights, u, v, {std::uint8_t(100 + u), 7, std::uint8_t(v)});
             }
         maps.setImageLights(std::move(lights));
+        globe->buffers.fitView(1024, 768);
     }
 
     // Marks the pixel as showing the globe with the given texel and light factors.
@@ -56,8 +57,8 @@ protected:
     }
     void putGlobeEverywhere(TTexCoord texel)
     {
-        for (int column = 0; column < kMaxColumns; ++column)
-            for (int row = 0; row < kMaxRows; ++row)
+        for (int column = 0; column < globe->buffers.columns(); ++column)
+            for (int row = 0; row < globe->buffers.rows(); ++row)
                 putGlobe(column, row, texel);
     }
     Rgb dayTexel(int u, int v) const { return PixelOf(globe->FormOfTexture.ImageHelp, u, v); }
@@ -82,38 +83,45 @@ TEST_F(ComposeFrameTest, SunOffShowsTheDayTexelsExactlyAndDrawsNothing)
     EXPECT_EQ(noDraws.drawn(), 0u);
 }
 
-TEST_F(ComposeFrameTest, OnlyTheRegionIsWrittenAndPixelsWithoutGlobeKeepTheBackground)
+TEST_F(ComposeFrameTest, EveryGlobePixelOfTheViewIsWrittenAndPixelsWithoutGlobeKeepTheBackground)
 {
     putGlobeEverywhere({3, 2});
     // x exactly 0.0 marks a pixel without globe, whatever else it holds: even
     // its negative column is left as it is.
     globe->buffers.SurfacePoints(300, 400) = {0.0, 0.7, 0.7};
     globe->buffers.writeTexCoords()(300, 400).u = -3;
+    globe->buffers.SurfacePoints(0, 767) = {0.0, 0.0, 0.0};
 
     ScriptedRandom noDraws;
     ComposeFrame(*globe, {}, noDraws);
 
-    Image32 expected = WithPaddingByte(PlainPicture(1024, 768, kBackground.red, kBackground.green, kBackground.blue));
-    for (int row = 130; row <= 720; ++row)
-        for (int column = 50; column <= 650; ++column)
-            SetPixel(expected, column, row, dayTexel(3, 2));
+    Image32 expected = WithPaddingByte(PlainPicture(1024, 768, dayTexel(3, 2).red, dayTexel(3, 2).green,
+                                                    dayTexel(3, 2).blue));
     SetPixel(expected, 300, 400, kBackground);
+    SetPixel(expected, 0, 767, kBackground);
     EXPECT_TRUE(globe->viewImage == expected);
     EXPECT_EQ(globe->buffers.TexCoords(300, 400).u, -3);
+    EXPECT_EQ(globe->buffers.globeBounds(), WholeView(1024, 768));
 }
 
-TEST_F(ComposeFrameTest, AViewImageSmallerThanTheRegionIsWrittenOnlyWhereItReaches)
+// A view image of another size than the buffers (a Start that failed after
+// its background was loaded) is composed as far as both reach.
+TEST_F(ComposeFrameTest, AViewImageOfAnotherSizeIsWrittenAsFarAsTheBuffersReach)
 {
     putGlobeEverywhere({1, 1});
-    globe->viewImage = WithPaddingByte(PlainPicture(60, 140, kBackground.red, kBackground.green, kBackground.blue));
-    ScriptedRandom noDraws;
-    ComposeFrame(*globe, {}, noDraws);
+    for (const auto& [width, height] : {std::pair{60, 140}, std::pair{1030, 770}}) {
+        globe->viewImage = WithPaddingByte(PlainPicture(width, height, kBackground.red, kBackground.green,
+                                                        kBackground.blue));
+        ScriptedRandom noDraws;
+        ComposeFrame(*globe, {}, noDraws);
 
-    Image32 expected = WithPaddingByte(PlainPicture(60, 140, kBackground.red, kBackground.green, kBackground.blue));
-    for (int row = 130; row < 140; ++row)
-        for (int column = 50; column < 60; ++column)
-            SetPixel(expected, column, row, dayTexel(1, 1));
-    EXPECT_TRUE(globe->viewImage == expected);
+        Image32 expected = WithPaddingByte(PlainPicture(width, height, kBackground.red, kBackground.green,
+                                                        kBackground.blue));
+        for (int row = 0; row < std::min(height, 768); ++row)
+            for (int column = 0; column < std::min(width, 1024); ++column)
+                SetPixel(expected, column, row, dayTexel(1, 1));
+        EXPECT_TRUE(globe->viewImage == expected) << width << " x " << height;
+    }
 }
 
 TEST_F(ComposeFrameTest, NegativeColumnsWrapByTheDayMapWidthLessOneAndAreKept)

@@ -59,7 +59,7 @@ TEST_P(FrameIdentity, FrameAfterFrameWithTheSunOffOnAndWithNightLights)
 }
 
 // Views from other places, with the sun in front of the observer (its glint
-// on the seas), behind the globe, and a globe larger than the frame region.
+// on the seas), behind the globe, and a globe larger than the view.
 TEST_P(FrameIdentity, OtherScenes)
 {
     ParameterTexts scenes[4];
@@ -241,8 +241,8 @@ TEST_P(FrameIdentity, GlobesOfAnyShape)
 }
 
 // A nested Start that fails after it has loaded a background of another size
-// leaves the buffers as they were: the region is cut to the new view, and the
-// turns go over the new extent, from the turn after that event step on. The
+// leaves the buffers as they were: the frames compose the new view as far as
+// the buffers reach, and the turns go over the new extent (cut to the buffers), from the turn after that event step on. The
 // first change comes right after the first frame, the others after turns of
 // the old extent.
 TEST_P(FrameIdentity, AViewOfAnotherSizeWithTheSameBuffers)
@@ -260,6 +260,71 @@ TEST_P(FrameIdentity, AViewOfAnotherSizeWithTheSameBuffers)
         stepAndCompare(twins, 1, Named("view", seed++));
     }
     twins.expectSameTexCoords("after the views");
+}
+
+// The 2-D window put anywhere on views of any shape: every pixel of the view
+// that shows the globe is composed, the globe cut by any edge of the view or
+// wholly inside it. A window of 3.7 units across zoomed in 200 times (the
+// globe fills the view) and out 20 times (a dot), the globe over the right
+// and top edges, a view as narrow as 16 x 16 and one taller than wide.
+struct WindowOnView {
+    const char* name;
+    const char *x1, *x2, *y1, *y2;
+    int width, height;
+};
+constexpr WindowOnView kWindowsOnViews[] = {
+    {"zoomed on the centre", "-0.5", "0.5", "-0.4", "0.35", 1024, 768},
+    {"zoomed in 200 times", "0.3", "0.3185", "0.1", "0.1139", 1024, 768},
+    {"zoomed out 20 times", "-37", "37", "-27.75", "27.75", 1024, 768},
+    {"over the right and top edges", "-1.5", "1.5", "-1.5", "0.75", 1024, 768},
+    {"16 x 16", "-1.2", "1.2", "-1.2", "1.2", 16, 16},
+    {"721 x 1000", "-1.5", "1.5", "-2.08", "2.08", 721, 1000},
+    {"wide, cut left and right", "-0.8", "0.9", "-1.1", "-0.1", 1500, 400},
+};
+
+TEST_P(FrameIdentity, TheWholeViewForAnyWindowAndSize)
+{
+    for (const WindowOnView& w : kWindowsOnViews) {
+        ParameterTexts texts;
+        texts.X1 = w.x1;
+        texts.X2 = w.x2;
+        texts.Y1 = w.y1;
+        texts.Y2 = w.y2;
+        texts.SunLongit = "30";
+        FrameTwins twins(GetParam(), 512, 256, texts, w.width, w.height);
+        stepAndCompare(twins, 2, w.name);
+        twins.expectSameTexCoords(w.name);
+        EXPECT_EQ(twins.program->buffers.columns(), w.width) << w.name;
+        EXPECT_EQ(twins.program->buffers.rows(), w.height) << w.name;
+        EXPECT_EQ(twins.framesThroughHolder, 0) << w.name << ": the kernels read the pictures directly";
+    }
+}
+
+// Starts at one size, then a smaller and a larger one: the buffers take each
+// size and keep nothing of the one before; every frame is the frame of a
+// globe computed at that size alone.
+TEST_P(FrameIdentity, StartsAtOneSizeThenAnother)
+{
+    FrameTwins twins(GetParam(), 512, 256);
+    stepAndCompare(twins, 1, "1024 x 768");
+    const struct {
+        int width, height;
+    } sizes[] = {{300, 200}, {1300, 900}, {1024, 768}};
+    for (const auto& size : sizes) {
+        const std::string when = Named("width", size.width);
+        twins.both([&](Globe& globe) {
+            globe.viewImage = WithPaddingByte(NoiseMap(size.width, size.height, 1));
+            ComputeBuffers(globe, {});
+        });
+        FrameTwins fresh(GetParam(), 512, 256, {}, size.width, size.height);
+        for (int frame = 0; frame < 3; ++frame) {
+            twins.step(kSunOn);
+            fresh.step(kSunOn);
+            twins.expectSameFrame(when);
+            EXPECT_TRUE(twins.program->viewImage == fresh.program->viewImage) << when << ", frame " << frame;
+        }
+        twins.expectSameTexCoords(when);
+    }
 }
 
 // Turns without a frame in between (a loop that composes nothing for a while)

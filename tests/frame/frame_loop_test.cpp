@@ -17,6 +17,7 @@ std::unique_ptr<Globe> SmallGlobe()
     globe->FormOfTexture.ImageTextura.resize(16, 8);
     globe->FormOfTexture.ImageHelp.resize(16, 8);
     globe->FormOfTexture.setImageLights(Image24(16, 8));
+    globe->buffers.fitView(700, 760);
     globe->buffers.SurfacePoints(60, 140) = {1.0, 0.0, 0.0};
     globe->buffers.writeTexCoords()(60, 140) = {15, 0};
     return globe;
@@ -59,6 +60,23 @@ TEST(RunFrameLoop, ComposesShowsRunsEventsAndTurnsUntilStop)
     // the turn of the frame it shows.
     EXPECT_EQ(columnsSeenByEvents, (std::vector<int>{15, 11, 7}));
     EXPECT_EQ(globe->buffers.TexCoords(60, 140).u, 7);
+}
+
+// A frame tells the host the globe's bounds, taken together with those of
+// the frame shown before: where a recompute moved the globe, the pixels it
+// left show the background again.
+TEST(RunFrameLoop, AFrameShowsWhereTheGlobeIsAndWhereItWas)
+{
+    auto globe = SmallGlobe();
+    ScriptedHost host(*globe);
+    FrameComposing frames = ProgramFrames();
+    ShowFrameOfTheBeat(*globe, host, frames);
+    PixelGrids& grids = globe->buffers.writeGrids();
+    grids.SurfacePoints(60, 140) = {};
+    grids.SurfacePoints(200, 300) = grids.SurfacePoints(201, 300) = {1.0, 0.0, 0.0};
+    ShowFrameOfTheBeat(*globe, host, frames);
+    ShowFrameOfTheBeat(*globe, host, frames);
+    EXPECT_EQ(host.shownRegions, (std::vector<ViewRect>{{140, 140, 60, 60}, {140, 300, 60, 201}, {300, 300, 200, 201}}));
 }
 
 TEST(RunFrameLoop, AStopAlreadySetStillLetsOneFrameRun)

@@ -40,11 +40,12 @@ void ComputeBuffers(Globe& globe, const ParameterTexts& texts)
     ComputeTexCoords(globe.buffers, width, height, maps.wrapWidth(), maps.ImageHelp.height());
 }
 
-FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, const ParameterTexts& texts)
+FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, const ParameterTexts& texts,
+                       int viewWidth, int viewHeight)
     : kernel(frameKernel)
 {
     Globe& globe = *program;
-    globe.viewImage = WithPaddingByte(NoiseMap(1024, 768, 1));
+    globe.viewImage = WithPaddingByte(NoiseMap(viewWidth, viewHeight, 1));
     globe.FormOfTexture.ImageTextura = NoiseMap(mapWidth, mapHeight, 2);
     globe.FormOfTexture.ImageHelp = globe.FormOfTexture.ImageTextura;
     globe.FormOfTexture.setImageLights(NoiseMap(mapWidth, mapHeight, 3));
@@ -55,7 +56,8 @@ FrameTwins::FrameTwins(FrameKernel frameKernel, int mapWidth, int mapHeight, con
 FrameTwins::FrameTwins(FrameKernel frameKernel) : kernel(frameKernel)
 {
     program->viewImage = WithPaddingByte(NoiseMap(1024, 768, 1));
-    literal->viewImage = program->viewImage;
+    program->buffers.fitView(1024, 768);
+    *literal = *program;
 }
 
 void FrameTwins::step(FrameSwitches switches)
@@ -101,9 +103,11 @@ void FrameTwins::expectSameTexCoords(const std::string& when) const
 {
     const PixelBuffers& p = std::as_const(program->buffers);
     const PixelBuffers& l = std::as_const(literal->buffers);
+    ASSERT_EQ(p.columns(), l.columns()) << when;
+    ASSERT_EQ(p.rows(), l.rows()) << when;
     int different = 0;
-    for (int column = 0; column < kMaxColumns; ++column)
-        for (int row = 0; row < kMaxRows; ++row)
+    for (int column = 0; column < p.columns(); ++column)
+        for (int row = 0; row < p.rows(); ++row)
             different += !(p.TexCoords(column, row) == l.TexCoords(column, row));
     EXPECT_EQ(different, 0) << when;
 }

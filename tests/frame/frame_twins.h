@@ -21,8 +21,9 @@ void ComputeBuffers(Globe& globe, const ParameterTexts& texts);
 // the frame step written pixel by pixel over the buffers.
 class FrameTwins {
 public:
-    FrameTwins(FrameKernel kernel, int mapWidth, int mapHeight, const ParameterTexts& texts = {});
-    // No globe and no maps yet, on a 1024 x 768 view.
+    FrameTwins(FrameKernel kernel, int mapWidth, int mapHeight, const ParameterTexts& texts = {}, int viewWidth = 1024,
+               int viewHeight = 768);
+    // No globe and no maps yet, on a 1024 x 768 view and buffers of its size.
     explicit FrameTwins(FrameKernel kernel);
 
     // Does `change` to both globes alike.

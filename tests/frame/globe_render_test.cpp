@@ -1,3 +1,4 @@
+#include "box_gestures.h"
 #include "picture_folder.h"
 #include "scripted_host.h"
 #include "start_command.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,52 @@ TEST(GlobeRender, CloudsDrawTheFramesOfAStartWhoseDayMapIsTheClouds)
     EXPECT_EQ(RunTool(pictures, "--dir " + pictures.dir()).status, 0);
 }
 
+// The frame a Start composes on the windows of a host that wants `size`, with the boxes `texts`.
+Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts, std::optional<ViewSize> size)
+{
+    auto globe = std::make_unique<Globe>();
+    ShowStartUpView(globe->viewImage);
+    globe->ProgramDir = pictures.dir();
+    ScriptedHost host(*globe);
+    host.sun = true;
+    host.texts = texts;
+    host.wantedSize = size;
+    host.script[1] = [&] { host.pressStop(); };
+    RunStart(*globe, host);
+    return globe->viewImage;
+}
+
+// --size draws the view of a window of that size (on the sky drawn for it;
+// at the background picture's own size, on the picture), --fit with the
+// boxes of the fit rule for the view's size, with or without --size. A size
+// the view cannot take is the Start's error.
+TEST(GlobeRender, SizeAndFitDrawTheViewOfAWindowOfThatSizeAfterHome)
+{
+    const PictureFolder pictures;
+    struct Case {
+        const char* arguments;
+        std::optional<ViewSize> size;
+        bool fit;
+    };
+    for (const Case c : {Case{"--size 800x900", ViewSize{800, 900}, false}, Case{"--size=700x760", ViewSize{700, 760}, false},
+                         Case{"--fit --size 1001x721", ViewSize{1001, 721}, true}, Case{"--fit", std::nullopt, true}}) {
+        const ToolRun run = RunTool(pictures, "--dir " + pictures.dir() + " --sun --obs-lat -35 " + c.arguments +
+                                                  " --out " + pictures.path("frame"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        ParameterTexts texts;
+        texts.ObsLatit = "-35";
+        const ViewSize view = c.size.value_or(ViewSize{700, 760});
+        if (c.fit)
+            texts = Fitted(texts, view.width, view.height);
+        const Image32 frame = WithPaddingByte(Loaded(pictures.path("frame-0.png")));
+        EXPECT_EQ(frame.width(), view.width) << c.arguments;
+        EXPECT_TRUE(frame == FrameOfAStart(pictures, texts, c.size)) << c.arguments;
+    }
+    const ToolRun tooLarge = RunTool(pictures, "--dir " + pictures.dir() + " --size 100000x100000");
+    EXPECT_EQ(tooLarge.status, 1);
+    EXPECT_TRUE(tooLarge.err.starts_with("The view is 100000 x 100000 pixels; it must be between")) << tooLarge.err;
+}
+
 // The figures come only with --stats: the times of the loads, the passes
 // and the median of every frame, and the memory after the first and the last.
 TEST(GlobeRender, StatsPrintTheTimesAndTheMemoryOfTheRun)
@@ -154,6 +202,8 @@ TEST(GlobeRender, RefusesArgumentsItDoesNotKnowAndExplainsItself)
          "--sun-at places the sun itself: give it without --sun-lat and --sun-lon.\n"},
         {"--sun-lon=5 --sun-at now", "--sun-at places the sun itself: give it without --sun-lat and --sun-lon.\n"},
         {"--video", "--video needs a value.\n"},
+        {"--size 0x0", "--size needs the view's width and height in pixels, such as 1920x1080, not \"0x0\".\n"},
+        {"--fit --y1 0", "--fit places the 2-D window itself: give it without --x1, --x2, --y1 and --y2.\n"},
     };
     for (const auto& r : refused) {
         const ToolRun run = RunTool(pictures, r.arguments);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -198,6 +199,77 @@ TEST(ResizeKeepingTurns, ASizeRefusedLeavesTheView)
     resized.host.wantedSize = ViewSize{800, 900};
     EXPECT_TRUE(ResizeKeepingTurns(*resized.globe, resized.host));
     EXPECT_EQ(resized.globe->viewImage.height(), 900);
+}
+
+// The columns and rows of the pixels whose surface point the passes found.
+struct GlobeSpan {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1; // inclusive
+};
+
+GlobeSpan SpanOfTheGlobe(const Globe& globe)
+{
+    GlobeSpan span;
+    for (int column = 0; column < globe.viewImage.width(); ++column)
+        for (int row = 0; row < globe.viewImage.height(); ++row)
+            if (!ShowsNoGlobe(globe.buffers.SurfacePoints(column, row))) {
+                span = {std::min(span.left, column), std::max(span.right, column), std::min(span.top, row),
+                        std::max(span.bottom, row)};
+            }
+    return span;
+}
+
+// Home on a globe zoomed into and seen from below: the boxes become those of
+// the fit rule, the view that of a Start with them at the same turn, the
+// globe's pixels centred and 90 % of the view's narrower side across. With a
+// new window size not yet taken, the fit is for that size.
+TEST(FitGlobe, WritesTheFittedBoxesAndShowsTheGlobeWholeInTheMiddle)
+{
+    const PictureFolder pictures;
+    const ParameterTexts zoomed = WithView("-35", "-0.3", "0.5", "-0.2", "0.67");
+    for (const std::optional<ViewSize> size : {std::optional<ViewSize>{}, std::optional{ViewSize{1000, 721}}}) {
+        constexpr int kFrames = 3;
+        StartedGlobe home(pictures, zoomed, kFrames);
+        home.host.wantedSize = size;
+        HandGestures(*home.globe, home.host).fitGlobe();
+        ASSERT_TRUE(ApplyPendingHandChangeAndShow(*home.globe, home.host));
+
+        const ViewSize view = size.value_or(ViewSize{700, 760});
+        const ParameterTexts fitted = Fitted(zoomed, view.width, view.height);
+        EXPECT_EQ(home.host.texts.X1, fitted.X1);
+        EXPECT_EQ(home.host.texts.X2, fitted.X2);
+        EXPECT_EQ(home.host.texts.Y1, fitted.Y1);
+        EXPECT_EQ(home.host.texts.Y2, fitted.Y2);
+        StartedGlobe fresh(pictures, fitted, kFrames, size);
+        EXPECT_TRUE(home.globe->viewImage == fresh.globe->viewImage) << view.width;
+
+        const GlobeSpan globe = SpanOfTheGlobe(*home.globe);
+        EXPECT_NEAR((globe.left + globe.right + 1) / 2.0, view.width / 2.0, 1.0);
+        EXPECT_NEAR((globe.top + globe.bottom + 1) / 2.0, view.height / 2.0, 1.0);
+        const int across = std::min(view.width, view.height) == view.width ? globe.right - globe.left + 1
+                                                                           : globe.bottom - globe.top + 1;
+        EXPECT_NEAR(across, 0.9 * std::min(view.width, view.height), 1.5) << view.width;
+    }
+}
+
+// A double-click on the sky fits the globe as Home does; on the globe, or
+// before a Start, it asks nothing.
+TEST(FitGlobe, ADoubleClickFitsTheGlobeFromTheSkyOnly)
+{
+    const PictureFolder pictures;
+    const ParameterTexts texts = WithView("15", "-1.2", "2.5", "-1.2", "1.57"); // the globe's centre at (227, 431)
+    Globe unstarted;
+    ScriptedHost host{unstarted};
+    HandGestures(unstarted, host).doubleClicked(690, 10);
+    EXPECT_FALSE(unstarted.hand.pending());
+
+    StartedGlobe started(pictures, texts, 2);
+    HandGestures hand(*started.globe, started.host);
+    hand.doubleClicked(227, 431);
+    EXPECT_FALSE(hand.pending());
+    hand.doubleClicked(690, 10);
+    ASSERT_TRUE(ApplyPendingHandChangeAndShow(*started.globe, started.host));
+    EXPECT_EQ(started.host.texts.X1, Fitted(texts, 700, 760).X1);
+    EXPECT_EQ(started.host.texts.Y2, Fitted(texts, 700, 760).Y2);
 }
 
 TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)

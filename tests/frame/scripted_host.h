@@ -40,6 +40,7 @@ public:
 
     std::vector<std::string> log;
     std::vector<Image32> shownImages; // copies of the view image at every show, if kept
+    std::vector<ViewRect> shownRegions; // what every frame said it changed
     std::vector<std::string> errors;  // messages of the Starts that failed, as the error box would show them
     std::vector<const void*> eventStepStack; // where the stack stood in each event step
     int frames = 0;
@@ -60,6 +61,11 @@ public:
     }
     PanelSnapshot panel() override;
     void showFrame() override;
+    void showFrameRegion(ViewRect changed) override
+    {
+        shownRegions.push_back(changed);
+        showFrame();
+    }
     void picturesLoaded() override
     {
         log.push_back("loaded");

@@ -55,7 +55,7 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
     EXPECT_NEAR(globe->scene.SunDir.x, 0.63924, 1e-5);
 
     // The background is shown twice before the first frame; a frame changes
-    // only pixels of the region, and only into day texels.
+    // only pixels that show the globe, and only into day texels.
     const Image32 background = WithPaddingByte(PlainPicture(700, 760, 250, 240, 230));
     ASSERT_EQ(host.shownImages.size(), 5u);
     EXPECT_TRUE(host.shownImages[0] == background);
@@ -74,7 +74,7 @@ TEST_F(StartCommandTest, StartLoadsReadsComputesAndTurnsUntilStop)
             if (std::equal(p, p + 3, b))
                 continue;
             ++globePixels;
-            ASSERT_TRUE(column >= 50 && column <= 650 && row >= 130 && row <= 720) << column << ", " << row;
+            ASSERT_FALSE(ShowsNoGlobe(globe->buffers.SurfacePoints(column, row))) << column << ", " << row;
             ASSERT_TRUE(dayTexels.count({p[0], p[1], p[2]})) << column << ", " << row;
         }
     EXPECT_GT(globePixels, 100000);
@@ -233,14 +233,14 @@ TEST_F(StartCommandTest, APictureThatCannotBeLoadedEndsTheStartBeforeAnyPass)
         EXPECT_NE(std::string(error.what()).find(pictures.path("EarthMap.png")), std::string::npos) << error.what();
     }
     EXPECT_EQ(host.log, (std::vector<std::string>{"front", "show", "events"}));
-    EXPECT_EQ(globe->buffers.SurfacePoints(350, 380).x, 0.0);
+    EXPECT_EQ(globe->buffers.columns(), 0) << "no pass took the view's size";
 }
 
 TEST_F(StartCommandTest, ABackgroundOfAnotherSizeIsRefusedAndTheViewImageKept)
 {
     const struct {
         int width, height;
-    } sizes[] = {{1026, 800}, {700, 1002}, {650, 800}, {700, 720}};
+    } sizes[] = {{7681, 800}, {700, 4321}, {15, 800}, {700, 15}};
     for (const auto& size : sizes) {
         pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
         ScriptedHost refused(*globe);
@@ -250,7 +250,7 @@ TEST_F(StartCommandTest, ABackgroundOfAnotherSizeIsRefusedAndTheViewImageKept)
         } catch (const GlobeError& error) {
             EXPECT_EQ(std::string(error.what()), "The background picture \"" + pictures.path("VESZEM1.png") + "\" is " +
                                                      std::to_string(size.width) + " x " + std::to_string(size.height) +
-                                                     " pixels; it must be between 651 x 721 and 1025 x 1001");
+                                                     " pixels; it must be between 16 x 16 and 7680 x 4320");
         }
         EXPECT_TRUE(globe->viewImage == WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255)));
         EXPECT_EQ(refused.log, std::vector<std::string>{"front"});
@@ -261,7 +261,7 @@ TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
 {
     const struct {
         int width, height;
-    } sizes[] = {{651, 721}, {1025, 1001}};
+    } sizes[] = {{16, 16}, {7680, 40}, {40, 4320}, {1025, 1001}};
     for (const auto& size : sizes) {
         pictures.write("VESZEM1.png", PlainPicture(size.width, size.height, 1, 2, 3));
         ScriptedHost taken(*globe);
@@ -298,17 +298,18 @@ TEST_F(StartCommandTest, AViewOfAnotherSizeStartsFromTheSkyDrawnAtItsSize)
     }
 }
 
+// A picture has no side of 0 pixels (the loader refuses such a file), but a
+// host may want a view of none, or one beyond the limits: refused alike.
 TEST_F(StartCommandTest, AViewSizeTheBuffersCannotTakeIsRefused)
 {
-    ScriptedHost sized(*globe);
-    sized.wantedSize = ViewSize{1026, 800};
-    try {
-        RunStart(*globe, sized);
-        ADD_FAILURE() << "no error";
-    } catch (const GlobeError& error) {
-        EXPECT_EQ(std::string(error.what()), "The view is 1026 x 800 pixels; it must be between 651 x 721 and 1025 x 1001");
+    for (const ViewSize size : {ViewSize{0, 0}, ViewSize{7681, 4320}, ViewSize{7680, 4321}}) {
+        ScriptedHost refused(*globe);
+        refused.wantedSize = size;
+        ExpectGlobeError([&] { RunStart(*globe, refused); },
+                         "The view is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                             " pixels; it must be between 16 x 16 and 7680 x 4320");
+        EXPECT_TRUE(globe->viewImage == WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255)));
     }
-    EXPECT_TRUE(globe->viewImage == WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255)));
 }
 
 // The frames a Start on these pictures shows (both backgrounds, then three

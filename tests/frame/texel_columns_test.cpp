@@ -21,6 +21,7 @@ TEST(CountTurn, EveryEntryOfTheViewExtentMovesFourColumnsAndNothingBeyondIt)
     auto buffers = std::make_unique<PixelBuffers>();
     const int width = 7, height = 5;
     auto startU = [](int column, int row) { return row == 2 ? -5000 : 10 * column + row - 20; };
+    buffers->fitView(width + 1, height + 1);
     for (int column = 0; column <= width; ++column)
         for (int row = 0; row <= height; ++row)
             buffers->writeTexCoords()(column, row) = {startU(column, row), 100 + row};
@@ -39,8 +40,9 @@ TEST(CountTurn, EveryEntryOfTheViewExtentMovesFourColumnsAndNothingBeyondIt)
 TEST(CountTurn, TheExtentIsCutToTheBuffers)
 {
     auto buffers = std::make_unique<PixelBuffers>();
-    Turn(*buffers, kMaxColumns + 50, kMaxRows + 50);
-    EXPECT_EQ(buffers->TexCoords(kMaxColumns - 1, kMaxRows - 1).u, -4);
+    buffers->fitView(100, 80);
+    Turn(*buffers, 150, 130);
+    EXPECT_EQ(buffers->TexCoords(99, 79).u, -4);
     EXPECT_EQ(buffers->TexCoords(0, 0).u, -4);
 }
 
@@ -48,6 +50,7 @@ TEST(CountTurn, TheLowestColumnWrapsAroundLikeA32BitRegister)
 {
     auto buffers = std::make_unique<PixelBuffers>();
     const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    buffers->fitView(1, 1);
     buffers->writeTexCoords()(0, 0).u = lowest + 1;
     Turn(*buffers, 1, 1);
     EXPECT_EQ(buffers->TexCoords(0, 0).u, std::numeric_limits<std::int32_t>::max() - 2);
@@ -87,6 +90,7 @@ TEST(TexelColumns, AColumnReadBetweenFramesIsTheOneTheFrameStepLeaves)
     globe->viewImage.resize(700, 760);
     globe->FormOfTexture.ImageTextura.resize(16, 8);
     globe->FormOfTexture.ImageHelp.resize(16, 8);
+    globe->buffers.fitView(700, 760);
     globe->buffers.SurfacePoints(60, 140) = {1.0, 0.0, 0.0};
     globe->buffers.writeTexCoords()(60, 140) = {2, 0};
     std::vector<int> columns;

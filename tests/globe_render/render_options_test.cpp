@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -71,6 +72,39 @@ TEST(RenderOptions, ASingleFrameIsAStillSeenFromTheLookAt)
     EXPECT_FALSE(Parsed({}).lookAt.has_value());
     EXPECT_THROW(Parsed({"--look-at", "95,0"}), GlobeError);
     EXPECT_THROW(Parsed({"--look-at", "47.5,19", "--obs-lat", "30"}), GlobeError);
+}
+
+// --size takes the width, an "x" and the height, each a whole number of at
+// least 1; anything else is refused, naming the option and what it got.
+// Whether the view can take the size is the Start's to say.
+TEST(RenderOptions, SizeIsTwoWholeNumbersAroundAnX)
+{
+    EXPECT_FALSE(Parsed({}).size);
+    EXPECT_EQ(Parsed({"--size", "1920x1080"}).size, (ViewSize{1920, 1080}));
+    EXPECT_EQ(Parsed({"--size=16x16"}).size, (ViewSize{16, 16}));
+    EXPECT_EQ(Parsed({"--size", "100000x3"}).size, (ViewSize{100000, 3}));
+    for (const char* text : {"0x0", "x", "-5x10", "10x-5", "+5x10", "axb", "1920", "1920x", "x1080", "1920X1080",
+                             "1920x1080x2", "1920 x1080", " 1920x1080", "1e3x1e3", "99999999999x5", ""}) {
+        try {
+            Parsed({"--size", text});
+            ADD_FAILURE() << text;
+        } catch (const GlobeError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "--size needs the view's width and height in pixels, such as 1920x1080, not \"" +
+                          std::string(text) + "\"");
+        }
+    }
+    EXPECT_THROW(Parsed({"--size"}), GlobeError);
+}
+
+// --fit writes the 2-D window itself: none of its four boxes goes with it.
+TEST(RenderOptions, FitGoesWithoutTheBoxesOfTheWindow)
+{
+    EXPECT_TRUE(Parsed({"--fit", "--obs-lat", "-35", "--size", "800x900"}).fit);
+    EXPECT_FALSE(Parsed({}).fit);
+    for (const char* edge : {"--x1", "--x2", "--y1", "--y2"})
+        EXPECT_THROW(Parsed({edge, "1", "--fit"}), GlobeError) << edge;
+    EXPECT_THROW(Parsed({"--fit=yes"}), GlobeError);
 }
 
 } // namespace

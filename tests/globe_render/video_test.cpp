@@ -84,6 +84,25 @@ TEST_F(GlobeRenderVideo, EachKindHoldsTheFramesAskedForAtAnEvenSize)
     }
 }
 
+// A view of another size (--size, the sky drawn for it) gives a video of
+// that size, an odd side padded as ever.
+TEST_F(GlobeRenderVideo, AVideoTakesTheViewsSize)
+{
+    const struct {
+        const char* size;
+        int width, height;
+    } sizes[] = {{"1025x1001", 1026, 1002}, {"800x722", 800, 722}};
+    for (const auto& s : sizes)
+        for (const char* file : {"v.mp4", "v.mkv"}) {
+            const ToolRun run = render(std::string("--fit --frames 2 --size ") + s.size + " --video " + pictures.path(file));
+            ASSERT_EQ(run.status, 0) << s.size << ": " << run.err;
+            const DecodedVideo video = DecodeVideo(pictures.path(file));
+            EXPECT_EQ(video.frameCount, 2) << s.size << " " << file;
+            EXPECT_EQ(video.width, s.width) << s.size << " " << file;
+            EXPECT_EQ(video.height, s.height) << s.size << " " << file;
+        }
+}
+
 TEST_F(GlobeRenderVideo, AVideoItCannotWriteIsRefusedBeforeAnyFrame)
 {
     const struct {

@@ -92,20 +92,18 @@ protected:
     void SetUp() override
     {
         scene.SunDir = {1, 0, 0};
+        buffers->fitView(2, 2);
         buffers->SurfacePoints(0, 0) = {1, 0, 0};
         buffers->SurfacePoints(1, 0) = {0.0, 0.6, 0.8};
         buffers->SurfacePoints(0, 1) = {-1, 0, 0};
-        buffers->LandLight(2, 0) = buffers->SeaLight(2, 0) = 5.0f;
-        buffers->LandLight(0, 2) = buffers->SeaLight(0, 2) = 5.0f;
     }
 
     SceneState scene;
     std::unique_ptr<PixelBuffers> buffers = std::make_unique<PixelBuffers>();
 };
 
-// A 2 x 2 view: overhead, on the day-night line, night side, no globe; the
-// elements just outside keep their values.
-TEST_F(ComputeLightingTest, FillsTheImageAreaOnly)
+// A 2 x 2 view: overhead, on the day-night line, night side, no globe.
+TEST_F(ComputeLightingTest, FillsTheImageArea)
 {
     ComputeLighting(scene, *buffers, 2, 2);
     EXPECT_EQ(buffers->LandLight(0, 0), 1.15f);
@@ -114,14 +112,12 @@ TEST_F(ComputeLightingTest, FillsTheImageAreaOnly)
     EXPECT_EQ(buffers->SeaLight(0, 1), LightFactorsForCosine(0.1).sea);
     EXPECT_EQ(buffers->LandLight(1, 1), 1000.0f);
     EXPECT_EQ(buffers->SeaLight(1, 1), 1000.0f);
-    EXPECT_EQ(buffers->LandLight(2, 0), 5.0f);
-    EXPECT_EQ(buffers->SeaLight(0, 2), 5.0f);
 }
 
 TEST_F(ComputeLightingTest, RefusedOrEmptyViewsWriteNothing)
 {
-    EXPECT_THROW(ComputeLighting(scene, *buffers, 1026, 2), GlobeError);
-    EXPECT_THROW(ComputeLighting(scene, *buffers, 2, 1002), GlobeError);
+    EXPECT_THROW(ComputeLighting(scene, *buffers, 7681, 2), GlobeError);
+    EXPECT_THROW(ComputeLighting(scene, *buffers, 2, 4321), GlobeError);
     EXPECT_THROW(ComputeLighting(scene, *buffers, -2, 2), GlobeError);
     ComputeLighting(scene, *buffers, 0, 2);
     ComputeLighting(scene, *buffers, 2, 0);

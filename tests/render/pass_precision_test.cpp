@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kViewWidth = 1024;
 constexpr int kViewHeight = 768;
+// An earlier view of another size, whose buffers the passes then make anew.
+constexpr int kLargerWidth = 1025;
+constexpr int kLargerHeight = 1001;
 
 struct Scene {
     const char* name;
@@ -93,13 +96,15 @@ TEST(PassPrecision, EveryPixelOfSeveralScenesAsDefined)
     }
 }
 
-// Every element of every buffer, the image area and the rest, bit for bit.
+// Every element of every buffer, bit for bit, on buffers of one extent.
 int DifferingElements(const PixelBuffers& a, const PixelBuffers& b)
 {
     const auto differ = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) != 0; };
+    if (a.columns() != b.columns() || a.rows() != b.rows())
+        return -1;
     int differing = 0;
-    for (int column = 0; column < kMaxColumns; ++column)
-        for (int row = 0; row < kMaxRows; ++row) {
+    for (int column = 0; column < a.columns(); ++column)
+        for (int row = 0; row < a.rows(); ++row) {
             differing += differ(a.SurfacePoints(column, row), b.SurfacePoints(column, row));
             differing += differ(a.LandLight(column, row), b.LandLight(column, row));
             differing += differ(a.SeaLight(column, row), b.SeaLight(column, row));
@@ -129,11 +134,11 @@ TEST(PassPrecision, ThreePassesAtOnceAsOneAfterTheOther)
     cases.push_back({"map without texels", {}, kViewWidth, kViewHeight, 0, 1024});
 
     SceneState earlier;
-    ReadScene(earlier, ParameterTexts{}, kMaxColumns, kMaxRows);
+    ReadScene(earlier, ParameterTexts{}, kLargerWidth, kLargerHeight);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto atOnce = std::make_unique<PixelBuffers>();
-        ComputeThreePasses(earlier, *atOnce, kMaxColumns, kMaxRows, 1000, 500);
+        ComputeThreePasses(earlier, *atOnce, kLargerWidth, kLargerHeight, 1000, 500);
         auto oneAfterTheOther = std::make_unique<PixelBuffers>(*atOnce);
         SceneState scene;
         ReadScene(scene, c.texts, c.viewWidth, c.viewHeight);
@@ -171,9 +176,9 @@ TEST(PassPrecision, AViewComputedAgainAsWhereNoRowIsKnownMissed)
                       2048, 1024});
     scenes.push_back({"default again", {}, 2048, 1024});
     SceneState earlier;
-    ReadScene(earlier, ParameterTexts{}, kMaxColumns, kMaxRows);
+    ReadScene(earlier, ParameterTexts{}, kLargerWidth, kLargerHeight);
     auto again = std::make_unique<PixelBuffers>();
-    ComputeThreePasses(earlier, *again, kMaxColumns, kMaxRows, 1000, 500);
+    ComputeThreePasses(earlier, *again, kLargerWidth, kLargerHeight, 1000, 500);
     ColumnWorkers workers(3);
     for (std::size_t step = 0; step < scenes.size(); ++step) {
         const Scene& s = scenes[step];
@@ -188,7 +193,7 @@ TEST(PassPrecision, AViewComputedAgainAsWhereNoRowIsKnownMissed)
         EXPECT_EQ(DifferingElements(*again, *unknown), 0);
         EXPECT_EQ(scene.RayT, sceneUnknown.RayT);
         const bool turnBeyondTheView = step % 3 == 1;
-        again->countTurn(turnBeyondTheView ? FrameShape{kMaxColumns, kMaxRows, s.mapWidth}
+        again->countTurn(turnBeyondTheView ? FrameShape{kLargerWidth, kLargerHeight, s.mapWidth}
                                            : FrameShape{kViewWidth, kViewHeight, s.mapWidth});
     }
 }
@@ -203,9 +208,9 @@ TEST(PassPrecision, AnyNumberOfWorkersAsTheCallerAlone)
                       Texts({{&ParameterTexts::X1, "-2e7"}, {&ParameterTexts::X2, "2e7"}, {&ParameterTexts::Y2, "1e7"}}),
                       2048, 1024});
     SceneState earlier;
-    ReadScene(earlier, ParameterTexts{}, kMaxColumns, kMaxRows);
+    ReadScene(earlier, ParameterTexts{}, kLargerWidth, kLargerHeight);
     auto filled = std::make_unique<PixelBuffers>();
-    ComputeThreePasses(earlier, *filled, kMaxColumns, kMaxRows, 1000, 500);
+    ComputeThreePasses(earlier, *filled, kLargerWidth, kLargerHeight, 1000, 500);
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.name);
         SceneState scene;
@@ -340,6 +345,7 @@ TEST(PassPrecision, AFailingLightingPassWritesThePixelsBeforeTheFailingOneOnly)
     SceneState scene;
     scene.SunDir = {0.6, 0.8, 0.0};
     auto buffers = std::make_unique<PixelBuffers>();
+    buffers->fitView(40, 40);
     for (int column = 0; column < 40; ++column)
         for (int row = 0; row < 40; ++row) {
             buffers->SurfacePoints(column, row) = {0.0, 0.6, 0.8};
@@ -364,6 +370,7 @@ TEST(PassPrecision, AFailingSurfacePassWritesThePixelsBeforeTheFailingOneOnly)
     scene.ScaleX = 1e-306; // column 1 lies 1e306 to the right: its ray overflows
     scene.ShiftX = 0.0;
     auto buffers = std::make_unique<PixelBuffers>();
+    buffers->fitView(40, 40);
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < 2; ++row)
             buffers->SurfacePoints(column, row) = {7.0, 7.0, 7.0};

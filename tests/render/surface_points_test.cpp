@@ -127,50 +127,61 @@ TEST_F(SurfacePointsTest, RayTHoldsTheParameterOfTheLastHitInRowOrder)
     EXPECT_EQ(scene.RayT, FindSurfacePoint(scene, scene.PixelToX(lastColumn), scene.PixelToY(lastRow)).t);
 }
 
-// A miss overwrites what an earlier pass left; elements outside the image
-// area keep theirs.
-TEST_F(SurfacePointsTest, OnlyTheImageAreaIsWritten)
+// A miss overwrites what an earlier pass left at the same size; a pass at
+// another size takes that size, every element fresh.
+TEST_F(SurfacePointsTest, TheBuffersTakeTheImageAreasSize)
 {
     viewFrom(15);
-    for (int column = 0; column < kMaxColumns; ++column)
-        for (int row = 0; row < kMaxRows; ++row)
+    buffers->fitView(kWidth, kHeight);
+    for (int column = 0; column < kWidth; ++column)
+        for (int row = 0; row < kHeight; ++row)
             buffers->SurfacePoints(column, row) = kMarker;
     ComputeSurfacePoints(scene, *buffers, kWidth, kHeight);
     EXPECT_TRUE(IsZero(buffers->SurfacePoints(0, 0)));
     EXPECT_TRUE(IsZero(buffers->SurfacePoints(kWidth - 1, kHeight - 1)));
-    int untouched = 0;
-    for (int column = 0; column < kMaxColumns; ++column)
-        for (int row = 0; row < kMaxRows; ++row)
-            untouched += (column >= kWidth || row >= kHeight) && IsMarker(buffers->SurfacePoints(column, row));
-    EXPECT_EQ(untouched, kMaxColumns * kMaxRows - kWidth * kHeight);
+    int markers = 0;
+    for (int column = 0; column < kWidth; ++column)
+        for (int row = 0; row < kHeight; ++row)
+            markers += IsMarker(buffers->SurfacePoints(column, row));
+    EXPECT_EQ(markers, 0);
+
+    scene.SetWindow(-1.2, 2.5, -1.2, 1.575, 300, 1000);
+    ComputeSurfacePoints(scene, *buffers, 300, 1000);
+    EXPECT_EQ(buffers->columns(), 300);
+    EXPECT_EQ(buffers->rows(), 1000);
 }
 
 struct ViewSize {
     int width, height;
 };
 
-// A size the buffers cannot hold is refused before anything is written; an
-// empty one writes nothing. The full 1025 x 1001 is accepted.
+// A size the buffers do not take is refused before anything is written; an
+// empty one writes nothing. The largest width and the largest height are taken.
 TEST_F(SurfacePointsTest, ViewSizes)
 {
     viewFrom(15);
+    buffers->fitView(kWidth, kHeight);
     buffers->SurfacePoints(0, 0) = kMarker;
-    for (ViewSize size : {ViewSize{1026, 768}, ViewSize{1024, 1002}, ViewSize{-1, 768}, ViewSize{1024, -1}})
+    for (ViewSize size : {ViewSize{7681, 768}, ViewSize{1024, 4321}, ViewSize{-1, 768}, ViewSize{1024, -1}})
         EXPECT_THROW(ComputeSurfacePoints(scene, *buffers, size.width, size.height), GlobeError);
     for (ViewSize size : {ViewSize{0, 768}, ViewSize{1024, 0}})
         ComputeSurfacePoints(scene, *buffers, size.width, size.height);
     EXPECT_TRUE(IsMarker(buffers->SurfacePoints(0, 0)));
-    scene.SetWindow(-1.2, 2.5, -1.2, 1.575, kMaxColumns, kMaxRows);
-    EXPECT_NO_THROW(ComputeSurfacePoints(scene, *buffers, kMaxColumns, kMaxRows));
+    for (ViewSize size : {ViewSize{7680, 16}, ViewSize{16, 4320}}) {
+        scene.SetWindow(-1.2, 2.5, -1.2, 1.575, size.width, size.height);
+        EXPECT_NO_THROW(ComputeSurfacePoints(scene, *buffers, size.width, size.height));
+        EXPECT_EQ(buffers->columns(), size.width);
+        EXPECT_EQ(buffers->rows(), size.height);
+    }
 }
 
 TEST(SurfacePointsMessageTest, AnOversizedViewIsNamedInTheMessage)
 {
     SceneState scene;
     auto buffers = std::make_unique<PixelBuffers>();
-    ExpectGlobeError([&] { ComputeSurfacePoints(scene, *buffers, 2048, 768); },
-                     "The view image of 2048 x 768 pixels is larger than the 1025 x 1001 pixels the per-pixel "
-                     "buffers hold");
+    ExpectGlobeError([&] { ComputeSurfacePoints(scene, *buffers, 7681, 768); },
+                     "The view image of 7681 x 768 pixels is larger than the 7680 x 4320 pixels the per-pixel "
+                     "buffers take");
     ExpectGlobeError([&] { ComputeSurfacePoints(scene, *buffers, -5, 768); },
                      "The view image size -5 x 768 is not a valid size");
 }

@@ -92,29 +92,26 @@ class ComputeTexCoordsTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        buffers->fitView(2, 2);
         buffers->SurfacePoints(0, 0) = SpherePoint(-0.3, M_PI / 6);
         buffers->SurfacePoints(1, 0) = SpherePoint(4.0, -1.0);
         buffers->writeTexCoords()(1, 1) = {7, 7};
-        buffers->writeTexCoords()(2, 0) = {7, 7};
-        buffers->writeTexCoords()(0, 2) = {7, 7};
     }
 
     std::unique_ptr<PixelBuffers> buffers = std::make_unique<PixelBuffers>();
 };
 
-TEST_F(ComputeTexCoordsTest, FillsTheImageAreaOnly)
+TEST_F(ComputeTexCoordsTest, FillsTheImageArea)
 {
     ComputeTexCoords(*buffers, 2, 2, kMapWidth, kMapHeight);
     EXPECT_EQ(buffers->TexCoords(0, 0).u, 952);
     EXPECT_EQ(buffers->TexCoords(1, 0).v, 409);
     EXPECT_EQ(buffers->TexCoords(1, 1).u, -5000);
-    EXPECT_EQ(buffers->TexCoords(2, 0).u, 7);
-    EXPECT_EQ(buffers->TexCoords(0, 2).v, 7);
 }
 
 TEST_F(ComputeTexCoordsTest, RefusedOrEmptyViewsAndEmptyMapsWriteNothing)
 {
-    EXPECT_THROW(ComputeTexCoords(*buffers, 1026, 2, kMapWidth, kMapHeight), GlobeError);
+    EXPECT_THROW(ComputeTexCoords(*buffers, 7681, 2, kMapWidth, kMapHeight), GlobeError);
     EXPECT_THROW(ComputeTexCoords(*buffers, 2, -1, kMapWidth, kMapHeight), GlobeError);
     ExpectGlobeError([&] { ComputeTexCoords(*buffers, 2, 2, 0, kMapHeight); },
                      "The day map of 0 x 500 pixels has no texel to show");

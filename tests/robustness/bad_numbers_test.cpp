@@ -72,7 +72,7 @@ void BadNumbersTest::aStartReadsAnyTextInABox()
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, error);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
@@ -121,7 +121,7 @@ void BadNumbersTest::leavingABoxReadsAnyText()
     QFETCH(QString, error);
     QFETCH(QString, topEdge);
     QFETCH(QString, startError);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
@@ -187,7 +187,7 @@ void BadNumbersTest::theSunOverheadOrAtAPoleIsDrawn()
     QFETCH(QString, sunLongitude);
     QFETCH(QPoint, pixel);
     QFETCH(double, poleZ);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     TControl_Panel& p = *f.panel;
     setGoodBoxes(p);

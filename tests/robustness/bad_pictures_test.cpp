@@ -115,12 +115,12 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost_data()
                 << QString::fromLatin1(picture.name) << d.damage << QSize()
                 << QStringLiteral("Cannot load picture \"%1\": ") + QLatin1String(d.problem) + QLatin1Char('.');
 
-    for (const QSize size : {QSize(650, 760), QSize(700, 720), QSize(1026, 760), QSize(700, 1002)}) {
+    for (const QSize size : {QSize(15, 760), QSize(700, 15), QSize(7681, 760), QSize(700, 4321)}) {
         const QString sizeText = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
         QTest::newRow(qPrintable(QStringLiteral("VESZEM1.png of ") + sizeText))
             << QStringLiteral("VESZEM1.png") << Damage::OtherSize << size
             << QStringLiteral("The background picture \"%1\" is ") + sizeText +
-                   QStringLiteral(" pixels; it must be between 651 x 721 and 1025 x 1001.");
+                   QStringLiteral(" pixels; it must be between 16 x 16 and 7680 x 4320.");
     }
 }
 
@@ -136,7 +136,7 @@ void BadPicturesTest::aBadPictureIsRefusedAndNothingHeldIsLost()
     QFETCH(Damage, damage);
     QFETCH(QSize, size);
     QFETCH(QString, message);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     if (name == QLatin1String("MapEarth.png"))
@@ -173,22 +173,23 @@ void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole_dat
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("message");
     const QString tooLarge = QStringLiteral(
-        "The background picture \"%1\" is 1026 x 760 pixels; it must be between 651 x 721 and 1025 x 1001.");
+        "The background picture \"%1\" is 7681 x 760 pixels; it must be between 16 x 16 and 7680 x 4320.");
     QTest::newRow("by a smaller one") << QSize(651, 721) << QString();
-    QTest::newRow("by the largest one") << QSize(1025, 1001) << QString();
-    QTest::newRow("by one too large") << QSize(1026, 760) << tooLarge;
+    QTest::newRow("by a larger one") << QSize(1025, 1001) << QString();
+    QTest::newRow("by one too large") << QSize(7681, 760) << tooLarge;
     QTest::newRow("by a note") << QSize() << QStringLiteral("Cannot load picture \"%1\": not a PNG file.");
 }
 
 // Start reads the background twice, before and after its early event step;
 // a background replaced in between was not the one the 2-D window was related
-// to. One of a size the buffers hold is drawn on all the same; any other is
-// refused, and the background read first stays.
+// to. One of a size the buffers hold is read all the same, and the view keeps
+// the window's size, on the sky drawn for it since the picture no longer has
+// that size; any other is refused, and the background read first stays.
 void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole()
 {
     QFETCH(QSize, size);
     QFETCH(QString, message);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
@@ -206,7 +207,7 @@ void BadPicturesTest::aBackgroundReplacedDuringTheStartIsTakenOrRefusedWhole()
     const Image32& view = f.globe->viewImage;
     if (message.isEmpty()) {
         QCOMPARE(f.errors, QStringList());
-        QCOMPARE(QSize(view.width(), view.height()), size);
+        QCOMPARE(QSize(view.width(), view.height()), kGoodBackgroundSize);
         QVERIFY(globePixels(view) > 0);
     } else {
         QCOMPARE(f.errors, QStringList(message.arg(QString::fromStdString(f.path("VESZEM1.png")))));
@@ -239,7 +240,7 @@ void BadPicturesTest::mapsOfAnotherSizeAreDrawn()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     const GoodPicture& picture = good(name);

@@ -70,8 +70,8 @@ int globePixels(const Image32& view)
 {
     const std::array<std::uint8_t, 3> background = good(QStringLiteral("VESZEM1.png")).rgb;
     int count = 0;
-    for (int row = kRegionTop; row <= std::min(kRegionBottom, view.height() - 1); ++row)
-        for (int column = kRegionLeft; column <= std::min(kRegionRight, view.width() - 1); ++column)
+    for (int row = 0; row < view.height(); ++row)
+        for (int column = 0; column < view.width(); ++column)
             count += !hasColour(view.row(row) + Image32::kPixelBytes * column, background);
     return count;
 }

@@ -11,7 +11,9 @@
 #include <map>
 
 // Good pictures, each of one colour, so that a frame tells which map it
-// sampled: a 700 x 760 background and 16 x 8 maps.
+// sampled: a 700 x 760 background and 16 x 8 maps. A view window of the
+// background's size shows the picture.
+inline constexpr QSize kGoodBackgroundSize(700, 760);
 struct GoodPicture {
     const char* name;
     int width;
@@ -33,7 +35,7 @@ void writeGoodPictures(const ShellFixture& f);
 Image24 goodPicture(const QString& name);
 
 // A window of the view plane six globe radii to each side: the globe is a
-// disc of 58 pixels' radius inside the frame region, which keeps the per-pixel
+// disc of 58 pixels' radius well inside the view, which keeps the per-pixel
 // passes short. The top edge is the text that leaving a box writes for the
 // 700 x 760 background (12 x 760 / 700 - 6 = 7.0286).
 void setGoodBoxes(TControl_Panel& panel);
@@ -47,7 +49,7 @@ struct HeldPictures {
 };
 HeldPictures heldPictures(const Globe& globe);
 
-// Pixels of the frame region that are not the background's colour.
+// Pixels of the view image that are not the background's colour.
 int globePixels(const Image32& view);
 // Pixels of the whole view image of exactly this colour.
 int pixelsOfColour(const Image32& view, std::array<std::uint8_t, 3> rgb);

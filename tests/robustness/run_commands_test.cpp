@@ -65,7 +65,7 @@ private:
 void RunCommandsTest::fiftyStartsDuringARunEndWithOneStop()
 {
     constexpr int kStarts = 50;
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun(f).click();
@@ -118,7 +118,7 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
     // The allocator may keep a few megabytes that the first Start served
     // freed; a run nested in another held a megabyte and more per level.
     constexpr long kResidentSlackKb = 8 * 1024;
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     f.panel->setTicked(SwitchId::Sun, true);
@@ -189,7 +189,7 @@ void RunCommandsTest::twoThousandStartsDuringARunLeaveOneRun()
 void RunCommandsTest::aHiddenViewIsNotDrawnWhileTheGlobeTurns()
 {
     constexpr int kHiddenEventRounds = 200;
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     f.panel->setTicked(SwitchId::Sun, true);
@@ -229,7 +229,7 @@ void RunCommandsTest::aHiddenViewIsNotDrawnWhileTheGlobeTurns()
 // further frame is shown.
 void RunCommandsTest::exitDuringThePassesEndsTheProcessAfterTheFirstFrame()
 {
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     QProcess child;
     // Ending at once frees nothing, by design; a sanitizer build must not
@@ -253,7 +253,7 @@ void RunCommandsTest::exitDuringThePassesEndsTheProcessAfterTheFirstFrame()
 // refreshes it missed with frames nobody would see.
 void RunCommandsTest::theGlobeTurnsOncePerRefresh()
 {
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     StartRun run(f);
@@ -280,7 +280,7 @@ void RunCommandsTest::theGlobeTurnsOncePerRefresh()
 // the boxes, and the turning globe is lit by it from the next beat on.
 void RunCommandsTest::theNowBoxRelightsATurningGlobe()
 {
-    ShellFixture f;
+    ShellFixture f(kGoodBackgroundSize);
     writeGoodPictures(f);
     setGoodBoxes(*f.panel);
     f.panel->sunOfNow().setClock([] { return ParseUtcMoment("2026-12-21T20:50Z"); });

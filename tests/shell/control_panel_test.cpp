@@ -194,7 +194,7 @@ void ControlPanelTest::everyControlHasAHint()
     const QString nowKey = QKeySequence::mnemonic(nowBox->text()).toString(QKeySequence::NativeText);
     QCOMPARE(nowKey, QStringLiteral("Alt+N"));
     QVERIFY2(nowBox->toolTip().contains(QLatin1Char('(') + nowKey + QLatin1Char(')')), qPrintable(nowBox->toolTip()));
-    for (const char* gesture : {"Drag", "Wheel", "arrows", "Escape"})
+    for (const char* gesture : {"Drag", "Wheel", "arrows", "Escape", "Home", "Double-click", "F11"})
         QVERIFY(p.Draw3D().toolTip().contains(QLatin1String(gesture)));
 }
 

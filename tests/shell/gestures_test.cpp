@@ -7,8 +7,7 @@
 #include "number_text.h"
 #include "panel_controls.h"
 #include "picture_folder.h"
-#include "shell_fixture.h"
-#include "start_command.h"
+#include "started_panel.h"
 #include "surface_points.h"
 #include "tool_run.h"
 #include "top_edge.h"
@@ -26,9 +25,10 @@
 namespace {
 
 constexpr int kFramesBeforeGesture = 3;
-// The view image is the 700 x 760 background; the globe's middle lies near
-// image pixel (227, 431), the window shows image pixel p at p + (1, 1).
-constexpr QPoint kImageOffset(1, 1);
+// The view window has the 700 x 760 background's size (StartedPanel), so its
+// view image is the picture, shown from the window's corner; the top edge
+// follows its shape and the globe's middle lies near image pixel (227, 533).
+constexpr QPoint kImageOffset(0, 0);
 
 enum class Gesture { DragSideways, DragOnTheSky, DragDown, WheelUp, WheelDown, KeyRight, KeyUp, KeyPlus, KeyMinus };
 
@@ -46,65 +46,6 @@ Drag DragOf(Gesture gesture)
     default:
         return {{230, 380}, {230, 470}};
     }
-}
-
-// A panel over the small pictures, the sun ticked and the night lights not
-// (their draws depend on every frame before), stopped after a few frames.
-struct StartedPanel : ShellFixture {
-    PictureFolder pictures;
-    int framesShown = 0;
-    std::function<void()> atFrame;
-
-    StartedPanel() { globe->ProgramDir = pictures.dir(); }
-
-    void start(int frames)
-    {
-        panel->setTicked(SwitchId::Sun, true);
-        panel->setTicked(SwitchId::NightLight, false);
-        QObject::connect(&panel->Draw3D(), &TDraw3D::frameShown, [this, frames] {
-            if (++framesShown == frames)
-                globe->runControl.requestStop();
-            if (atFrame)
-                atFrame();
-        });
-        QTest::mouseClick(PanelButton(*panel, CommandId::Start), Qt::LeftButton);
-        waitForTheRunToEnd();
-    }
-};
-
-// A windowless host whose boxes say `texts`, the sun ticked unless told, that
-// stops the globe after a number of frames.
-class StoppingHost : public GlobeHost {
-public:
-    StoppingHost(Globe& globe, ParameterTexts texts, int frames, bool sun)
-        : globe_(globe), texts_(std::move(texts)), frames_(frames), sun_(sun)
-    {
-    }
-
-    PanelSnapshot panel() override { return {texts_, sun_, false}; }
-    void showFrame() override {}
-    void frameShown() override
-    {
-        if (--frames_ == 0)
-            globe_.runControl.requestStop();
-    }
-
-private:
-    Globe& globe_;
-    ParameterTexts texts_;
-    int frames_;
-    bool sun_;
-};
-
-// The frame a Start with these boxes shows after `turns` turns, composed by a
-// globe of its own through the core.
-Image32 FrameOfAStart(const PictureFolder& pictures, const ParameterTexts& texts, std::uint64_t turns, bool sun = true)
-{
-    auto globe = std::make_unique<Globe>();
-    globe->ProgramDir = pictures.dir();
-    StoppingHost host(*globe, texts, int(turns) + 1, sun);
-    RunStartInPlainLoop(*globe, host);
-    return globe->viewImage;
 }
 
 // The pictures, the day map replaced by the clouds picture.

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -15,7 +16,8 @@
 
 // A control panel with its view window over a globe of its own, reading pictures
 // from a temporary folder, with the error box and the process exit recorded
-// instead of shown or carried out.
+// instead of shown or carried out. The view window has its start-up size
+// unless told: a window of the background picture's size shows the picture.
 struct ShellFixture {
     QTemporaryDir folder;
     std::unique_ptr<Globe> globe = std::make_unique<Globe>();
@@ -23,12 +25,14 @@ struct ShellFixture {
     QStringList errors;
     std::optional<int> exitCode;
 
-    ShellFixture()
+    explicit ShellFixture(std::optional<QSize> viewWindow = std::nullopt)
     {
         panel = std::make_unique<TControl_Panel>(*globe);
         panel->errorBox().setPresenter([this](const QString& text) { errors << text; });
         panel->setProcessExit([this](int code) { exitCode = code; });
         globe->ProgramDir = folder.path().toStdString() + "/";
+        if (viewWindow)
+            panel->Draw3D().resize(*viewWindow);
         panel->show();
     }
 

@@ -1,5 +1,6 @@
 #include "control_panel_test.h"
 #include "gestures_test.h"
+#include "view_window_test.h"
 #include "windows_test.h"
 
 #include "support/qt_test_classes.h"
@@ -14,5 +15,7 @@ int main(int argc, char* argv[])
     classes.add<ControlPanelTest>();
     classes.add<WindowsTest>();
     classes.add<GesturesTest>();
+    classes.add<ViewWindowTest>();
+    classes.add<HiDpiTest>();
     return classes.run(argc, argv);
 }

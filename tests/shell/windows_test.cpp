@@ -212,6 +212,8 @@ void WindowsTest::theCommandLineNamesItsOptions()
     const QString version = QStringLiteral("globe %1\n").arg(QLatin1String(kProgramVersion));
     const Case cases[] = {
         {{QStringLiteral("--help")}, 0, QStringLiteral("--start"), -1},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("--fullscreen"), -1},
+        {{QStringLiteral("--fullscreen"), QStringLiteral("--start"), QStringLiteral("--version")}, 0, version, 1},
         {{QStringLiteral("--version")}, 0, version, 1},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version, 1},
         {{QStringLiteral("--bogus")}, 1, QStringLiteral("bogus"), 1},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame_region.h"
+#include "view_rect.h"
 #include "globe.h"
 #include "pixel_colour.h"
 #include "texel_column.h"
@@ -36,14 +36,21 @@ bool LiteralComposePixel(Globe& globe, const PixelGrids& grids, ColumnMajorGrid<
     return true;
 }
 
-// Every pixel of the region (cut to the view image) that shows the globe, row
-// by row from the top, each row left to right, written straight into the view
-// image; draws are taken in this order.
+// Every pixel of the view image (as far as the buffers reach) that shows the
+// globe, row by row from the top, each row left to right, written straight
+// into the view image; draws are taken in this order.
+inline ViewRect LiteralViewArea(const Globe& globe)
+{
+    const PixelBuffers& buffers = globe.buffers;
+    return WholeView(std::min(globe.viewImage.width(), buffers.columns()),
+                     std::min(globe.viewImage.height(), buffers.rows()));
+}
+
 template <typename Random>
 void LiteralComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
 {
     Image32& image = globe.viewImage;
-    const RegionCut cut = CutRegion(image.width(), image.height());
+    const ViewRect cut = LiteralViewArea(globe);
     const PixelGrids& grids = std::as_const(globe.buffers).grids();
     ColumnMajorGrid<TTexCoord>& texCoords = globe.buffers.writeTexCoords();
     const SceneState& scene = globe.scene;
@@ -61,7 +68,7 @@ void LiteralComposeFrame(Globe& globe, FrameSwitches switches, Random& random)
 // nothing read, written into the view image or drawn.
 inline void LiteralSkipFrame(Globe& globe)
 {
-    const RegionCut cut = CutRegion(globe.viewImage.width(), globe.viewImage.height());
+    const ViewRect cut = LiteralViewArea(globe);
     const PixelGrids& grids = std::as_const(globe.buffers).grids();
     ColumnMajorGrid<TTexCoord>& texCoords = globe.buffers.writeTexCoords();
     const std::int32_t period = ColumnPeriod(globe.FormOfTexture.wrapWidth());
@@ -76,8 +83,8 @@ inline void LiteralSkipFrame(Globe& globe)
 inline void LiteralRotateTexCoords(PixelBuffers& buffers, int viewWidth, int viewHeight)
 {
     ColumnMajorGrid<TTexCoord>& texCoords = buffers.writeTexCoords();
-    const int columns = std::min(viewWidth, kMaxColumns);
-    const int rows = std::min(viewHeight, kMaxRows);
+    const int columns = std::min(viewWidth, buffers.columns());
+    const int rows = std::min(viewHeight, buffers.rows());
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row) {
             std::int32_t& u = texCoords(column, row).u;

@@ -5,7 +5,10 @@ program's, every frame the canvas shows is globe-render's frame of the same
 index for the same boxes and switches, byte for byte, on several scenes, and a
 missing picture shows the program's error while the page goes on working;
 before the first Start the view shows the background with a hint, and the
-"now" box writes the sun of the clock's minute.
+"now" box writes the sun of the clock's minute. On a phone and in a desktop
+window the view fills the width it is given at the screen's device pixels,
+follows a change of size and goes full screen; Home and a double-click on the
+sky fit the globe.
 Prints the page's frame times, a beat apart as a run meets them and back to back,
 and its first frame after Start.
 
@@ -94,12 +97,32 @@ def serve(folder):
     return server
 
 
-def open_chromium(profile):
+# A style sheet of the user's, before the page's own scripts run: the view
+# `arguments` device pixels in size, as globe-render draws it, beside the layout.
+FIXED_VIEW = """
+const style = document.createElement("style");
+style.textContent = "#view { width: %gpx !important; height: %gpx !important } .view-frame { flex: none !important }";
+new MutationObserver((changes, observer) => {
+  if (!document.head) return;
+  document.head.appendChild(style);
+  observer.disconnect();
+}).observe(document, {childList: true, subtree: true});
+"""
+
+
+def open_chromium(profile, scale=1, view=(1024, 768)):
+    """Chromium on a screen of `scale` device pixels to a CSS pixel, the
+    page's view of the size `view` (None: the size the layout gives it)."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile, "--window-size=1400,1000"]:
+    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile, "--window-size=1400,1000",
+                                  "--force-device-scale-factor=%g" % scale]:
         options.add_argument(flag)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    if view:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": FIXED_VIEW % (view[0] / scale, view[1] / scale)})
+    return driver
 
 
 def wait_for(driver, script, what, seconds=30):
@@ -276,11 +299,6 @@ def check_panel(failures, driver):
     texts = {box: driver.find_element(By.ID, box).get_attribute("value") for box in box_names(driver)}
     failures.check(texts == INITIAL_TEXTS, "the boxes show the program's initial texts: %s" % texts)
     failures.check(not driver.find_element(By.ID, "y2").is_enabled(), "the top edge's box is disabled")
-    fit = driver.execute_script("""const c = document.getElementById("view");
-        return [c.width, c.height, c.getBoundingClientRect().width * devicePixelRatio,
-                getComputedStyle(c).imageRendering]""")
-    failures.check(fit[:2] == [1024, 768] and abs(fit[2] - 1024) < 0.01 and fit[3] == "pixelated",
-                   "the canvas is the view image, one canvas pixel a pixel of the screen: %s" % fit)
     set_boxes(driver, {"x1": "0", "x2": "1", "y1": "0"})
     top = driver.find_element(By.ID, "y2").get_attribute("value")
     failures.check(top == "0.75", "leaving a 2-D window box writes the top edge: 0, 1, 0 give %s" % top)
@@ -315,6 +333,126 @@ def check_waiting_view(failures, driver, native, work):
     hint = driver.find_element(By.ID, "hint")
     failures.check(hint.is_displayed() and hint.text == "Start turns the globe",
                    "over it the hint: %r" % (hint.text if hint.is_displayed() else None))
+
+
+# The page on a phone (375 x 800 CSS pixels, two device pixels each) turned on
+# its side, and in a desktop window made smaller: each screen (its device
+# pixels to a CSS pixel, its size), then the size it changes to, and where
+# the panel goes. The browser's emulation gives the sizes; its own device
+# pixels come from Chromium's scale, which the emulation would only imitate.
+SCREENS = [
+    ("a phone", 2, {"width": 375, "height": 800, "deviceScaleFactor": 2, "mobile": True},
+     {"width": 800, "height": 375}, "below"),
+    ("a desktop window", 1, {"width": 1400, "height": 1000, "deviceScaleFactor": 1, "mobile": False},
+     {"width": 1100, "height": 850}, "beside"),
+]
+
+LAYOUT = """
+const canvas = document.getElementById("view"), box = canvas.getBoundingClientRect();
+const panel = document.getElementById("panel").getBoundingClientRect();
+return {scrollWidth: document.scrollingElement.scrollWidth, innerWidth: innerWidth,
+        pixels: [canvas.width, canvas.height], device: [box.width * devicePixelRatio, box.height * devicePixelRatio],
+        panel: panel.top >= box.bottom ? "below" : panel.left >= box.right ? "beside" : "over"};
+"""
+
+# The share of the canvas's pixels brighter than the night sky's black: a few
+# stars, or the globe.
+LIT_SHARE = """
+const canvas = document.getElementById("view");
+const rgba = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+let lit = 0;
+for (let i = 0; i < rgba.length; i += 4) if (Math.max(rgba[i], rgba[i + 1], rgba[i + 2]) > 40) ++lit;
+return lit / (rgba.length / 4);
+"""
+
+VIEW_AT_DEVICE_PIXELS = """
+const canvas = document.getElementById("view"), box = canvas.getBoundingClientRect();
+return Math.abs(canvas.width - box.width * devicePixelRatio) <= 1 &&
+       Math.abs(canvas.height - box.height * devicePixelRatio) <= 1 && [canvas.width, canvas.height];
+"""
+
+
+def check_screens(failures, url):
+    """On each screen, in a browser of its own: no sideways scroll, the view
+    image one pixel a device pixel of the canvas, the sky before the first
+    Start and the globe after it; a change of size while the globe turns, and
+    it turns on at the new size."""
+    for name, scale, screen, changed, panel in SCREENS:
+        with tempfile.TemporaryDirectory() as profile:
+            driver = open_chromium(profile, scale, view=None)
+            try:
+                check_screen(failures, driver, url, name, screen, changed, panel)
+                check_fit(failures, driver, name)
+                check_full_screen(failures, driver, name)
+            finally:
+                driver.quit()
+
+
+def check_screen(failures, driver, url, name, screen, changed, panel):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", screen)
+    load_page(driver, url)
+    layout = driver.execute_script(LAYOUT)
+    fits = all(abs(pixels - device) <= 1 for pixels, device in zip(layout["pixels"], layout["device"]))
+    failures.check(layout["scrollWidth"] <= layout["innerWidth"] and fits and layout["panel"] == panel,
+                   "%s: no sideways scroll, the view at device pixels, the panel %s it: %s"
+                   % (name, panel, layout))
+    sky = driver.execute_script(LIT_SHARE)
+    click(driver, "start")
+    wait_for_frames(driver, 2)
+    globe = driver.execute_script(LIT_SHARE)
+    failures.check(sky < 0.05 and globe > 0.1,
+                   "%s: the sky before the first Start, the globe after it (%.3f, %.3f of the pixels lit)"
+                   % (name, sky, globe))
+    before = layout["pixels"]
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**screen, **changed})
+    after = wait_for(driver, "const size = (() => { %s })(); return size && size[0] !== %d && size"
+                     % (VIEW_AT_DEVICE_PIXELS, before[0]), "the view at its new size")
+    wait_for_frames(driver, driver.execute_script("return window.globeFrames") + 2)
+    turning = driver.execute_script(LIT_SHARE)
+    error = driver.find_element(By.ID, "error").text
+    failures.check(turning > 0.1 and not error,
+                   "%s at %dx%d: the view image goes from %dx%d to %dx%d, the globe turning on in it (%.3f lit)%s"
+                   % (name, changed["width"], changed["height"], *before, *after, turning,
+                      ", error " + repr(error) if error else ""))
+    click(driver, "stop")
+    wait_until_still(driver)
+
+
+def check_fit(failures, driver, name):
+    """On the stopped globe: a double-click on the sky (the view's bottom
+    right corner) fits the globe; zoomed out by a notch, Home fits it again."""
+    canvas = driver.find_element(By.ID, "view")
+    x1 = lambda: driver.find_element(By.ID, "x1").get_attribute("value")
+    before = x1()
+    corner = driver.execute_script("const box = arguments[0].getBoundingClientRect(); "
+                                   "return [box.width / 2 - 8, box.height / 2 - 8]", canvas)
+    webdriver.ActionChains(driver).move_to_element_with_offset(canvas, *corner).double_click().perform()
+    fitted = wait_for(driver, "const v = document.getElementById('x1').value; return v !== %r && v" % before,
+                      "the fitted window")
+    driver.execute_script(WHEEL_NOTCH)
+    zoomed = wait_for(driver, "const v = document.getElementById('x1').value; return v !== %r && v" % fitted,
+                      "the zoomed window")
+    canvas.send_keys(Keys.HOME)
+    home = wait_for(driver, "const v = document.getElementById('x1').value; return v !== %r && v" % zoomed,
+                    "the window of Home")
+    failures.check(home == fitted, "%s: a double-click on the sky fits the globe (x1 %s, then %s), Home again (%s)"
+                   % (name, before, fitted, home))
+
+
+def check_full_screen(failures, driver, name):
+    """The full-screen button shows the view alone, at the screen's device
+    pixels; clicked again it leaves."""
+    click(driver, "full-screen")
+    shown = wait_for(driver, "return document.fullscreenElement && (() => { %s })()" % VIEW_AT_DEVICE_PIXELS,
+                     "the view on the whole screen")
+    screen = driver.execute_script("return [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]")
+    caption = driver.find_element(By.ID, "full-screen").text
+    failures.check(shown == screen and caption == "Leave full screen",
+                   "%s, full screen: the view image %s, the screen %s, the button %r" % (name, shown, screen, caption))
+    click(driver, "full-screen")
+    left = wait_for(driver, "return !document.fullscreenElement && (() => { %s })()" % VIEW_AT_DEVICE_PIXELS,
+                    "the view back on the page")
+    failures.check(left != shown, "%s: the button leaves full screen, the view image %s again" % (name, left))
 
 
 def check_pictures(failures, driver, native):
@@ -550,6 +688,7 @@ def main():
     server = serve(options.page)
     url = "http://127.0.0.1:%d/" % server.server_address[1]
     with tempfile.TemporaryDirectory() as profile, tempfile.TemporaryDirectory() as work:
+        check_screens(failures, url)
         driver = open_chromium(profile)
         try:
             load_page(driver, url)

@@ -45,6 +45,8 @@ public:
 
     PanelSnapshot panel() override { return {options_.texts, options_.sun, options_.lights, options_.clouds}; }
     void showFrame() override {}
+    // --size; without it the background picture's size.
+    std::optional<ViewSize> viewSize() override { return options_.size; }
     // Its event step, between two beats of the run.
     void eventStep();
     void picturesLoaded() override;

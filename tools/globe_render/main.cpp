@@ -1,14 +1,15 @@
 // globe-render: the globe's Start command and frame loop without a window.
 // See --help.
 
+#include "box_gestures.h"
 #include "executable_folder.h"
 #include "fixed_text.h"
 #include "headless_host.h"
-#include "render_options.h"
-#include "start_command.h"
 #include "picture_names.h"
 #include "picture_path.h"
 #include "png_library.h"
+#include "render_options.h"
+#include "start_command.h"
 #include "start_up_view.h"
 #include "still_run.h"
 #include "sun_at.h"
@@ -26,7 +27,8 @@ void PrintMemory(const std::optional<ProcessMemory>& memory, const char* when)
 {
     if (memory)
         std::cout << "memory: peak " << std::setw(8) << memory->peakKb << " kB, resident " << std::setw(8)
-                  << memory->residentKb << " kB after the " << when << " frame\n";
+                  << memory->residentKb << " kB (" << memory->anonymousKb << " kB its own) after the " << when
+                  << " frame\n";
     else
         std::cout << "memory: not known after the " << when << " frame\n";
 }
@@ -69,6 +71,27 @@ std::uint32_t ApplyLookAtToRun(RenderOptions& options, const std::string& progra
     return view.beats;
 }
 
+// The size the view will have: --size, else the background picture's, read
+// through the globe's store, so that the Start copies it instead of decoding
+// it again.
+ViewSize ViewSizeOfRun(Globe& globe, const RenderOptions& options)
+{
+    if (options.size)
+        return *options.size;
+    Image24 background;
+    globe.pictures.load(PicturePath(globe.ProgramDir, kBackgroundName), background);
+    return {background.width(), background.height()};
+}
+
+// --fit writes the four boxes of the 2-D window as Home does.
+void FitGlobe(Globe& globe, RenderOptions& options)
+{
+    if (!options.fit)
+        return;
+    const ViewSize size = ViewSizeOfRun(globe, options);
+    options.texts = Fitted(options.texts, size.width, size.height);
+}
+
 int Run(int argc, char** argv)
 {
     RenderOptions options = ParseRenderOptions(argc, argv);
@@ -77,6 +100,9 @@ int Run(int argc, char** argv)
         return 0;
     }
     PlaceSun(options);
+    // The fit is the one for the look-at's latitude.
+    if (options.lookAt)
+        options.texts.ObsLatit = ObserverLatitudeText(*options.lookAt, options.texts);
     const std::string programDir = options.dir.empty() ? ExecutableFolder() : options.dir;
     if (DrawsAStill(options)) {
         RunStill(options, programDir);
@@ -86,6 +112,7 @@ int Run(int argc, char** argv)
     auto globe = std::make_unique<Globe>();
     ShowStartUpView(globe->viewImage);
     globe->ProgramDir = programDir;
+    FitGlobe(*globe, options);
 
     HeadlessHost host(*globe, options);
     host.turnBeforeTheFirstFrame(beats);

@@ -9,6 +9,7 @@ std::optional<ProcessMemory> ReadProcessMemory()
 {
     std::ifstream status("/proc/self/status");
     std::optional<long> peak, resident;
+    long anonymous = 0;
     std::string line;
     while (std::getline(status, line)) {
         std::istringstream fields(line);
@@ -20,8 +21,10 @@ std::optional<ProcessMemory> ReadProcessMemory()
             peak = kb;
         else if (key == "VmRSS:")
             resident = kb;
+        else if (key == "RssAnon:")
+            anonymous = kb;
     }
     if (!peak || !resident)
         return std::nullopt;
-    return ProcessMemory{*peak, *resident};
+    return ProcessMemory{*peak, *resident, anonymous};
 }

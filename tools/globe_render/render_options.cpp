@@ -47,14 +47,42 @@ bool* Switch(RenderOptions& options, std::string_view name)
     return nullptr;
 }
 
-int FrameCount(const std::string& text)
+// A whole number of at least 1, written with digits alone.
+std::optional<int> CountIn(std::string_view text)
 {
     int count = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, count);
     if (error != std::errc() || stop != end || count < 1)
-        throw GlobeError("--frames needs a whole number of at least 1, not \"" + text + "\"");
+        return std::nullopt;
     return count;
+}
+
+int FrameCount(const std::string& text)
+{
+    if (const std::optional<int> count = CountIn(text))
+        return *count;
+    throw GlobeError("--frames needs a whole number of at least 1, not \"" + text + "\"");
+}
+
+// "1920x1080": the width, an "x", the height.
+ViewSize SizeIn(const std::string& text)
+{
+    const std::string_view whole = text;
+    const std::size_t x = whole.find('x');
+    const std::optional<int> width = CountIn(whole.substr(0, x));
+    const std::optional<int> height = x == whole.npos ? std::nullopt : CountIn(whole.substr(x + 1));
+    if (!width || !height)
+        throw GlobeError("--size needs the view's width and height in pixels, such as 1920x1080, not \"" + text +
+                         "\"");
+    return {*width, *height};
+}
+
+// The boxes of the 2-D window are those a zoom writes, and the fit.
+bool IsWindowEdge(std::string_view name)
+{
+    const std::optional<BoxId> box = BoxNamed(ControlName(name));
+    return box && RowOf(*box).writtenBy == WritingGesture::Zoom;
 }
 
 // Takes an option's value, written as the next argument or after '='.
@@ -97,6 +125,7 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv)
     RenderOptions options;
     bool sunBoxGiven = false;
     bool latitudeGiven = false;
+    bool windowEdgeGiven = false;
     ArgumentReader arguments(argc, argv);
     while (!arguments.done()) {
         const std::string_view name = arguments.name();
@@ -116,15 +145,22 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv)
             options.sunAt = arguments.value(name);
         else if (name == "--look-at")
             options.lookAt = ParseLookAt(arguments.value(name));
+        else if (name == "--size")
+            options.size = SizeIn(arguments.value(name));
+        else if (name == "--fit" && !arguments.hasInlineValue())
+            options.fit = true;
         else
             throw GlobeError("Unknown option \"" + std::string(name) + "\" (see --help)");
         sunBoxGiven = sunBoxGiven || name == "--sun-lat" || name == "--sun-lon";
         latitudeGiven = latitudeGiven || name == "--obs-lat";
+        windowEdgeGiven = windowEdgeGiven || IsWindowEdge(name);
     }
     if (latitudeGiven && options.lookAt)
         throw GlobeError("--look-at sets the observer's latitude itself: give it without --obs-lat");
     if (sunBoxGiven && !options.sunAt.empty())
         throw GlobeError("--sun-at places the sun itself: give it without --sun-lat and --sun-lon");
+    if (windowEdgeGiven && options.fit)
+        throw GlobeError("--fit places the 2-D window itself: give it without --x1, --x2, --y1 and --y2");
     return options;
 }
 
@@ -196,6 +232,15 @@ from the program folder; letter case in their names does not matter.
                     without the per-pixel buffers of a run
   --out PREFIX      write the whole view image after each frame as PREFIX-0.png,
                     PREFIX-1.png, ...; without it nothing is written
+  --size WxH        draw a view of W x H pixels (such as 1920x1080) on the
+                    starry sky drawn for that size, or on the background
+                    picture where it has that size (default: the background
+                    picture's size)
+  --fit             put the globe in the middle of the view, 90 % of its
+                    height (of its width in a view narrower than the globe),
+                    as the key Home does: sets the four boxes of the 2-D
+                    window for the observer's latitude. Not with --x1, --x2,
+                    --y1, --y2.
   --video FILE      write the frames as one video, 60 frames a second, by the
                     extension: .mp4 (H.264, or MPEG-4 Visual where the FFmpeg
                     libraries lack it), .webm (VP9) or .mkv (FFV1, lossless);
@@ -218,7 +263,8 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
   --stats           when the run has ended, print how long the loads, the
                     per-pixel passes and a frame (the median) took, and the
                     memory the process held (its peak and its resident size
-                    so far) after the first frame and after the last; for
+                    so far, and how much of that is its own rather than its
+                    libraries') after the first frame and after the last; for
                     a still, the loads, the still and its PNG, and the memory
                     at the end
   --help            this text

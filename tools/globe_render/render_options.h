@@ -18,14 +18,18 @@ struct RenderOptions {
     std::string videoPath;     // frames go into this video file; empty: none is written
     std::string sunAt;         // the moment whose sun to show; empty: the sun boxes as given
     std::optional<LookAt> lookAt; // the place at the globe's centre; nothing: the boxes as given
+    std::optional<ViewSize> size; // the view image's size, with the sky drawn for it; none: the background's
+    bool fit = false;          // the 2-D window of the fit rule for the view's size, not the boxes'
     bool stats = false;        // print the times and the memory once the run has ended
     bool help = false;
 };
 
 // Reads the command line. An unknown option, a missing value, a frame count
-// that is not a whole number of at least 1, --sun-at with --sun-lat or
-// --sun-lon, a place --look-at cannot read, or --look-at with --obs-lat
-// raises GlobeError.
+// that is not a whole number of at least 1, a size that is not two such
+// numbers around an "x" (1920x1080), --sun-at with --sun-lat or --sun-lon,
+// --fit with a box of the 2-D window, a place --look-at cannot read, or
+// --look-at with --obs-lat raises GlobeError. Whether the view can take the
+// size is the Start's to say.
 RenderOptions ParseRenderOptions(int argc, const char* const* argv);
 
 // The frames a run composes: as many as asked; without --frames, one whole

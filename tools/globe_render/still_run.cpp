@@ -1,5 +1,6 @@
 #include "still_run.h"
 
+#include "box_gestures.h"
 #include "draw_still.h"
 #include "fixed_text.h"
 #include "process_memory.h"
@@ -26,10 +27,12 @@ std::string MillisecondsSince(Clock::time_point& start)
 void RunStill(const RenderOptions& options, const std::string& programDir)
 {
     Clock::time_point lap = Clock::now();
-    StillPictures pictures = LoadStillPictures(programDir, options.clouds);
+    StillPictures pictures = LoadStillPictures(programDir, options.clouds, options.size);
     const std::string loads = MillisecondsSince(lap);
     ColumnWorkers workers;
-    const PanelSnapshot panel{options.texts, options.sun, options.lights, options.clouds};
+    const Image32& view = pictures.background;
+    const ParameterTexts texts = options.fit ? Fitted(options.texts, view.width(), view.height()) : options.texts;
+    const PanelSnapshot panel{texts, options.sun, options.lights, options.clouds};
     const Image32 still = DrawStill(pictures.maps, std::move(pictures.background), panel, options.lookAt, workers);
     const std::string drawn = MillisecondsSince(lap);
     if (!options.outPrefix.empty())

@@ -32,12 +32,18 @@ struct EncoderOption {
     const char* value;
 };
 
-// An encoder the libraries may have, with the settings it is used with.
+// An encoder the libraries may have, with the settings it is used with and,
+// for one that needs a rate, its bits per pixel of a frame (0: none set), so
+// that a view of any size gets the same quality.
 struct EncoderChoice {
     const char* name;
     AVPixelFormat pixelFormat;
     std::vector<EncoderOption> options;
+    double bitsPerPixel = 0.0;
 };
+
+// 8 Mbit/s at 60 frames a second of 1024 x 768.
+constexpr double kMpeg4BitsPerPixel = 8e6 / (60.0 * 1024 * 768);
 
 struct VideoKind {
     const char* extension;
@@ -48,10 +54,10 @@ struct VideoKind {
 
 // libvpx-vp9 encodes at a poor fixed rate and slowly by default: constant
 // quality, a faster preset and threads over rows instead. The MPEG-4 Visual
-// encoder's default rate is far too low for 1024 x 768.
+// encoder's default rate is far too low for a view of 1024 x 768, let alone more.
 const std::array<VideoKind, 3> kVideoKinds{{
     {".mp4", "mp4", "H.264 (libx264) or MPEG-4 Visual",
-     {{"libx264", AV_PIX_FMT_YUV420P, {}}, {"mpeg4", AV_PIX_FMT_YUV420P, {{"b", "8M"}}}}},
+     {{"libx264", AV_PIX_FMT_YUV420P, {}}, {"mpeg4", AV_PIX_FMT_YUV420P, {}, kMpeg4BitsPerPixel}}},
     {".webm", "webm", "VP9 (libvpx-vp9)",
      {{"libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "31"}, {"b", "0"}, {"deadline", "good"}, {"cpu-used", "4"}, {"row-mt", "1"}}}}},
     {".mkv", "matroska", "FFV1", {{"ffv1", AV_PIX_FMT_BGR0, {}}}},
@@ -133,6 +139,7 @@ VideoWriter::VideoWriter(std::string path) : path_(std::move(path))
     const EncoderChoice& choice = ChooseEncoder(kind, path_);
     codec_ = avcodec_find_encoder_by_name(choice.name);
     pixelFormat_ = choice.pixelFormat;
+    bitsPerPixel_ = choice.bitsPerPixel;
     for (const EncoderOption& option : choice.options)
         av_dict_set(&encoderOptions_, option.key, option.value, 0);
     Checked(avformat_alloc_output_context2(&format_, nullptr, kind.container, path_.c_str()),
@@ -162,6 +169,8 @@ void VideoWriter::begin(int width, int height)
     encoder_->pix_fmt = AVPixelFormat(pixelFormat_);
     encoder_->time_base = {1, kFramesPerSecond};
     encoder_->framerate = {kFramesPerSecond, 1};
+    if (bitsPerPixel_ > 0.0)
+        encoder_->bit_rate = std::int64_t(bitsPerPixel_ * paddedWidth_ * paddedHeight_ * kFramesPerSecond);
     stream_->time_base = encoder_->time_base;
     stream_->avg_frame_rate = encoder_->framerate; // so that Matroska and WebM note the frame's duration
     if (format_->oformat->flags & AVFMT_GLOBALHEADER)

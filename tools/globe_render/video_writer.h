@@ -52,6 +52,7 @@ private:
     std::string path_;
     const AVCodec* codec_ = nullptr;
     int pixelFormat_ = -1;
+    double bitsPerPixel_ = 0.0; // the rate for the frame's size, where the encoder needs one
     AVDictionary* encoderOptions_ = nullptr; // the settings the encoder is opened with
     AVFormatContext* format_ = nullptr;
     AVCodecContext* encoder_ = nullptr;
