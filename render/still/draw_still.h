@@ -16,8 +16,7 @@
 // the view is taken through the three passes into scratch one column tall,
 // and its globe pixels are composed by the frame kernels at once. The bytes
 // are those of the frame loop's first frame for the same boxes, with the
-// same draws, over the whole view (the loop composes its frame region), and
-// after the turn a look-at asks for: the frame composed after that many
+// same draws, over the whole view, and after the turn a look-at asks for: the frame composed after that many
 // unseen beats. The memory is the view image, the maps and a few columns per
 // worker, whatever the view's size.
 

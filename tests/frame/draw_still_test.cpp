@@ -25,9 +25,9 @@ constexpr FrameSwitches kSunOn{true, false};
 constexpr FrameSwitches kNightLight{true, true};
 
 // The 2-D window that puts the globe, 250 pixels a unit, with its centre near
-// column 350 and row 425 of a width x height view: inside the frame region,
-// which the loop composes, on every size from 651 x 721 on.
-ParameterTexts InsideTheRegion(int width, int height, ParameterTexts texts = {})
+// column 350 and row 425 of a width x height view: seen whole on every size
+// from 651 x 721 on.
+ParameterTexts GlobeNearTheCorner(int width, int height, ParameterTexts texts = {})
 {
     constexpr double kScale = 250.0;
     texts.X1 = std::to_string(-350.0 / kScale);
@@ -91,11 +91,36 @@ TEST_P(DrawStillTest, EqualsTheFirstFrameAtSeveralSizes)
     } sizes[] = {{1024, 768}, {651, 721}, {700, 900}, {1025, 1001}};
     for (const auto& size : sizes)
         for (const FrameSwitches switches : {kSunOff, kSunOn, kNightLight}) {
-            ParameterTexts texts = InsideTheRegion(size.width, size.height);
+            ParameterTexts texts = GlobeNearTheCorner(size.width, size.height);
             texts.SunLongit = "-60"; // the night side and its lights in view
             ExpectStillIsFirstFrame(GetParam(), size.width, size.height, texts, switches, 0,
                                     std::to_string(size.width) + " x " + std::to_string(size.height) +
                                         (switches.nightLight ? ", night light" : switches.sun ? ", sun" : ""));
+        }
+}
+
+// The frame loop composes the whole view: a still equals it wherever the
+// globe lies, cut by the view's edges too, on views of any size the
+// buffers take.
+TEST_P(DrawStillTest, EqualsTheFirstFrameOverTheWholeView)
+{
+    const struct {
+        int width, height;
+        const char *x1, *x2, *y1, *y2;
+    } views[] = {{1920, 1080, "-2.2", "2.2", "-1.2", "1.2"}, {700, 760, "-1.2", "2.5", "-1.2", "1.57"},
+                 {1024, 768, "-0.7", "1.2", "-0.7", "0.7"}, {300, 200, "-1.5", "1.5", "-1", "1"},
+                 {16, 16, "-1.1", "1.1", "-1.1", "1.1"}, {721, 1000, "-0.3", "0.5", "-2", "2"}};
+    for (const auto& view : views)
+        for (const FrameSwitches switches : {kSunOff, kNightLight}) {
+            ParameterTexts texts;
+            texts.X1 = view.x1;
+            texts.X2 = view.x2;
+            texts.Y1 = view.y1;
+            texts.Y2 = view.y2;
+            texts.SunLongit = "-60";
+            ExpectStillIsFirstFrame(GetParam(), view.width, view.height, texts, switches, 13,
+                                    std::to_string(view.width) + " x " + std::to_string(view.height) + " from " +
+                                        view.x1 + (switches.sun ? ", night light" : ""));
         }
 }
 
@@ -111,7 +136,7 @@ TEST_P(DrawStillTest, EqualsTheFirstFrameAfterTheTurn)
     } scenes[] = {{"15", "15", "1", 0}, {"-40", "-10", "100", 3}, {"90", "23", "-170", 200},
                   {"0", "0", "45", 511}, {"60", "-20", "-120", 77}};
     for (const auto& scene : scenes) {
-        ParameterTexts texts = InsideTheRegion(1024, 768);
+        ParameterTexts texts = GlobeNearTheCorner(1024, 768);
         texts.ObsLatit = scene.obsLat;
         texts.SunLatit = scene.sunLat;
         texts.SunLongit = scene.sunLon;
@@ -126,7 +151,7 @@ TEST_P(DrawStillTest, EqualsTheFirstFrameAfterTheTurn)
 TEST_P(DrawStillTest, ALookAtIsTheLoopsFrameAfterItsBeats)
 {
     for (const char* place : {"47.5,19", "-33.9,151.2", "sun", "0.5,-179.9"}) {
-        ParameterTexts boxes = InsideTheRegion(1024, 768);
+        ParameterTexts boxes = GlobeNearTheCorner(1024, 768);
         boxes.SunLatit = "-23.4";
         boxes.SunLongit = "-132.9";
         const LookAtView view = ApplyLookAt(ParseLookAt(place), boxes, 512);
@@ -174,7 +199,7 @@ CentreOfTheStill StillCentre(const std::string& place, const ParameterTexts& box
     maps.ImageHelp = sun ? land : map;
     maps.setImageLights(Image24(kMapWidth, 360));
     ColumnWorkers workers(2);
-    const ParameterTexts texts = InsideTheRegion(1024, 768, boxes);
+    const ParameterTexts texts = GlobeNearTheCorner(1024, 768, boxes);
     const Image32 still = DrawStill(maps, Image32(1024, 768), {texts, sun, false, false}, ParseLookAt(place), workers);
     SceneState scene;
     ReadScene(scene, ApplyLookAt(ParseLookAt(place), texts, kMapWidth).texts, 1024, 768);
