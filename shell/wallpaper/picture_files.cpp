@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -52,17 +53,27 @@ std::string FileNamePart(const std::string& screenName)
     return part;
 }
 
-std::string PictureFiles::nextPath(const std::string& screenName) const
+std::pair<std::string, std::string> PictureFiles::nextAndOther(const std::string& screenName) const
 {
     const std::string stem = folder_ + "wallpaper-" + FileNamePart(screenName);
-    const std::string a = stem + "-a.png", b = stem + "-b.png";
-    return Newer(a, b) ? b : a;
+    std::string a = stem + "-a.png", b = stem + "-b.png";
+    return Newer(a, b) ? std::pair(b, a) : std::pair(a, b);
 }
 
+std::string PictureFiles::nextPath(const std::string& screenName) const { return nextAndOther(screenName).first; }
+
+// The file system stamps a file with a clock of a few milliseconds: two
+// pictures written within one tick are told apart by moving the new one's
+// time on past the other's.
 std::string PictureFiles::write(const std::string& screenName, const Image24& picture) const
 {
-    const std::string path = nextPath(screenName);
+    const auto [path, other] = nextAndOther(screenName);
     SavePngAtomically(path, picture);
+    std::error_code error;
+    if (!Newer(path, other)) {
+        const auto otherTime = std::filesystem::last_write_time(other, error);
+        std::filesystem::last_write_time(path, otherTime + std::chrono::microseconds(1), error);
+    }
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include "pixel_image.h"
 
 #include <string>
+#include <utility>
 
 // The pictures of the wallpaper in the state folder, two a screen:
 // wallpaper-<screen>-a.png and wallpaper-<screen>-b.png, written in turn, so
@@ -22,6 +23,9 @@ public:
     std::string nextPath(const std::string& screenName) const;
 
 private:
+    // The path written next, and the screen's other one.
+    std::pair<std::string, std::string> nextAndOther(const std::string& screenName) const;
+
     std::string folder_;
 };
 
