@@ -3,6 +3,9 @@
 #include "frame_region.h"
 #include "pixel_colour.h"
 #include "panel_table.h"
+#include "view_size.h"
+
+#include <optional>
 
 // What the core reads from the windows, at a Start (the texts, and whether
 // Clouds is ticked) and at every frame it composes (the switches): the panel
@@ -44,6 +47,12 @@ public:
     // another workspace. While it cannot, the beats turn the globe without
     // composing or showing frames.
     virtual bool viewExposed() { return true; }
+    // The size the view image is to have, read when a Start loads the
+    // background: none for the background picture's own size (a host with a
+    // window of that size, or without a window), else the window's size in
+    // device pixels, for which the starry sky is drawn when the picture has
+    // another size.
+    virtual std::optional<ViewSize> viewSize() { return std::nullopt; }
 
     // What the core tells.
     virtual void bringPanelToFront() {}

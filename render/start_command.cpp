@@ -10,19 +10,13 @@
 #include "picture_path.h"
 #include "picture_names.h"
 #include "read_parameters.h"
-
-#include "globe_error.h"
-#include "size_text.h"
+#include "view_background.h"
 
 #include <exception>
 #include <utility>
 #include <string>
 
 namespace {
-
-// The smallest background holds the frame region; the largest fills the buffers.
-constexpr int kMinBackgroundWidth = kRegionRight + 1;
-constexpr int kMinBackgroundHeight = kRegionBottom + 1;
 
 void LoadDayMap(Globe& globe, Image24& image)
 {
@@ -68,26 +62,10 @@ void LoadMaps(Globe& globe, bool cloudsTicked)
     maps.setImageLights(std::move(lights));
 }
 
-// The background as the view image takes it. A picture of a size the frame
-// region and the buffers cannot take is refused.
-Image32 BackgroundView(const std::string& path, const Image24& picture)
-{
-    const bool fits = picture.width() >= kMinBackgroundWidth && picture.width() <= kMaxColumns &&
-                      picture.height() >= kMinBackgroundHeight && picture.height() <= kMaxRows;
-    if (!fits)
-        throw GlobeError("The background picture \"" + path + "\" is " + SizeText(picture.width(), picture.height()) +
-                         " pixels; it must be between " + SizeText(kMinBackgroundWidth, kMinBackgroundHeight) +
-                         " and " + SizeText(kMaxColumns, kMaxRows));
-    return WithPaddingByte(picture);
-}
-
 // Loads the background into the view image, unless refused, and shows it.
 void LoadBackground(Globe& globe, GlobeHost& host, const char* bareName)
 {
-    const std::string path = PicturePath(globe.ProgramDir, bareName);
-    Image24 picture;
-    globe.pictures.load(path, picture);
-    Image32 view = BackgroundView(path, picture);
+    Image32 view = ViewBackground(globe, bareName, host.viewSize());
     globe.viewImage.swap(view);
     host.showFrame();
 }

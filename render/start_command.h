@@ -22,7 +22,9 @@
 // served so goes to the host and the run goes on.
 //
 // Every picture is read from the program folder. The background must be from
-// 651 x 721 (the frame region) to 1025 x 1001 (the buffers) pixels; another
+// 651 x 721 (the frame region) to 1025 x 1001 (the buffers) pixels, and so
+// must the size the host wants the view to have (GlobeHost::viewSize), for
+// which the starry sky is drawn when the picture has another size; another
 // size, or a picture that cannot be loaded, ends the command with GlobeError
 // before the picture replaces anything. Errors are not caught here: they
 // come out of the click or the beat, the command ended.

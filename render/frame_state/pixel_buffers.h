@@ -35,8 +35,8 @@
 //   the column reads 9. The compose list then holds the same c0 packed, for
 //   the kernels.
 // What a pass that writes the whole extent writes into. Outside
-// globeRows[column] a column's lights and texel columns already hold the miss
-// mark (the globe rows the same pass found last time, or every row of the
+// globeRows[column] a column's surface points, lights and texel columns
+// already hold the miss mark (the globe rows the same pass found last time, or every row of the
 // extent when anything else has written since, or the extent is new): only
 // the rows inside need the mark where the pass finds no globe, and the pass
 // then sets globeRows[column] to the rows it found the globe in. A drag's

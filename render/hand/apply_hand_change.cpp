@@ -3,11 +3,14 @@
 #include "compose_frame.h"
 #include "globe_error.h"
 #include "recompute_view.h"
+#include "resize_view.h"
 #include "turn_by_columns.h"
 
 void ApplyHandChange(Globe& globe, GlobeHost& host, const HandChange& change)
 {
-    if (change.texts) {
+    if (ResizeKeepingTurns(globe, host, change.texts)) {
+        // The texts, if any, came along, fitted to the view's new shape.
+    } else if (change.texts) {
         try {
             RecomputeKeepingTurns(globe, *change.texts);
             host.showParameterTexts(*change.texts);

@@ -4,7 +4,8 @@
 #include "globe_host.h"
 #include "hand_requests.h"
 
-// Applies a change the hand asked for: the boxes' texts it wants (the view
+// Applies a change the hand asked for: the view's new size, if the host
+// wants another (resize_view.h), and the boxes' texts it wants (the view
 // computed again, keeping the turn; the host then shows the texts in the
 // boxes), then the turn by columns as extra beats. Called by a beat of the run
 // after the host's events, with the frame of the globe's turn made.

@@ -1,5 +1,6 @@
 #include "box_gestures.h"
 
+#include "globe_error.h"
 #include "number_text.h"
 #include "top_edge.h"
 
@@ -31,6 +32,13 @@ double HeldFactor(double wanted, double width, double height)
     return std::clamp(wanted, smallest, largest);
 }
 
+ParameterTexts TopEdgeWritten(ParameterTexts texts, int imageWidth, int imageHeight)
+{
+    texts.Y2 = EdgeText(
+        ComputeY2(ReadNumber(texts.X1), ReadNumber(texts.X2), ReadNumber(texts.Y1), imageWidth, imageHeight));
+    return texts;
+}
+
 } // namespace
 
 ParameterTexts Tilted(ParameterTexts texts, double dyPlane)
@@ -52,7 +60,16 @@ ParameterTexts Zoomed(ParameterTexts texts, double notches, double planeX, doubl
     texts.X1 = EdgeText(planeX + (x1 - planeX) * factor);
     texts.X2 = EdgeText(planeX + (x2 - planeX) * factor);
     texts.Y1 = EdgeText(planeY + (y1 - planeY) * factor);
-    texts.Y2 = EdgeText(
-        ComputeY2(ReadNumber(texts.X1), ReadNumber(texts.X2), ReadNumber(texts.Y1), imageWidth, imageHeight));
-    return texts;
+    return TopEdgeWritten(texts, imageWidth, imageHeight);
+}
+
+ParameterTexts Reshaped(ParameterTexts texts, int imageWidth, int imageHeight)
+{
+    try {
+        if (!(ReadNumber(texts.X2) - ReadNumber(texts.X1) > 0.0) || imageWidth <= 0 || imageHeight <= 0)
+            return texts;
+        return TopEdgeWritten(texts, imageWidth, imageHeight);
+    } catch (const GlobeError&) {
+        return texts; // a text that is no number, or an edge beyond the double range: the Start names it
+    }
 }

@@ -24,3 +24,9 @@ ParameterTexts Tilted(ParameterTexts texts, double dyPlane);
 // would not fit the box. A window of no positive width is left as it is.
 ParameterTexts Zoomed(ParameterTexts texts, double notches, double planeX, double planeY, int imageWidth,
                       int imageHeight);
+
+// The top edge written for the same x1, x2 and y1 on an imageWidth x
+// imageHeight view (ComputeY2), as a zoom writes it: a view that changes its
+// shape keeps the rest of its 2-D window. A width that is not positive, or a
+// window whose edge overflows, is left as it is.
+ParameterTexts Reshaped(ParameterTexts texts, int imageWidth, int imageHeight);

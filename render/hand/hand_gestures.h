@@ -35,6 +35,11 @@ public:
     // Sun, night light or Clouds ticked or unticked: the view is composed
     // again with the switches as they then stand, shown as a gesture's change is.
     void switchesChanged() { globe_.hand.wantFrame(); }
+    // The view window took another size (GlobeHost::viewSize tells which):
+    // the view is computed again at that size, keeping its turn. Before the
+    // first Start, and while a Start loads, nothing is asked: the Start
+    // takes the size the window then has.
+    void viewResized() { globe_.hand.wantFrame(); }
 
     // Whether a change waits to be applied.
     bool pending() const { return globe_.hand.pending(); }

@@ -118,19 +118,71 @@ bool OrdinarySurface::findsOrdinaryPoints() const
            AllWithin(x_, kSensiblePosition) && AllWithin(y_, kSensiblePosition);
 }
 
+// In exact arithmetic the ray's start is P0 = A + b C with C = (-Vz, 0, Vx)
+// for the column's a, so P0.V = A.V does not depend on b (C.V = 0), and d is
+// the parabola c - 2 (A.C) b - |C|^2 b^2 with c = (A.V)^2 + 1 - |A|^2. The
+// pass's double arithmetic stays within a few units in the last place of the
+// sizes of its terms of that; kSlack allows 2^15 times as much. Where the
+// parabola lies below -slack the pass cannot find d > 0; the rows beyond,
+// and two more each side, may. A view straight along the y axis (|C| = 0) or
+// terms beyond the double range leave every row.
+RowSpan OrdinarySurface::rowsThatMayHit(int column) const
+{
+    const int rows = int(y_.size());
+    const RowSpan every{0, rows};
+    if (rows == 0)
+        return every;
+    const Viewer viewer = ViewerOf(scene_);
+    const TPoint3D& v = viewer.view;
+    const double a = x_[std::size_t(column)];
+    const TPoint3D start{viewer.zy - a * v.y * viewer.zy, a * viewer.zy * v.x - a * v.z * viewer.xy,
+                         a * viewer.xy * v.y - viewer.xy};
+    const double bMost = std::max(std::fabs(y_.front()), std::fabs(y_.back()));
+    const double p0Size = 1.0 + std::fabs(start.x) + std::fabs(start.y) + std::fabs(start.z) +
+                          bMost * (std::fabs(v.x) + std::fabs(v.z));
+    const double viewSize = 1.0 + std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z);
+    constexpr double kSlack = 0x1p-30;
+    const double slack = kSlack * (1.0 + p0Size * p0Size * viewSize * viewSize);
+    const double k = v.x * v.x + v.z * v.z;
+    const double s = start.x * v.x + start.y * v.y + start.z * v.z;
+    const double ac = start.z * v.x - start.x * v.z;
+    const double c = s * s + 1.0 - (start.x * start.x + start.y * start.y + start.z * start.z) + slack;
+    const double discriminant = ac * ac + k * c;
+    if (!(k > 0.0) || !std::isfinite(discriminant) || !std::isfinite(slack))
+        return every;
+    if (discriminant < 0.0)
+        return {0, 0};
+    const double root = std::sqrt(discriminant);
+    const double widen = kSlack * (1.0 + (std::fabs(ac) + root) / k);
+    const double low = (-ac - root) / k - widen, high = (-ac + root) / k + widen;
+    // y falls row by row (or rises, for a window upside down); either way the
+    // rows within low .. high lie next to each other.
+    const bool falling = y_.front() >= y_.back();
+    const auto first = falling ? std::partition_point(y_.begin(), y_.end(), [&](double y) { return y > high; })
+                               : std::partition_point(y_.begin(), y_.end(), [&](double y) { return y < low; });
+    const auto end = falling ? std::partition_point(first, y_.end(), [&](double y) { return y >= low; })
+                             : std::partition_point(first, y_.end(), [&](double y) { return y <= high; });
+    constexpr int kRowsAside = 2;
+    const int top = std::max(0, int(first - y_.begin()) - kRowsAside);
+    return {top, std::max(top, std::min(rows, int(end - y_.begin()) + kRowsAside))};
+}
+
 // With every position and scene value at most kOrdinaryMagnitude in size no
 // sum or product leaves the double range (1e100 squared is 1e200), so no
 // pixel can fail. The loop takes no branch, so that the compiler takes two
 // rows at once (see CMakeLists.txt), each with the same operations in the same
 // order as FindSurfacePoint.
-ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points) const
+ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points, RowSpan unmissed) const
 {
+    const RowSpan may = rowsThatMayHit(column);
+    std::fill(points + unmissed.top, points + std::max(unmissed.top, std::min(unmissed.bottom, may.top)), TPoint3D{});
+    std::fill(points + std::min(unmissed.bottom, std::max(unmissed.top, may.bottom)), points + unmissed.bottom,
+              TPoint3D{});
     const Viewer viewer = ViewerOf(scene_);
     const double a = x_[std::size_t(column)];
     const double* y = y_.data();
-    const int rows = int(y_.size());
     int lastRow = -1;
-    for (int row = 0; row < rows; ++row) {
+    for (int row = may.top; row < may.bottom; ++row) {
         const Ray ray = RayAt(viewer, a, y[row]);
         const bool hit = ray.d > 0.0;
         // The root of 0 rather than of a negative d: a miss takes no root.
@@ -143,7 +195,7 @@ ColumnHits OrdinarySurface::fillColumn(int column, TPoint3D* points) const
     }
     if (lastRow < 0)
         return {};
-    int firstRow = 0;
+    int firstRow = may.top;
     while (firstRow < lastRow && IsMissMark(points[firstRow]))
         ++firstRow;
     return {{firstRow, lastRow + 1}, {lastRow, column, NearRoot(RayAt(viewer, a, y[lastRow]))}};
@@ -171,7 +223,7 @@ void ComputeSurfacePoints(ColumnWorkers& workers, SceneState& scene, PixelBuffer
     std::vector<LastHit> lastHits(std::size_t(ColumnWorkerCount(workers, viewWidth)));
     ForEachColumnChunk(workers, viewWidth, [&](int worker, int first, int end) {
         for (int column = first; column < end; ++column) {
-            const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column));
+            const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column), {0, viewHeight});
             lastHits[std::size_t(worker)].takeLater(hits.last);
         }
     });

@@ -59,8 +59,14 @@ public:
     bool findsOrdinaryPoints() const;
 
     // Fills rows 0 .. viewHeight - 1 of one column of SurfacePoints, each as
-    // FindSurfacePoint gives it.
-    ColumnHits fillColumn(int column, TPoint3D* points) const;
+    // FindSurfacePoint gives it, where outside `unmissed` they hold the miss
+    // mark already: only the rows where a ray can meet the globe are
+    // computed (rowsThatMayHit), and the other rows of `unmissed` get the mark.
+    ColumnHits fillColumn(int column, TPoint3D* points, RowSpan unmissed) const;
+
+    // The rows of a column outside which no ray meets the globe as the pass
+    // computes it (see surface_points.cpp); empty where none can.
+    RowSpan rowsThatMayHit(int column) const;
 
 private:
     explicit OrdinarySurface(const SceneState& scene) : scene_(scene) {}

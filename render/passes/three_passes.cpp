@@ -78,12 +78,12 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
             float* land = grids.LandLight.column(column);
             float* sea = grids.SeaLight.column(column);
             TTexCoord* texels = texCoords.column(column);
-            const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column));
+            RowSpan& globeRows = rewritten.globeRows[std::size_t(column)];
+            const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column), globeRows);
             lastHits[std::size_t(worker)].takeLater(hits.last);
             light.fillColumn(points, land, sea, hits.globeRows);
             finder.fillColumn(points, texels, hits.globeRows);
             inTheMap[std::size_t(worker)] &= ColumnsInTheMap(points, texels, hits.globeRows, ColumnPeriod(mapWidth));
-            RowSpan& globeRows = rewritten.globeRows[std::size_t(column)];
             const MissRows misses = MissRowsAround(hits.globeRows, globeRows);
             for (const RowSpan rows : {misses.above, misses.below}) {
                 FillMissLight(land, sea, rows);

@@ -8,6 +8,8 @@
 #include "number_text.h"
 #include "picture_folder.h"
 #include "recompute_view.h"
+#include "resize_view.h"
+#include "hand_gestures.h"
 #include "scripted_host.h"
 #include "start_command.h"
 #include "texel_column.h"
@@ -20,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -27,10 +30,12 @@ namespace {
 // showed `frames` frames and was stopped: it stands at the turn of the last,
 // frames - 1.
 struct StartedGlobe {
-    StartedGlobe(const PictureFolder& pictures, const ParameterTexts& texts, int frames)
+    StartedGlobe(const PictureFolder& pictures, const ParameterTexts& texts, int frames,
+                 std::optional<ViewSize> size = {})
     {
         globe->ProgramDir = pictures.dir();
         host.texts = texts;
+        host.wantedSize = size;
         host.sun = true;
         host.script[frames] = [this] { host.pressStop(); };
         RunStart(*globe, host);
@@ -153,6 +158,46 @@ TEST(RecomputeKeepingTurns, RefusedBoxesChangeNothing)
         EXPECT_EQ(changed.globe->scene.X1, -1.2);
         EXPECT_THROW(RecomputeKeepingTurns(*same.globe, texts), GlobeError) << texts.X1;
     }
+}
+
+// A view window that takes another size while the globe stands after T
+// turns shows what a Start at that size shows at turn T: the sky drawn for
+// it, the 2-D window's top edge following the new shape.
+TEST(ResizeKeepingTurns, ShowsTheFrameOfAStartAtTheNewSizeAtTheSameTurn)
+{
+    const PictureFolder pictures;
+    // The last goes back to the background picture's size, 700 x 760.
+    for (const std::vector<ViewSize>& sizes : {std::vector{ViewSize{800, 900}}, std::vector{ViewSize{1025, 800}},
+                                               std::vector{ViewSize{800, 900}, ViewSize{700, 760}}}) {
+        constexpr int kFrames = 4;
+        StartedGlobe resized(pictures, {}, kFrames);
+        for (const ViewSize size : sizes) {
+            resized.host.wantedSize = size;
+            HandGestures(*resized.globe, resized.host).viewResized();
+            ASSERT_TRUE(ApplyPendingHandChangeAndShow(*resized.globe, resized.host));
+        }
+        const ViewSize size = sizes.back();
+        const ParameterTexts reshaped = Reshaped({}, size.width, size.height);
+        StartedGlobe fresh(pictures, reshaped, kFrames, size);
+        EXPECT_EQ(resized.globe->buffers.turnsCounted(), kFrames - 1);
+        EXPECT_EQ(resized.globe->viewImage.width(), size.width);
+        EXPECT_TRUE(resized.globe->viewImage == fresh.globe->viewImage) << size.width << " x " << size.height;
+        EXPECT_EQ(resized.host.texts.Y2, reshaped.Y2);
+    }
+}
+
+// A size the view cannot take leaves it as it was; the next size that fits is taken.
+TEST(ResizeKeepingTurns, ASizeRefusedLeavesTheView)
+{
+    const PictureFolder pictures;
+    StartedGlobe resized(pictures, {}, 2);
+    StartedGlobe same(pictures, {}, 2);
+    resized.host.wantedSize = ViewSize{10, 10};
+    EXPECT_FALSE(ResizeKeepingTurns(*resized.globe, resized.host));
+    EXPECT_TRUE(resized.globe->viewImage == same.globe->viewImage);
+    resized.host.wantedSize = ViewSize{800, 900};
+    EXPECT_TRUE(ResizeKeepingTurns(*resized.globe, resized.host));
+    EXPECT_EQ(resized.globe->viewImage.height(), 900);
 }
 
 TEST(HandRequests, NothingIsWantedBeforeAViewIsComputed)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ public:
     std::function<void()> whileReadingParameters; // runs inside a Start's reading of the panel
     std::set<int> hiddenBeats;
     bool keepShownImages = false;
+    std::optional<ViewSize> wantedSize; // the size of the window, when it differs from the background's
 
     std::vector<std::string> log;
     std::vector<Image32> shownImages; // copies of the view image at every show, if kept
@@ -66,6 +68,8 @@ public:
     void runPrepared() override { log.push_back("prepared"); }
     void frameShown() override { log.push_back("frame shown"); }
     bool viewExposed() override { return !hiddenBeats.count(beats_++); }
+    std::optional<ViewSize> viewSize() override { return wantedSize; }
+    void showParameterTexts(const ParameterTexts& shown) override { texts = shown; }
     void showStartError(const GlobeError& error) override
     {
         errors.push_back(error.what());

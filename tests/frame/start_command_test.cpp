@@ -5,6 +5,7 @@
 #include "picture_folder.h"
 #include "scripted_host.h"
 #include "start_up_view.h"
+#include "starry_sky.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,44 @@ TEST_F(StartCommandTest, BackgroundsAtTheLimitsAreTaken)
         EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
                   std::make_tuple(size.width, size.height));
     }
+}
+
+// A window of another size than the background gets the starry sky drawn at
+// its size; one of the background's size, the picture.
+TEST_F(StartCommandTest, AViewOfAnotherSizeStartsFromTheSkyDrawnAtItsSize)
+{
+    const struct {
+        ViewSize wanted;
+        bool drawn;
+    } cases[] = {{{800, 900}, true}, {{700, 760}, false}, {{1025, 1001}, true}, {{651, 721}, true}};
+    for (const auto& c : cases) {
+        ScriptedHost sized(*globe);
+        sized.wantedSize = c.wanted;
+        sized.keepShownImages = true;
+        sized.script[1] = [&] { sized.pressStop(); };
+        RunStart(*globe, sized);
+        const Image32 background = c.drawn ? WithPaddingByte(DrawStarrySky(c.wanted.width, c.wanted.height))
+                                           : WithPaddingByte(PlainPicture(700, 760, 250, 240, 230));
+        ASSERT_EQ(sized.shownImages.size(), 3u);
+        EXPECT_TRUE(sized.shownImages[0] == background) << c.wanted.width << " x " << c.wanted.height;
+        EXPECT_TRUE(sized.shownImages[1] == background) << c.wanted.width << " x " << c.wanted.height;
+        EXPECT_TRUE(globe->backdrop == background);
+        EXPECT_EQ(std::make_tuple(globe->viewImage.width(), globe->viewImage.height()),
+                  std::make_tuple(c.wanted.width, c.wanted.height));
+    }
+}
+
+TEST_F(StartCommandTest, AViewSizeTheBuffersCannotTakeIsRefused)
+{
+    ScriptedHost sized(*globe);
+    sized.wantedSize = ViewSize{1026, 800};
+    try {
+        RunStart(*globe, sized);
+        ADD_FAILURE() << "no error";
+    } catch (const GlobeError& error) {
+        EXPECT_EQ(std::string(error.what()), "The view is 1026 x 800 pixels; it must be between 651 x 721 and 1025 x 1001");
+    }
+    EXPECT_TRUE(globe->viewImage == WithPaddingByte(PlainPicture(1024, 768, 255, 255, 255)));
 }
 
 // The frames a Start on these pictures shows (both backgrounds, then three

@@ -1,6 +1,7 @@
 // The five pictures the build makes, read back the way the program reads them.
 #include "pixel_image.h"
 #include "load_png.h"
+#include "starry_sky.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,30 @@ TEST(MadePictures, CloudsHaveNoSeamAtLongitudeZero)
     for (int c = 256; c < clouds.width(); c += 256)
         typical += columnStep(c - 1, c) / 7;
     EXPECT_LT(columnStep(clouds.width() - 1, 0), 1.5 * typical);
+}
+
+// The program draws the same sky for a view of the background's size.
+TEST(MadePictures, BackgroundIsTheSkyTheProgramDrawsAtItsSize)
+{
+    const Image24 sky = loadMade("VESZEM1.png");
+    EXPECT_TRUE(sky == DrawStarrySky(sky.width(), sky.height()));
+}
+
+// A sky drawn for a view of another size is as dense with stars, not stretched.
+TEST(MadePictures, SkiesOfOtherSizesHaveAsManyStarsPerPixel)
+{
+    const auto litShare = [](const Image24& sky) {
+        std::int64_t lit = 0;
+        for (int r = 0; r < sky.height(); ++r)
+            for (int c = 0; c < sky.width(); ++c) {
+                const std::uint8_t* p = sky.row(r) + c * 3;
+                lit += p[0] != 0 || p[1] != 0 || p[2] != 0;
+            }
+        return double(lit) / (double(sky.width()) * sky.height());
+    };
+    const double background = litShare(loadMade("VESZEM1.png"));
+    for (const auto& [width, height] : {std::pair{3840, 2160}, std::pair{640, 480}, std::pair{721, 1000}})
+        EXPECT_NEAR(litShare(DrawStarrySky(width, height)) / background, 1.0, 0.2) << width << " x " << height;
 }
 
 TEST(MadePictures, BackgroundIsBlackSpaceWithStarsOfVariedBrightness)

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <random>
 #include <memory>
 
 namespace {
@@ -169,6 +173,40 @@ TEST(SurfacePointsMessageTest, AnOversizedViewIsNamedInTheMessage)
                      "buffers hold");
     ExpectGlobeError([&] { ComputeSurfacePoints(scene, *buffers, -5, 768); },
                      "The view image size -5 x 768 is not a valid size");
+}
+
+// Outside the rows the pass computes no ray meets the globe, and those rows
+// are few more than the rows that show it: for observers from pole to pole
+// and windows that show the globe whole, in part, enlarged, tiny or not at all.
+TEST(SurfaceRows, NoRayOutsideTheRowsComputedMeetsTheGlobe)
+{
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<double> anyLatitude(-90, 90), anyCentre(-2.5, 2.5), anyLogSide(-3, 3);
+    constexpr int kWidth = 61, kHeight = 47, kScenes = 2000;
+    constexpr double kLatitudes[] = {90, -90, 0, 45, -45, 15};
+    std::int64_t computed = 0, shown = 0;
+    for (int i = 0; i < kScenes; ++i) {
+        const double latitude = i < int(std::size(kLatitudes)) ? kLatitudes[i] : anyLatitude(random);
+        const double half = std::pow(10.0, anyLogSide(random)), x = anyCentre(random), y = anyCentre(random);
+        SceneState scene;
+        scene.SetWindow(x - half, x + half, y - half, y - half + 2 * half * kHeight / kWidth, kWidth, kHeight);
+        scene.SetViewer(1.0, latitude, 100.0);
+        const std::optional<OrdinarySurface> surface = OrdinarySurface::ForScene(scene, kWidth, kHeight);
+        ASSERT_TRUE(surface);
+        for (int column = 0; column < kWidth; ++column) {
+            const RowSpan may = surface->rowsThatMayHit(column);
+            computed += may.bottom - may.top;
+            for (int row = 0; row < kHeight; ++row) {
+                const bool hit = FindSurfacePoint(scene, scene.PixelToX(column), scene.PixelToY(row)).hit;
+                shown += hit;
+                ASSERT_TRUE(!hit || (row >= may.top && row < may.bottom))
+                    << "latitude " << latitude << ", window " << x << ", " << y << " +- " << half << ", pixel "
+                    << column << ", " << row;
+            }
+        }
+    }
+    EXPECT_LT(computed, shown + 6 * kWidth * kScenes);
+    EXPECT_GT(shown, kWidth * kHeight * kScenes / 20);
 }
 
 // A window so large that the ray arithmetic leaves the double range.

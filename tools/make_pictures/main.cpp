@@ -10,7 +10,7 @@
 #include "picture_names.h"
 #include "read_jpeg.h"
 #include "save_png.h"
-#include "star_field.h"
+#include "starry_sky.h"
 
 #include <filesystem>
 #include <iostream>
@@ -19,11 +19,9 @@
 namespace {
 
 constexpr std::uint32_t kCloudSeed = 20050417;
-constexpr std::uint32_t kStarSeed = 1968;
 // The view window's client area, which takes the background's size.
 constexpr int kSkyWidth = 1024;
 constexpr int kSkyHeight = 768;
-constexpr int kStarCount = 1000;
 
 // The same picture under a second name, without encoding it again.
 void copyFile(const std::string& from, const std::string& to)
@@ -45,7 +43,7 @@ void makePictures(const std::string& dayFile, const std::string& nightFile, cons
     copyFile(dayMap, folder + "/" + kCloudlessMapName);
     SavePng(folder + "/" + kLightsName, night);
     SavePng(folder + "/" + kCloudsMapName, AddClouds(day, CloudField(kCloudSeed)));
-    SavePng(folder + "/" + kBackgroundName, MakeStarField(kSkyWidth, kSkyHeight, kStarCount, kStarSeed));
+    SavePng(folder + "/" + kBackgroundName, DrawStarrySky(kSkyWidth, kSkyHeight));
 }
 
 } // namespace

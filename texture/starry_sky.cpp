@@ -1,4 +1,4 @@
-#include "star_field.h"
+#include "starry_sky.h"
 
 #include "fixed_random.h"
 
@@ -62,4 +62,20 @@ Image24 MakeStarField(int width, int height, int count, std::uint32_t seed)
     for (int i = 0; i < count; ++i)
         drawStar(sky, random);
     return sky;
+}
+
+namespace {
+
+constexpr std::uint32_t kStarSeed = 1968;
+constexpr std::int64_t kStarsPerSky = 1000;
+constexpr std::int64_t kSkyPixels = 1024 * 768;
+
+} // namespace
+
+Image24 DrawStarrySky(int width, int height)
+{
+    // Rounded to the nearest star; a 1024 x 768 sky gets exactly 1000.
+    const std::int64_t pixels = std::int64_t(width) * height;
+    const auto count = int((kStarsPerSky * pixels + kSkyPixels / 2) / kSkyPixels);
+    return MakeStarField(width, height, count, kStarSeed);
 }
