@@ -1,46 +1,67 @@
 #include "first_frame_still.h"
 
 #include "globe.h"
+#include "globe_error.h"
 #include "globe_host.h"
 #include "now_box.h"
+#include "read_parameters.h"
 #include "start_command.h"
 #include "start_up_view.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
 
-// The boxes with the sun of the minute, both switches ticked; Stop as soon
-// as the first frame is shown.
+// The boxes with the sun of the minute, both switches ticked, and the top
+// edge that keeps the globe round in the view asked for; Stop as soon as the
+// first frame is shown.
 class StillHost : public GlobeHost {
 public:
-    StillHost(Globe& globe, UtcSeconds moment) : globe_(globe)
+    StillHost(Globe& globe, UtcSeconds moment, std::optional<ViewSize> size) : globe_(globe), size_(size)
     {
         const SunOfMinute sun = SunOfMinuteAt(moment);
         texts_.SunLatit = sun.texts.latitude;
         texts_.SunLongit = sun.texts.longitude;
+        if (size) {
+            SceneState scratch;
+            texts_.Y2 = SetY2(scratch, texts_, size->width, size->height);
+        }
     }
 
     PanelSnapshot panel() override { return {texts_, true, true, false}; }
+    std::optional<ViewSize> viewSize() override { return size_; }
     void showFrame() override {}
     void frameShown() override { globe_.runControl.requestStop(); }
 
 private:
     Globe& globe_;
+    std::optional<ViewSize> size_;
     ParameterTexts texts_;
 };
 
-Image32 FirstFrame(const std::string& programDir, UtcSeconds moment)
+Image32 FirstFrame(const std::string& programDir, UtcSeconds moment, std::optional<ViewSize> size)
 {
     auto globe = std::make_unique<Globe>();
     ShowStartUpView(globe->viewImage);
     globe->ProgramDir = programDir;
-    StillHost host(*globe, moment);
+    StillHost host(*globe, moment, size);
     RunStartInPlainLoop(*globe, host);
     return std::move(globe->viewImage);
+}
+
+// At the screen's size where the core takes it, else at the background
+// picture's own size.
+Image32 FirstFrameOfSize(const std::string& programDir, UtcSeconds moment, int width, int height)
+{
+    try {
+        return FirstFrame(programDir, moment, ViewSize{width, height});
+    } catch (const GlobeError&) {
+        return FirstFrame(programDir, moment, std::nullopt);
+    }
 }
 
 } // namespace
@@ -63,6 +84,6 @@ Image24 CentredOnBlack(const Image32& view, int width, int height)
 StillPainter FirstFrameStill(std::string programDir)
 {
     return [folder = std::move(programDir)](int width, int height, UtcSeconds moment) {
-        return CentredOnBlack(FirstFrame(folder, moment), width, height);
+        return CentredOnBlack(FirstFrameOfSize(folder, moment, width, height), width, height);
     };
 }
