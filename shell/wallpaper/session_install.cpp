@@ -196,10 +196,11 @@ std::string SessionInstall::uninstall() const
     std::vector<std::string> lines;
     std::vector<std::string> made;
     if (WrittenByInstall(servicePath(), made)) {
-        if (systemdUserManagerRuns())
+        const bool manager = systemdUserManagerRuns();
+        if (manager)
             RunCommandOrThrow({"systemctl", "--user", "disable", "--now", kServiceName});
         RemoveWithFolders(servicePath(), made);
-        if (systemdUserManagerRuns())
+        if (manager)
             RunCommandOrThrow({"systemctl", "--user", "daemon-reload"});
         lines.push_back("Removed " + servicePath());
     }

@@ -12,10 +12,19 @@
 
 #include <xcb/xcb.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <thread>
+
+extern char** environ;
 
 namespace {
 
@@ -152,6 +161,70 @@ TEST_F(XRootTest, ProgramSetsTheRootOfAPlainSession)
     Image24 written;
     LoadPng(path, written);
     EXPECT_EQ(RootShot(server_.display()), written);
+}
+
+// A program left running in the background for a test, ended when the object goes.
+class Running {
+public:
+    explicit Running(std::vector<std::string> words)
+    {
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+    }
+    ~Running()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+bool AppearsWithin(const std::string& path, std::chrono::seconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::filesystem::exists(path);
+}
+
+// A running wallpaper renews at once when the screen changes its size (here
+// through RandR, as a display's settings do), at the new size.
+TEST_F(XRootTest, RunningWallpaperRenewsWhenTheScreenChangesSize)
+{
+    const std::string display = server_.display();
+    if (!RunCommand({"xrandr", "-display", display, "--version"}).started)
+        GTEST_SKIP() << "xrandr is not installed (Debian's x11-xserver-utils)";
+    const Running wallpaper({"env", "-u", "WAYLAND_DISPLAY", "-u", "SWAYSOCK", "-u", "XDG_CURRENT_DESKTOP", "-u",
+                             "QT_QPA_PLATFORM", "DISPLAY=" + display, "XDG_STATE_HOME=" + state_.path(), GLOBE_PATH,
+                             "--wallpaper", "--every", "60"});
+    ASSERT_TRUE(AppearsWithin(state_.file("globe/wallpaper-screen-a.png"), std::chrono::seconds(20)));
+    for (const std::vector<std::string>& step :
+         {std::vector<std::string>{"--newmode", "64x40_test", "1", "64", "65", "66", "67", "40", "41", "42", "43"},
+          {"--addmode", "screen", "64x40_test"},
+          {"--output", "screen", "--mode", "64x40_test"}}) {
+        std::vector<std::string> command{"xrandr", "-display", display};
+        command.insert(command.end(), step.begin(), step.end());
+        const CommandResult result = RunCommand(command);
+        ASSERT_EQ(result.status, 0) << result.output;
+    }
+    const std::string renewed = state_.file("globe/wallpaper-screen-b.png");
+    ASSERT_TRUE(AppearsWithin(renewed, std::chrono::seconds(20)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the root set after the file
+    Image24 written;
+    LoadPng(renewed, written);
+    EXPECT_EQ(written.width(), 64);
+    EXPECT_EQ(written.height(), 40);
+    EXPECT_EQ(RootShot(display), written);
 }
 
 } // namespace
