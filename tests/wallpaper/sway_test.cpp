@@ -3,19 +3,19 @@
 // background, and a screenshot of the output (grim) is the picture written.
 // Skipped where sway, swaybg or grim is missing. sway refuses to run as
 // root, so as root the compositor and the program run as nobody.
+#include "background_process.h"
 #include "command_run.h"
 #include "load_png.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -39,14 +39,6 @@ public:
         std::ofstream(folder + "config") << "output HEADLESS-1 resolution 320x200\n";
         start(folder + "config");
     }
-    ~SwaySession()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
     const std::string& socket() const { return socket_; }
 
     // A command in the session, as its user, with nothing of this process's environment but PATH.
@@ -70,23 +62,14 @@ public:
 private:
     void start(const std::string& config)
     {
-        pid_ = fork();
-        if (pid_ == 0) {
-            std::vector<std::string> words = asUser_;
-            for (const std::string& word :
-                 {std::string("env"), std::string("-i"), "HOME=" + runtime_, "XDG_RUNTIME_DIR=" + runtime_,
-                  std::string("WLR_BACKENDS=headless"), std::string("WLR_LIBINPUT_NO_DEVICES=1"),
-                  std::string("WLR_RENDERER=pixman"), std::string("PATH=") + std::getenv("PATH"),
-                  std::string("sway"), std::string("-c"), config})
-                words.push_back(word);
-            std::vector<char*> argv;
-            for (std::string& word : words)
-                argv.push_back(word.data());
-            argv.push_back(nullptr);
-            freopen("/dev/null", "w", stderr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
+        std::vector<std::string> words = asUser_;
+        for (const std::string& word :
+             {std::string("env"), std::string("-i"), "HOME=" + runtime_, "XDG_RUNTIME_DIR=" + runtime_,
+              std::string("WLR_BACKENDS=headless"), std::string("WLR_LIBINPUT_NO_DEVICES=1"),
+              std::string("WLR_RENDERER=pixman"), std::string("PATH=") + std::getenv("PATH"), std::string("sway"),
+              std::string("-c"), config})
+            words.push_back(word);
+        sway_ = std::make_unique<BackgroundProcess>(words);
         // sway is up once its IPC socket is there.
         for (int i = 0; i < 100 && socket_.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -99,7 +82,7 @@ private:
 
     std::string runtime_;
     std::vector<std::string> asUser_;
-    pid_t pid_ = -1;
+    std::unique_ptr<BackgroundProcess> sway_;
     std::string socket_;
 };
 

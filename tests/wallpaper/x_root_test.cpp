@@ -2,6 +2,7 @@
 // screenshot of the root shows is the pictures, each at its screen's place.
 #include "x_root_setter.h"
 
+#include "background_process.h"
 #include "command_run.h"
 #include "globe_error.h"
 #include "fake_painter.h"
@@ -12,9 +13,6 @@
 
 #include <xcb/xcb.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +21,6 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -163,32 +159,6 @@ TEST_F(XRootTest, ProgramSetsTheRootOfAPlainSession)
     EXPECT_EQ(RootShot(server_.display()), written);
 }
 
-// A program left running in the background for a test, ended when the object goes.
-class Running {
-public:
-    explicit Running(std::vector<std::string> words)
-    {
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
-    }
-    ~Running()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
-
 bool AppearsWithin(const std::string& path, std::chrono::seconds time)
 {
     const auto end = std::chrono::steady_clock::now() + time;
@@ -204,7 +174,7 @@ TEST_F(XRootTest, RunningWallpaperRenewsWhenTheScreenChangesSize)
     const std::string display = server_.display();
     if (!RunCommand({"xrandr", "-display", display, "--version"}).started)
         GTEST_SKIP() << "xrandr is not installed (Debian's x11-xserver-utils)";
-    const Running wallpaper({"env", "-u", "WAYLAND_DISPLAY", "-u", "SWAYSOCK", "-u", "XDG_CURRENT_DESKTOP", "-u",
+    const BackgroundProcess wallpaper({"env", "-u", "WAYLAND_DISPLAY", "-u", "SWAYSOCK", "-u", "XDG_CURRENT_DESKTOP", "-u",
                              "QT_QPA_PLATFORM", "DISPLAY=" + display, "XDG_STATE_HOME=" + state_.path(), GLOBE_PATH,
                              "--wallpaper", "--every", "60"});
     ASSERT_TRUE(AppearsWithin(state_.file("globe/wallpaper-screen-a.png"), std::chrono::seconds(20)));

@@ -1,16 +1,7 @@
 #include "xvfb_server.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <vector>
-
-extern char** environ;
 
 XvfbServer::XvfbServer(int width, int height)
 {
@@ -19,23 +10,13 @@ XvfbServer::XvfbServer(int width, int height)
         whyNot_ = "no pipe";
         return;
     }
-    const std::string fd = std::to_string(ends[1]);
+    fcntl(ends[0], F_SETFD, FD_CLOEXEC); // the server gets the writing end alone
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int failed = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    server_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
+        "Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     close(ends[1]);
-    if (failed != 0) {
-        pid_ = -1;
-        whyNot_ = std::string("Xvfb cannot be run: ") + std::strerror(failed) + " (Debian's xvfb)";
+    if (!server_->started()) {
+        whyNot_ = server_->whyNot() + " (Debian's xvfb)";
         close(ends[0]);
         return;
     }
@@ -51,15 +32,5 @@ XvfbServer::XvfbServer(int width, int height)
         whyNot_ = "Xvfb did not start";
         return;
     }
-    display_ = ":";
-    display_ += digits;
-}
-
-XvfbServer::~XvfbServer()
-{
-    if (pid_ <= 0)
-        return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    display_ = ":" + digits;
 }
