@@ -3,7 +3,9 @@
 #include "globe_error.h"
 #include "spng_handles.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -53,6 +55,9 @@ void Encode(const std::string& fileName, int width, int height, std::uint8_t col
     Check(spng_set_ihdr(ctx.get(), &ihdr), fileName);
 
     Check(spng_encode_image(ctx.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), fileName);
+    // The last bytes leave the file's buffer only here: a full disk shows then.
+    if (std::fclose(file.release()) != 0)
+        throw GlobeError("Cannot write \"" + fileName + "\": " + std::strerror(errno));
 }
 
 template <int kBytesPerPixel>
