@@ -11,6 +11,9 @@
 #                                   (scripts/still-vs-xplanet.sh); optional
 set -euo pipefail
 
+# The wallpaper's tests run the desktops' own tools: an X server (Xvfb) and xrandr, GNOME's
+# settings (gsettings and its schemas), systemd-analyze for the user service,
+# and sway without a screen with its background helper and screenshot tool.
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-wayland
@@ -21,6 +24,8 @@ packages=(
   clang libclang-rt-14-dev
   help2man desktop-file-utils appstream dpkg-dev file
   locales
+  libxcb1-dev
+  xvfb x11-xserver-utils libglib2.0-bin gsettings-desktop-schemas systemd sway swaybg grim
 )
 
 # The web page: Emscripten (with the LLVM tools, binaryen and the node-acorn

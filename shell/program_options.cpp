@@ -1,6 +1,7 @@
 #include "program_options.h"
 
 #include "control_panel.h"
+#include "globe_error.h"
 #include "program_name.h"
 
 #include <QCommandLineParser>
@@ -30,6 +31,61 @@ void acceptWindowSystemOptions(QCommandLineParser& parser)
     }
 }
 
+// The wallpaper's options: the background of the desktop instead of the windows.
+struct WallpaperSwitches {
+    QCommandLineOption wallpaper{QStringLiteral("wallpaper"),
+                                 QStringLiteral("Open no window: keep the desktop's background the Earth of now, "
+                                                "one picture a screen, renewed every --every minutes.")};
+    QCommandLineOption fileOnly{QStringLiteral("wallpaper-file-only"),
+                                QStringLiteral("As --wallpaper, but only write the pictures and print their paths.")};
+    QCommandLineOption every{QStringLiteral("every"),
+                             QStringLiteral("Renew the wallpaper at each whole multiple of this many minutes "
+                                            "(default 10)."),
+                             QStringLiteral("minutes")};
+    QCommandLineOption once{QStringLiteral("once"), QStringLiteral("Renew the wallpaper once and end.")};
+    QCommandLineOption install{QStringLiteral("install"),
+                               QStringLiteral("Start the wallpaper with your graphical session from now on "
+                                              "(a systemd user service, or an autostart entry).")};
+    QCommandLineOption uninstall{QStringLiteral("uninstall"), QStringLiteral("Undo --install.")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* option : {&wallpaper, &fileOnly, &every, &once, &install, &uninstall})
+            parser.addOption(*option);
+    }
+
+    SessionAction sessionAction(const QCommandLineParser& parser) const
+    {
+        if (parser.isSet(install) && parser.isSet(uninstall))
+            throw GlobeError("--install and --uninstall exclude each other");
+        return parser.isSet(install) ? SessionAction::Install
+               : parser.isSet(uninstall) ? SessionAction::Uninstall
+                                         : SessionAction::None;
+    }
+
+    std::optional<WallpaperOptions> read(const QCommandLineParser& parser) const
+    {
+        const bool asked = parser.isSet(wallpaper) || parser.isSet(fileOnly);
+        const bool session = parser.isSet(install) || parser.isSet(uninstall);
+        if (!asked && !session) {
+            for (const QCommandLineOption* option : {&every, &once})
+                if (parser.isSet(*option))
+                    throw GlobeError("--" + option->names().front().toStdString() + " goes with --wallpaper");
+            return std::nullopt;
+        }
+        if (parser.isSet(once) && parser.isSet(every))
+            throw GlobeError("--once and --every exclude each other");
+        if (parser.isSet(once) && session)
+            throw GlobeError("--once does not go with --install or --uninstall");
+        WallpaperOptions options;
+        options.fileOnly = parser.isSet(fileOnly);
+        options.once = parser.isSet(once);
+        if (parser.isSet(every))
+            options.everyMinutes = ParseEveryMinutes(parser.value(every).toStdString());
+        return options;
+    }
+};
+
 } // namespace
 
 // A core application (which needs no display) lends the parser the program's
@@ -51,9 +107,11 @@ ProgramOptions ParseProgramOptions(int& argc, char* argv[])
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
                                         QStringLiteral("Open the view window full screen (F11 toggles it)."));
     parser.addOption(fullScreen);
+    const WallpaperSwitches wallpaper;
+    wallpaper.addTo(parser);
     acceptWindowSystemOptions(parser);
     parser.process(commandLine);
-    return {parser.isSet(start), parser.isSet(fullScreen)};
+    return {parser.isSet(start), parser.isSet(fullScreen), wallpaper.read(parser), wallpaper.sessionAction(parser)};
 }
 
 void ClickStartWhenUp(TControl_Panel& panel)

@@ -3,7 +3,9 @@
 #include "globe_error.h"
 #include "spng_handles.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -61,9 +63,9 @@ void Encode(const std::string& fileName, int width, int height, std::uint8_t col
         if (status != SPNG_EOI)
             Check(status, fileName);
     }
-    // A full disk may show only when the last bytes go out.
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
-        throw GlobeError("Cannot write \"" + fileName + "\": the file could not be written whole");
+    // The last bytes leave the file's buffer only here: a full disk shows then.
+    if (std::fclose(file.release()) != 0)
+        throw GlobeError("Cannot write \"" + fileName + "\": " + std::strerror(errno));
 }
 
 template <int kBytesPerPixel>

@@ -1,6 +1,10 @@
 #include "pixel_buffers.h"
 
+#include "globe_error.h"
+#include "size_text.h"
+
 #include <algorithm>
+#include <new>
 
 std::uint32_t PixelBuffers::ShiftAfter(std::uint64_t turns, int wrapWidth)
 {
@@ -60,8 +64,15 @@ void PixelBuffers::fitView(int viewWidth, int viewHeight)
     signsTellGlobe_.reset();
     forgetGlobeRows();
     list_.release();
-    grids_.resize(viewWidth, viewHeight);
-    texCoords_.resize(viewWidth, viewHeight);
+    try {
+        grids_.resize(viewWidth, viewHeight);
+        texCoords_.resize(viewWidth, viewHeight);
+    } catch (const std::bad_alloc&) {
+        // Grids of two sizes would be read out of bounds: none at all.
+        grids_.resize(0, 0);
+        texCoords_.resize(0, 0);
+        throw GlobeError("There is not enough memory for a view of " + SizeText(viewWidth, viewHeight) + " pixels");
+    }
 }
 
 ViewRect PixelBuffers::composedArea(FrameShape shape) const

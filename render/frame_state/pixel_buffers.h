@@ -66,6 +66,8 @@ public:
     // anew, all zero, at that size (memory follows the view), and forgets
     // whatever the frames knew of the old; the size they hold already, or an
     // empty one, changes nothing. Nothing is allocated while the size stays.
+    // Memory that cannot be had leaves no buffer at all (0 x 0, so nothing
+    // reads past one) and raises GlobeError naming the size.
     void fitView(int viewWidth, int viewHeight);
     // Every page of the buffers mapped now, for buffers made ahead of the
     // Start that uses them.

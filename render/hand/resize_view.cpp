@@ -8,6 +8,7 @@
 #include "recompute_view.h"
 #include "view_background.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -36,13 +37,17 @@ bool ResizeKeepingTurns(Globe& globe, GlobeHost& host, const std::optional<Param
     // its last size needs.
     const LoadingRound round;
     std::optional<std::pair<Image32, ParameterTexts>> view;
+    Image32 viewImage;
     try {
         view = ViewAtSize(globe, texts ? *texts : globe.hand.textsAfter(host.panel().texts), *wanted);
+        viewImage = view->first;
     } catch (const GlobeError&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false; // no memory for the view at that size: it keeps the size it has
     }
-    globe.backdrop = std::move(view->first);
-    globe.viewImage = globe.backdrop;
+    globe.backdrop.swap(view->first);
+    globe.viewImage.swap(viewImage);
     globe.showWithNextFrame = WholeView(globe.viewImage.width(), globe.viewImage.height());
     try {
         RecomputeKeepingTurns(globe, view->second);
@@ -50,7 +55,8 @@ bool ResizeKeepingTurns(Globe& globe, GlobeHost& host, const std::optional<Param
     } catch (const GlobeError&) {
         // A pass that overflowed: the view was computed again from the scene
         // as it stood, at the new size, so that the view and its buffers keep
-        // one size.
+        // one size. Or no memory for the buffers at that size: there are none,
+        // and the view shows its background until the next size or Start.
     }
     return true;
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -218,6 +221,32 @@ TEST(SurfaceRows, NoRayOutsideTheRowsComputedMeetsTheGlobe)
     }
     EXPECT_LT(computed, shown + 6 * kWidth * kScenes);
     EXPECT_GT(shown, kWidth * kHeight * kScenes / 20);
+}
+
+// Buffers that cannot be had at a new size leave none at all, so that no
+// frame reads past them, and the error names the size.
+[[noreturn]] void FitWithLittleMemory()
+{
+    const rlimit limit{400u << 20, 400u << 20};
+    setrlimit(RLIMIT_AS, &limit);
+    auto buffers = std::make_unique<PixelBuffers>();
+    buffers->fitView(1024, 768);
+    try {
+        buffers->fitView(7680, 4320);
+    } catch (const GlobeError& error) {
+        std::fputs(error.what(), stderr);
+        std::exit(buffers->columns() == 0 && buffers->rows() == 0 && buffers->grids().LandLight.columns() == 0 ? 0 : 2);
+    }
+    std::exit(1);
+}
+
+TEST(PixelBuffersMemory, BuffersThatCannotBeHadLeaveNoneAndNameTheSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    EXPECT_EXIT(FitWithLittleMemory(), testing::ExitedWithCode(0),
+                "There is not enough memory for a view of 7680 x 4320 pixels");
 }
 
 // A window so large that the ray arithmetic leaves the double range.
