@@ -29,9 +29,10 @@ lat=20 lon=10
 
 # The program folder globe-render reads: the build's pictures.
 dir="$(cd "$build" && pwd)"
-if "$gr" --help | grep -q -- '--size'; then
+usage=$("$gr" --help)
+if grep -q -- '--size' <<<"$usage"; then
   sizes=(3840x2160 1920x1080)
-  size_option() { echo "--size $1"; }
+  size_option() { echo "--size $1 --fit"; }
 else
   # No --size: the view takes the background picture's size; the largest it may have.
   sizes=(1025x1001)
