@@ -1,8 +1,5 @@
 #include "view_gestures.h"
 
-#include "globe_error.h"
-#include "surface_points.h"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,19 +15,6 @@ namespace {
 
 // A wheel notch is 120 eighths of a degree.
 constexpr double kEighthsPerNotch = 120.0;
-
-// Whether the view shows no globe at the pixel: the sky, where a double-click fits the globe.
-bool ShowsSky(const Globe& globe, QPoint pixel)
-{
-    if (!globe.hand.viewReady())
-        return false;
-    try {
-        const SceneState& scene = globe.scene;
-        return !FindSurfacePoint(scene, scene.PixelToX(pixel.x()), scene.PixelToY(pixel.y())).hit;
-    } catch (const GlobeError&) {
-        return false; // a window whose plane overflows: no gesture there
-    }
-}
 
 int RefreshMilliseconds()
 {
@@ -148,8 +132,8 @@ bool ViewGestures::keyPressed(const QKeyEvent& event)
 
 void ViewGestures::doubleClicked(QPoint pixel)
 {
-    if (ShowsSky(globe_, pixel))
-        fitGlobe();
+    hand_.doubleClicked(pixel.x(), pixel.y());
+    wanted();
 }
 
 void ViewGestures::fitGlobe()
