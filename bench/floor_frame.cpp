@@ -17,11 +17,12 @@ namespace {
 {
     ChunkOffsets offsets;
     alignas(32) std::uint32_t texels[kChunkPixels];
+    const KernelPixels listPixels = KernelPixelsOf(list);
     for (const ComposeRun& run : list.runs()) {
         std::uint32_t* pixels = reinterpret_cast<std::uint32_t*>(view.row(run.row)) + run.firstColumn;
         for (std::uint32_t done = 0; done < run.count; done += kChunkPixels) {
             const std::uint32_t n = std::min(kChunkPixels, run.count - done);
-            ChunkOffsetsOf(list, run.first + done, n, reads, offsets);
+            ChunkOffsetsOf(listPixels, run.first + done, n, reads, offsets);
             GatherTexels(reads.day, offsets.day, n, [&texels](std::size_t i, std::uint32_t texel) { texels[i] = texel; });
             std::uint32_t* __restrict out = pixels + done;
             for (std::size_t i = 0; i < n; ++i)

@@ -16,6 +16,7 @@ set(GLOBE_SHARE_FOLDER share)
 include(${CMAKE_CURRENT_LIST_DIR}/GlobeDesktopFiles.cmake)
 
 install(TARGETS globe globe-render RUNTIME DESTINATION ${GLOBE_PROGRAM_FOLDER})
+install(TARGETS globe_render_video LIBRARY DESTINATION ${GLOBE_PROGRAM_FOLDER})
 # The pictures make-pictures makes, as its folder lists them.
 get_directory_property(pictures DIRECTORY ${PROJECT_SOURCE_DIR}/tools/make_pictures DEFINITION GLOBE_PICTURES)
 if(NOT pictures)
@@ -40,7 +41,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${GLOBE_SHAR
 
 # What an install needs built, without the tests: `cmake --build . --target installed_files`.
 add_custom_target(installed_files)
-add_dependencies(installed_files globe globe-render pictures desktop_files)
+add_dependencies(installed_files globe globe-render globe_render_video pictures desktop_files)
 
 # Removes what the install manifest lists, then the folders that are left empty,
 # up to the prefix: `cmake --build . --target uninstall`, or with another prefix

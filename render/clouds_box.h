@@ -15,3 +15,7 @@ void ChooseClouds(Globe& globe, bool ticked);
 // A clouds picture that cannot be loaded, or of another size than the day
 // map, raises GlobeError naming it, and ImageHelp stays as it was.
 void LoadStartSampledMap(Globe& globe, bool cloudsTicked);
+
+// Raises that error for a clouds picture (read from `path`) of another size
+// than the day map.
+void CheckCloudsSize(const std::string& path, const Image24& clouds, const Image24& dayMap);

@@ -43,6 +43,11 @@ Image32 ViewBackground(Globe& globe, const char* bareName, std::optional<ViewSiz
     const std::string path = PicturePath(globe.ProgramDir, bareName);
     Image24 picture;
     globe.pictures.load(path, picture);
+    return ViewBackgroundOf(path, picture, wanted);
+}
+
+Image32 ViewBackgroundOf(const std::string& path, const Image24& picture, std::optional<ViewSize> wanted)
+{
     Image32 view = PictureView(path, picture);
     if (wanted && *wanted != ViewSize{picture.width(), picture.height()})
         return SkyView(*wanted);

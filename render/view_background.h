@@ -4,6 +4,7 @@
 #include "view_size.h"
 
 #include <optional>
+#include <string>
 
 // What the view image starts from before the globe is drawn on it, for a view
 // the host wants `wanted` in size (none: whatever size the picture has): the
@@ -13,3 +14,6 @@
 // A picture that cannot be loaded, or a picture or a wanted size the
 // per-pixel buffers cannot take, raises GlobeError.
 Image32 ViewBackground(Globe& globe, const char* bareName, std::optional<ViewSize> wanted);
+
+// The same for a picture loaded already from `path` (which errors name).
+Image32 ViewBackgroundOf(const std::string& path, const Image24& picture, std::optional<ViewSize> wanted);

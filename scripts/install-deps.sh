@@ -6,6 +6,9 @@
 #   scripts/install-deps.sh --web   that, and what the web page needs: the
 #                                   WebAssembly compiler and the browser its
 #                                   test drives (make web, make test)
+#   scripts/install-deps.sh --bench that, and the peer a still is timed
+#                                   against, with what measures both
+#                                   (scripts/still-vs-xplanet.sh); optional
 set -euo pipefail
 
 # The wallpaper's tests run the desktops' own tools: an X server (Xvfb) and xrandr, GNOME's
@@ -34,6 +37,11 @@ web_packages=(
   emscripten binaryen lld llvm llvm-14-dev node-acorn googletest
   chromium chromium-driver python3-selenium
 )
+
+# A still is timed beside Debian's xplanet, a different renderer that people
+# use for the same picture (only run, never read), with GNU time for the
+# peak memory of each run and perf for profiling ours.
+bench_packages=(xplanet time linux-perf)
 
 # The locales the shell tests run the panel under: a one-byte decimal comma
 # and a two-byte decimal separator (U+066B).
@@ -68,6 +76,9 @@ generate_locales() {
 
 install_packages "${packages[@]}"
 generate_locales
-if [ "${1:-}" = "--web" ]; then
-  install_packages "${web_packages[@]}"
-fi
+for option in "$@"; do
+  case "$option" in
+    --web) install_packages "${web_packages[@]}" ;;
+    --bench) install_packages "${bench_packages[@]}" ;;
+  esac
+done

@@ -11,10 +11,10 @@ namespace {
 // list's lowest row to its highest lies inside the picture, with the byte
 // after it in the same row (the kernels read four bytes a texel), and
 // every byte offset fits the kernel's 32-bit offsets.
-bool Covers(const Image24& picture, const ComposeList& list, int wrapWidth)
+bool Covers(const Image24& picture, TexelRowRange rows, int wrapWidth)
 {
     const std::uint64_t bytes = std::uint64_t(picture.height()) * std::uint64_t(picture.bytesPerLine());
-    return wrapWidth <= picture.width() && list.lowestRow() >= 0 && list.highestRow() < picture.height() &&
+    return wrapWidth <= picture.width() && rows.lowest >= 0 && rows.highest < picture.height() &&
            bytes <= std::uint64_t(std::numeric_limits<std::int32_t>::max());
 }
 
@@ -23,13 +23,19 @@ bool Covers(const Image24& picture, const ComposeList& list, int wrapWidth)
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
                                           std::uint32_t shift)
 {
+    return DirectReadsFor(maps, switches, shift, {list.lowestRow(), list.highestRow()}, list.factorsOrdinary());
+}
+
+std::optional<DirectReads> DirectReadsFor(const TFormOfTexture& maps, FrameSwitches switches, std::uint32_t shift,
+                                          TexelRowRange rows, bool factorsOrdinary)
+{
     // Every column read lies within 0 .. wrapWidth - 2, the one the packed
     // column shifted names (PixelBuffers offers packed texels only then).
     const int wrapWidth = maps.wrapWidth();
-    if (switches.sun && !list.factorsOrdinary())
+    if (switches.sun && !factorsOrdinary)
         return std::nullopt;
     const bool lightsRead = switches.sun && switches.nightLight;
-    if (!Covers(maps.ImageHelp, list, wrapWidth) || (lightsRead && !Covers(maps.ImageLights(), list, wrapWidth)))
+    if (!Covers(maps.ImageHelp, rows, wrapWidth) || (lightsRead && !Covers(maps.ImageLights(), rows, wrapWidth)))
         return std::nullopt;
     // The kernels read a texel of either map at the same byte offset.
     if (lightsRead && maps.ImageLights().bytesPerLine() != maps.ImageHelp.bytesPerLine())
@@ -54,9 +60,10 @@ void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image3
                        LeftPixels& left)
 {
     left.clear();
+    const KernelPixels pixels = KernelPixelsOf(list);
     for (const ComposeRun& run : list.runs()) {
         std::uint32_t* row = reinterpret_cast<std::uint32_t*>(view.row(run.row));
-        ComposeDirect(kernel, list, run.first, run.count, row + run.firstColumn, reads, left);
+        ComposeDirect(kernel, pixels, run.first, run.count, row + run.firstColumn, reads, left);
     }
 }
 

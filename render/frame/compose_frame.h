@@ -27,6 +27,14 @@
 // shades as defined.
 std::optional<DirectReads> DirectReadsFor(const ComposeList& list, const TFormOfTexture& maps, FrameSwitches switches,
                                           std::uint32_t shift);
+// The same for texels whose rows lie within `rows` and, where
+// factorsOrdinary, light factors within 0 .. kOrdinaryFactorTop.
+struct TexelRowRange {
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+};
+std::optional<DirectReads> DirectReadsFor(const TFormOfTexture& maps, FrameSwitches switches, std::uint32_t shift,
+                                          TexelRowRange rows, bool factorsOrdinary);
 
 // The kernel's scratch: the pixels it left in a frame. Whoever composes frame
 // after frame keeps it from one to the next, so that a frame allocates nothing.

@@ -46,10 +46,10 @@ inline std::uint32_t LoadTexel(const std::uint8_t* bytes)
 
 // Every column read lies within 0 .. period - 1, so every offset lies inside
 // the picture (DirectReadsFor checked the rows).
-[[gnu::always_inline]] inline void ChunkOffsetsOf(const ComposeList& list, std::uint32_t first, std::uint32_t n,
+[[gnu::always_inline]] inline void ChunkOffsetsOf(const KernelPixels& pixels, std::uint32_t first, std::uint32_t n,
                                                   const DirectReads& reads, ChunkOffsets& offsets)
 {
-    const std::uint32_t* __restrict texels = list.texels().data() + first;
+    const std::uint32_t* __restrict texels = pixels.texels + first;
     std::uint32_t* __restrict out = offsets.day;
     const std::uint32_t shift = reads.shift, period = reads.period, stride = std::uint32_t(reads.dayStride);
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -145,23 +145,25 @@ inline bool BrightNear(const BrightTexels& bright, TexelBox box, std::uint32_t s
            bright.anyBrightNear(0, end - period, box.firstRow, box.lastRow);
 }
 
-// Whether the n texels of the list from `first` on may hold a bright lights
-// texel: asked of the boxes of the groups they fall in, one or two.
-inline bool BrightNearChunk(const ComposeList& list, std::uint32_t first, std::uint32_t n, const DirectReads& reads)
+// Whether the n texels from `first` on may hold a bright lights texel: asked
+// of the boxes of the groups they fall in, one or two; without boxes, yes.
+inline bool BrightNearChunk(const KernelPixels& pixels, std::uint32_t first, std::uint32_t n, const DirectReads& reads)
 {
+    if (!pixels.boxes)
+        return true;
     for (std::uint32_t group = first / kBoxPixels; group <= (first + n - 1) / kBoxPixels; ++group)
-        if (BrightNear(*reads.brightLights, list.boxes()[group], reads.shift, reads.period))
+        if (BrightNear(*reads.brightLights, pixels.boxes[group], reads.shift, reads.period))
             return true;
     return false;
 }
 
 // All ones in mask[i] where pixel i lies below nightHigh on a bright lights
 // texel, as the lights' bits say, 0 elsewhere; false where no pixel does.
-[[gnu::always_inline]] inline bool BrightMaskOf(const ComposeList& list, std::uint32_t first, const DirectReads& reads,
+[[gnu::always_inline]] inline bool BrightMaskOf(const KernelPixels& pixels, std::uint32_t first, const DirectReads& reads,
                                                 const float* __restrict land, std::uint32_t n,
                                                 std::uint32_t* __restrict mask)
 {
-    const std::uint32_t* __restrict texels = list.texels().data() + first;
+    const std::uint32_t* __restrict texels = pixels.texels + first;
     const std::uint32_t* __restrict brightWords = reads.brightLights->words();
     const std::uint32_t shift = reads.shift, period = reads.period, wordsPerRow = reads.brightLights->wordsPerRow();
     const std::uint32_t zeroWord = reads.brightLights->zeroWord();
@@ -191,17 +193,17 @@ inline bool BrightNearChunk(const ComposeList& list, std::uint32_t first, std::u
 // no pixel of the chunk can show lights: on the day side, and in the dark
 // wherever no bright texel lies near the chunk's texels (BrightNearChunk),
 // without reading a bit; in the rest most chunks still find none.
-[[gnu::always_inline]] inline bool FetchLights(const ComposeList& list, std::uint32_t first, const DirectReads& reads,
+[[gnu::always_inline]] inline bool FetchLights(const KernelPixels& pixels, std::uint32_t first, const DirectReads& reads,
                                                const float* __restrict land, const ChunkOffsets& offsets, std::uint32_t n,
                                                std::uint32_t* __restrict lights)
 {
     std::uint32_t anyBelow = 0;
     for (std::uint32_t i = 0; i < n; ++i)
         anyBelow |= land[i] < reads.nightHigh;
-    if (anyBelow == 0 || !BrightNearChunk(list, first, n, reads))
+    if (anyBelow == 0 || !BrightNearChunk(pixels, first, n, reads))
         return false;
     alignas(32) std::uint32_t brightMask[kChunkPixels]; // all ones where the lights texel is read
-    if (!BrightMaskOf(list, first, reads, land, n, brightMask))
+    if (!BrightMaskOf(pixels, first, reads, land, n, brightMask))
         return false;
     alignas(32) std::uint32_t chosen[kChunkPixels];
     for (std::uint32_t i = 0; i < n; ++i)
@@ -213,7 +215,7 @@ inline bool BrightNearChunk(const ComposeList& list, std::uint32_t first, std::u
 }
 
 template <bool sun, bool nightLight>
-[[gnu::always_inline]] inline void ComposeChunk(const ComposeList& list, std::uint32_t k, std::uint32_t n,
+[[gnu::always_inline]] inline void ComposeChunk(const KernelPixels& pixels, std::uint32_t k, std::uint32_t n,
                                                 std::uint32_t* out, const DirectReads& reads,
                                                 std::vector<LeftPixel>& left, const ChunkOffsets& offsets)
 {
@@ -223,11 +225,11 @@ template <bool sun, bool nightLight>
         for (std::uint32_t i = 0; i < n; ++i)
             out[i] = texels[i] | kOpaque;
     } else {
-        const float* land = list.landLight().data() + k;
-        const float* sea = list.seaLight().data() + k;
+        const float* land = pixels.land + k;
+        const float* sea = pixels.sea + k;
         alignas(32) std::uint32_t lights[kChunkPixels];
         alignas(32) std::uint32_t unfinished[kChunkPixels];
-        const bool lightsRead = nightLight && FetchLights(list, k, reads, land, offsets, n, lights);
+        const bool lightsRead = nightLight && FetchLights(pixels, k, reads, land, offsets, n, lights);
         const float low = reads.nightLow, high = reads.nightHigh;
         const bool anyUnfinished = lightsRead ? ShadeChunk<true>(n, texels, lights, land, sea, low, high, out, unfinished)
                                               : ShadeChunk<false>(n, texels, lights, land, sea, low, high, out, unfinished);
@@ -256,38 +258,38 @@ inline void PrefetchDayTexels(const DirectReads& reads, const ChunkOffsets& offs
         __builtin_prefetch(reads.day + offsets.day[i]);
 }
 
-// The same for the list's kChunkPixels pixels from `next` on, where no
-// offsets are made for them yet: the next run's first chunk.
-inline void PrefetchDayTexels(const ComposeList& list, std::uint32_t next, const DirectReads& reads)
+// The same for the kChunkPixels pixels from `next` on, where no offsets are
+// made for them yet: the next run's first chunk.
+inline void PrefetchDayTexels(const KernelPixels& pixels, std::uint32_t next, const DirectReads& reads)
 {
-    if (next + kChunkPixels > list.size())
+    if (next + kChunkPixels > pixels.size)
         return;
     ChunkOffsets offsets;
-    ChunkOffsetsOf(list, next, kChunkPixels, reads, offsets);
+    ChunkOffsetsOf(pixels, next, kChunkPixels, reads, offsets);
     PrefetchDayTexels(reads, offsets, kChunkPixels);
 }
 
-// The kernels' whole work: `count` pixels of the list from `first` on into the
+// The kernels' whole work: `count` pixels from `first` on into the
 // pixels that follow each other from `out`.
 template <bool sun, bool nightLight>
-[[gnu::always_inline]] inline void ComposeChunks(const ComposeList& list, std::uint32_t first, std::uint32_t count,
+[[gnu::always_inline]] inline void ComposeChunks(const KernelPixels& pixels, std::uint32_t first, std::uint32_t count,
                                                  std::uint32_t* out, const DirectReads& reads,
                                                  std::vector<LeftPixel>& left)
 {
     // Each chunk's offsets are made one chunk ahead, to be asked for before
     // they are read.
     ChunkOffsets offsets[2];
-    ChunkOffsetsOf(list, first, std::min(kChunkPixels, count), reads, offsets[0]);
+    ChunkOffsetsOf(pixels, first, std::min(kChunkPixels, count), reads, offsets[0]);
     for (std::uint32_t done = 0, current = 0; done < count; done += kChunkPixels, current ^= 1) {
         const std::uint32_t n = std::min(kChunkPixels, count - done), next = done + n;
         if (next < count) {
             const std::uint32_t nextCount = std::min(kChunkPixels, count - next);
-            ChunkOffsetsOf(list, first + next, nextCount, reads, offsets[current ^ 1]);
+            ChunkOffsetsOf(pixels, first + next, nextCount, reads, offsets[current ^ 1]);
             if constexpr (sun)
                 PrefetchDayTexels(reads, offsets[current ^ 1], nextCount);
         } else if constexpr (sun) {
-            PrefetchDayTexels(list, first + next, reads);
+            PrefetchDayTexels(pixels, first + next, reads);
         }
-        ComposeChunk<sun, nightLight>(list, first + done, n, out + done, reads, left, offsets[current]);
+        ComposeChunk<sun, nightLight>(pixels, first + done, n, out + done, reads, left, offsets[current]);
     }
 }

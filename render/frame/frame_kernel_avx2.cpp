@@ -14,30 +14,30 @@ namespace {
 // times slower on processors where it is slow, and the reads are bound by the
 // cache misses, not by the instruction.
 template <bool sun, bool nightLight>
-__attribute__((target("avx2"))) void ComposeWide(const ComposeList& list, std::uint32_t first, std::uint32_t count,
+__attribute__((target("avx2"))) void ComposeWide(const KernelPixels& pixels, std::uint32_t first, std::uint32_t count,
                                                  std::uint32_t* out, const DirectReads& reads,
                                                  std::vector<LeftPixel>& left)
 {
-    ComposeChunks<sun, nightLight>(list, first, count, out, reads, left);
+    ComposeChunks<sun, nightLight>(pixels, first, count, out, reads, left);
 }
 
 } // namespace
 
-void ComposeAvx2(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeAvx2(const KernelPixels& pixels, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left)
 {
     WithSwitchConstants(reads.switches, [&](auto sun, auto nightLight) {
-        ComposeWide<decltype(sun)::value, decltype(nightLight)::value>(list, first, count, out, reads, left);
+        ComposeWide<decltype(sun)::value, decltype(nightLight)::value>(pixels, first, count, out, reads, left);
     });
 }
 
 #else
 
 // Never called where the processor has no AVX2 (KernelRuns): the portable kernel serves.
-void ComposeAvx2(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeAvx2(const KernelPixels& pixels, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left)
 {
-    ComposePortable(list, first, count, out, reads, left);
+    ComposePortable(pixels, first, count, out, reads, left);
 }
 
 #endif

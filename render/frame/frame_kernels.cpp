@@ -13,11 +13,17 @@ bool KernelRuns(FrameKernel kernel)
 
 FrameKernel BestFrameKernel() { return KernelRuns(FrameKernel::Avx2) ? FrameKernel::Avx2 : FrameKernel::Portable; }
 
-void ComposeDirect(FrameKernel kernel, const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeDirect(FrameKernel kernel, const KernelPixels& pixels, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                    const DirectReads& reads, std::vector<LeftPixel>& left)
 {
     if (kernel == FrameKernel::Avx2)
-        ComposeAvx2(list, first, count, out, reads, left);
+        ComposeAvx2(pixels, first, count, out, reads, left);
     else
-        ComposePortable(list, first, count, out, reads, left);
+        ComposePortable(pixels, first, count, out, reads, left);
+}
+
+KernelPixels KernelPixelsOf(const ComposeList& list)
+{
+    return {list.texels().data(), list.landLight().data(), list.seaLight().data(), list.boxes().data(),
+            std::uint32_t(list.size())};
 }

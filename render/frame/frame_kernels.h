@@ -34,6 +34,22 @@ struct LeftPixel {
     std::uint8_t* bytes = nullptr;
 };
 
+// What a kernel reads for each pixel it composes, in compose order: the
+// packed texel (PackedColumn, PackedRow) and both light factors, and where
+// each group of kBoxPixels texels lies. A caller without boxes (a still,
+// which packs its texels a column at a time) gives none: every chunk then
+// looks at the lights' bits.
+struct KernelPixels {
+    const std::uint32_t* texels = nullptr;
+    const float* land = nullptr;
+    const float* sea = nullptr;
+    const TexelBox* boxes = nullptr;
+    std::uint32_t size = 0;
+};
+
+// The compose list's pixels, with its boxes.
+KernelPixels KernelPixelsOf(const ComposeList& list);
+
 // Both kernels compose in the one shape of frame_chunks.h: the portable one is
 // built for any processor, the wide one, eight pixels at a time, needs AVX2 and
 // is used only where the processor has it.
@@ -41,16 +57,17 @@ enum class FrameKernel { Portable, Avx2 };
 bool KernelRuns(FrameKernel kernel);
 FrameKernel BestFrameKernel();
 
-// Composes `count` pixels of the list from `first` on into the 32-bit pixels
+// Composes `count` pixels from `first` on into the 32-bit pixels
 // that follow each other from `out`: reads the texels at the packed columns
-// shifted, shades and writes; every pixel it leaves goes to `left`.
-void ComposeDirect(FrameKernel kernel, const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+// shifted, shades and writes; every pixel it leaves goes to `left`, its
+// index counted as `first` is.
+void ComposeDirect(FrameKernel kernel, const KernelPixels& pixels, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                    const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // The kernels themselves.
-void ComposePortable(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposePortable(const KernelPixels& pixels, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                      const DirectReads& reads, std::vector<LeftPixel>& left);
-void ComposeAvx2(const ComposeList& list, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
+void ComposeAvx2(const KernelPixels& pixels, std::uint32_t first, std::uint32_t count, std::uint32_t* out,
                  const DirectReads& reads, std::vector<LeftPixel>& left);
 
 // Calls compose(sun, nightLight) with the frame's switches as compile-time

@@ -50,9 +50,6 @@ void MarkGlobe(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajo
     });
 }
 
-std::uint32_t PackedTexel(std::int32_t column, std::int32_t row) { return std::uint32_t(column) | std::uint32_t(row) << 16; }
-
-bool OrdinaryFactor(float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; }
 
 // What one worker's strips found of the factors and rows they took; each on
 // a cache line of its own, so that the workers do not pass lines to and fro.

@@ -131,6 +131,15 @@ private:
 // Whether every column of a period fits the 16 bits of a packed texel.
 inline bool PeriodPacks(std::int32_t period) { return period <= 0x10000; }
 
+// A column and a row (each within 16 bits) as one packed texel.
+inline std::uint32_t PackedTexel(std::int32_t column, std::int32_t row)
+{
+    return std::uint32_t(column) | std::uint32_t(row) << 16;
+}
+
+// A light factor the kernels shade with (as the lighting pass makes them).
+inline bool OrdinaryFactor(float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; }
+
 inline std::uint32_t PackedColumn(std::uint32_t texel) { return texel & 0xffffu; }
 inline std::uint32_t PackedRow(std::uint32_t texel) { return texel >> 16; }
 

@@ -53,13 +53,13 @@ std::int32_t TexelRow(double z, int mapHeight)
     return static_cast<std::int32_t>((kPi / 2 - lat) * mapHeight * kOneOverPi);
 }
 
+} // namespace
+
 void CheckMapSize(int mapWidth, int mapHeight)
 {
     if (!MapHasTexels(mapWidth, mapHeight))
         throw GlobeError("The day map of " + SizeText(mapWidth, mapHeight) + " pixels has no texel to show");
 }
-
-} // namespace
 
 bool MapHasTexels(int mapWidth, int mapHeight) { return mapWidth >= 1 && mapHeight >= 1; }
 

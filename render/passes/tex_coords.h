@@ -30,6 +30,8 @@ void FillMissTexCoords(TTexCoord* texels, RowSpan rows);
 // Whether a mapWidth x mapHeight map has a texel to show: ComputeTexCoords
 // refuses one that has none.
 bool MapHasTexels(int mapWidth, int mapHeight);
+// Raises the GlobeError of ComputeTexCoords for a map that has none.
+void CheckMapSize(int mapWidth, int mapHeight);
 
 // Fills TexCoords from SurfacePoints for every pixel of a viewWidth x
 // viewHeight view image. Elements outside the image area are untouched. A view

@@ -1,66 +1,52 @@
 #include "first_frame_still.h"
 
-#include "globe.h"
+#include "box_gestures.h"
+#include "draw_still.h"
 #include "globe_error.h"
 #include "globe_host.h"
+#include "look_at.h"
 #include "now_box.h"
-#include "read_parameters.h"
-#include "start_command.h"
-#include "start_up_view.h"
+#include "still_pictures.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <utility>
 
 namespace {
 
-// The boxes with the sun of the minute, both switches ticked, and the top
-// edge that keeps the globe round in the view asked for; Stop as soon as the
-// first frame is shown.
-class StillHost : public GlobeHost {
-public:
-    StillHost(Globe& globe, UtcSeconds moment, std::optional<ViewSize> size) : globe_(globe), size_(size)
-    {
-        const SunOfMinute sun = SunOfMinuteAt(moment);
-        texts_.SunLatit = sun.texts.latitude;
-        texts_.SunLongit = sun.texts.longitude;
-        if (size) {
-            SceneState scratch;
-            texts_.Y2 = SetY2(scratch, texts_, size->width, size->height);
-        }
-    }
-
-    PanelSnapshot panel() override { return {texts_, true, true, false}; }
-    std::optional<ViewSize> viewSize() override { return size_; }
-    void showFrame() override {}
-    void frameShown() override { globe_.runControl.requestStop(); }
-
-private:
-    Globe& globe_;
-    std::optional<ViewSize> size_;
-    ParameterTexts texts_;
-};
-
-Image32 FirstFrame(const std::string& programDir, UtcSeconds moment, std::optional<ViewSize> size)
+// The boxes of the still at `moment`: the sun of the minute (as the "now" box
+// writes it), the look-at's latitude, and the 2-D window of the fit rule for
+// that latitude (Home's: the globe in the middle, 90 % of the view's height).
+ParameterTexts StillBoxes(UtcSeconds moment, const LookAt& lookAt, const Image32& view)
 {
-    auto globe = std::make_unique<Globe>();
-    ShowStartUpView(globe->viewImage);
-    globe->ProgramDir = programDir;
-    StillHost host(*globe, moment, size);
-    RunStartInPlainLoop(*globe, host);
-    return std::move(globe->viewImage);
+    ParameterTexts texts;
+    const SunOfMinute sun = SunOfMinuteAt(moment);
+    texts.SunLatit = sun.texts.latitude;
+    texts.SunLongit = sun.texts.longitude;
+    texts.ObsLatit = ObserverLatitudeText(lookAt, texts);
+    return Fitted(texts, view.width(), view.height());
+}
+
+// Drawn in one sweep (DrawStill): the bytes of the turning globe's first
+// frame, without its per-pixel buffers.
+Image32 StillOf(const std::string& programDir, UtcSeconds moment, std::optional<ViewSize> size)
+{
+    StillPictures pictures = LoadStillPictures(programDir, false, size);
+    const LookAt lookAt = DefaultLookAt(moment);
+    const PanelSnapshot panel{StillBoxes(moment, lookAt, pictures.background), true, true, false};
+    ColumnWorkers workers;
+    return DrawStill(pictures.maps, std::move(pictures.background), panel, lookAt, workers);
 }
 
 // At the screen's size where the core takes it, else at the background
 // picture's own size.
-Image32 FirstFrameOfSize(const std::string& programDir, UtcSeconds moment, int width, int height)
+Image32 StillOfSize(const std::string& programDir, UtcSeconds moment, int width, int height)
 {
     try {
-        return FirstFrame(programDir, moment, ViewSize{width, height});
+        return StillOf(programDir, moment, ViewSize{width, height});
     } catch (const GlobeError&) {
-        return FirstFrame(programDir, moment, std::nullopt);
+        return StillOf(programDir, moment, std::nullopt);
     }
 }
 
@@ -84,6 +70,6 @@ Image24 CentredOnBlack(const Image32& view, int width, int height)
 StillPainter FirstFrameStill(std::string programDir)
 {
     return [folder = std::move(programDir)](int width, int height, UtcSeconds moment) {
-        return CentredOnBlack(FirstFrameOfSize(folder, moment, width, height), width, height);
+        return CentredOnBlack(StillOfSize(folder, moment, width, height), width, height);
     };
 }

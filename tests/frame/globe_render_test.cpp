@@ -42,6 +42,30 @@ TEST(GlobeRender, WritesTheFramesThatTheStartCommandComposes)
     EXPECT_FALSE(std::filesystem::exists(pictures.path("frame-3.png")));
 }
 
+// A single frame is drawn as a still: the bytes of the first frame of a run
+// of two, with the same look-at (whose run turns before its first frame).
+// The globe seen whole, cut by the view's edges, and fitted to a size of
+// its own.
+TEST(GlobeRender, AStillIsTheFirstFrameOfARun)
+{
+    PictureFolder pictures;
+    const std::string views[] = {" --x1 -1.5 --x2 2 --y1 -1.8 --y2 2", " --x1 -0.5 --x2 1 --y1 -0.5 --y2 0.8",
+                                 " --size 300x200 --fit"};
+    const std::string looks[] = {"", " --look-at -33.9,151.2", " --look-at sun --sun-lat 10 --sun-lon 100"};
+    for (const std::string& view : views)
+        for (const std::string& look : looks) {
+            const std::string common = "--dir " + pictures.dir() + " --sun --lights" + view + look + " --out ";
+            const ToolRun still = RunTool(pictures, common + pictures.path("still"));
+            ASSERT_EQ(still.status, 0) << still.err;
+            const ToolRun run = RunTool(pictures, common + pictures.path("run") + " --frames 2");
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(Loaded(pictures.path("still-0.png")) == Loaded(pictures.path("run-0.png"))) << view << look;
+        }
+    const ToolRun bad = RunTool(pictures, "--dir " + pictures.dir() + " --look-at moon");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("--look-at needs \"sun\""), std::string::npos) << bad.err;
+}
+
 TEST(GlobeRender, CloudsAreSampledFromTheFirstFrame)
 {
     PictureFolder pictures;

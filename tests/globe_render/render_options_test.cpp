@@ -57,6 +57,23 @@ TEST(RenderOptions, ThePanelsBoxesAndSwitchesAreOptions)
     EXPECT_THROW(Parsed({"--sun-now"}), GlobeError);
 }
 
+// A single frame without a video is a still; --look-at takes a place, and
+// leaves the observer's latitude to it alone.
+TEST(RenderOptions, ASingleFrameIsAStillSeenFromTheLookAt)
+{
+    EXPECT_TRUE(DrawsAStill(Parsed({})));
+    EXPECT_TRUE(DrawsAStill(Parsed({"--frames", "1", "--out", "x"})));
+    EXPECT_FALSE(DrawsAStill(Parsed({"--frames", "2"})));
+    EXPECT_FALSE(DrawsAStill(Parsed({"--video", "v.mkv", "--frames", "1"})));
+    const RenderOptions seen = Parsed({"--look-at", "47.5,19"});
+    ASSERT_TRUE(seen.lookAt.has_value());
+    EXPECT_EQ(seen.lookAt->longitude, 19.0);
+    EXPECT_TRUE(Parsed({"--look-at=sun"}).lookAt->underTheSun);
+    EXPECT_FALSE(Parsed({}).lookAt.has_value());
+    EXPECT_THROW(Parsed({"--look-at", "95,0"}), GlobeError);
+    EXPECT_THROW(Parsed({"--look-at", "47.5,19", "--obs-lat", "30"}), GlobeError);
+}
+
 // --size takes the width, an "x" and the height, each a whole number of at
 // least 1; anything else is refused, naming the option and what it got.
 // Whether the view can take the size is the Start's to say.

@@ -19,7 +19,7 @@ sizes="16 22 24 32 48 64 128 256"
 {
   echo "bin/globe -> ../lib/globe/globe"
   echo "bin/globe-render -> ../lib/globe/globe-render"
-  for f in EarthMap.png Earthclouds.png Lights.png MapEarth.png VESZEM1.png globe globe-render; do
+  for f in EarthMap.png Earthclouds.png Lights.png MapEarth.png VESZEM1.png globe globe-render globe-render-video.so; do
     echo "lib/globe/$f"
   done
   echo "share/applications/$id.desktop"

@@ -1,6 +1,7 @@
 #include "headless_host.h"
 
 #include "save_png.h"
+#include "turn_by_columns.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +11,7 @@ HeadlessHost::HeadlessHost(Globe& globe, const RenderOptions& options)
     : globe_(globe), options_(options), lapStart_(Clock::now())
 {
     if (!options.videoPath.empty())
-        video_ = std::make_unique<VideoWriter>(options.videoPath);
+        video_ = OpenVideo(options.videoPath);
 }
 
 HeadlessHost::Clock::duration HeadlessHost::lap()
@@ -27,6 +28,7 @@ void HeadlessHost::picturesLoaded()
 
 void HeadlessHost::runPrepared()
 {
+    TurnByBeats(globe_, beatsBeforeFirstFrame_);
     timings_.passes += lap();
     startFrames();
     lap();

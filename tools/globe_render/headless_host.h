@@ -5,7 +5,7 @@
 #include "process_memory.h"
 #include "progress_line.h"
 #include "render_options.h"
-#include "video_writer.h"
+#include "video_sink.h"
 
 #include <chrono>
 #include <memory>
@@ -53,6 +53,9 @@ public:
     void runPrepared() override;
     void frameShown() override;
 
+    // The run's first frame comes after `beats` unseen beats (a look-at's turn).
+    void turnBeforeTheFirstFrame(std::uint32_t beats) { beatsBeforeFirstFrame_ = beats; }
+
     // Completes the video and the progress line once the Start has ended.
     void finishRun();
 
@@ -75,7 +78,8 @@ private:
     std::optional<int> frameToFinish_;    // shown, its event step still to come
     int framesShown_ = 0;
     int framesToRun_ = 1;
-    std::unique_ptr<VideoWriter> video_;
+    std::uint32_t beatsBeforeFirstFrame_ = 0;
+    std::unique_ptr<VideoSink> video_;
     std::optional<ProgressLine> progress_;
 };
 

@@ -7,9 +7,11 @@
 #include "headless_host.h"
 #include "picture_names.h"
 #include "picture_path.h"
+#include "png_library.h"
 #include "render_options.h"
 #include "start_command.h"
 #include "start_up_view.h"
+#include "still_run.h"
 #include "sun_at.h"
 
 #include <chrono>
@@ -54,6 +56,21 @@ void PlaceSun(RenderOptions& options)
     options.texts.SunLongit = sun.longitudeText;
 }
 
+// A run of frames seen from a look-at: its boxes, and the beats its first
+// frame is turned by, for the day map's width as its header gives it (a day
+// map that cannot be read is left to the Start, which says why).
+std::uint32_t ApplyLookAtToRun(RenderOptions& options, const std::string& programDir)
+{
+    if (!options.lookAt)
+        return 0;
+    PngInfo dayMap;
+    if (!ReadPngInfo(PngFile{PicturePath(programDir, kDayMapName)}, dayMap).empty())
+        return 0;
+    const LookAtView view = ApplyLookAt(*options.lookAt, options.texts, dayMap.width);
+    options.texts = view.texts;
+    return view.beats;
+}
+
 // The size the view will have: --size, else the background picture's, read
 // through the globe's store, so that the Start copies it instead of decoding
 // it again.
@@ -83,12 +100,22 @@ int Run(int argc, char** argv)
         return 0;
     }
     PlaceSun(options);
+    // The fit is the one for the look-at's latitude.
+    if (options.lookAt)
+        options.texts.ObsLatit = ObserverLatitudeText(*options.lookAt, options.texts);
+    const std::string programDir = options.dir.empty() ? ExecutableFolder() : options.dir;
+    if (DrawsAStill(options)) {
+        RunStill(options, programDir);
+        return 0;
+    }
+    const std::uint32_t beats = ApplyLookAtToRun(options, programDir);
     auto globe = std::make_unique<Globe>();
     ShowStartUpView(globe->viewImage);
-    globe->ProgramDir = options.dir.empty() ? ExecutableFolder() : options.dir;
+    globe->ProgramDir = programDir;
     FitGlobe(*globe, options);
 
     HeadlessHost host(*globe, options);
+    host.turnBeforeTheFirstFrame(beats);
     RunStartInPlainLoop(*globe, host, [&host] { host.eventStep(); });
     host.finishRun();
     if (options.stats)

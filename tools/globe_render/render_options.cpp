@@ -124,6 +124,7 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv)
 {
     RenderOptions options;
     bool sunBoxGiven = false;
+    bool latitudeGiven = false;
     bool windowEdgeGiven = false;
     ArgumentReader arguments(argc, argv);
     while (!arguments.done()) {
@@ -142,6 +143,8 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv)
             options.videoPath = arguments.value(name);
         else if (name == "--sun-at")
             options.sunAt = arguments.value(name);
+        else if (name == "--look-at")
+            options.lookAt = ParseLookAt(arguments.value(name));
         else if (name == "--size")
             options.size = SizeIn(arguments.value(name));
         else if (name == "--fit" && !arguments.hasInlineValue())
@@ -149,13 +152,21 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv)
         else
             throw GlobeError("Unknown option \"" + std::string(name) + "\" (see --help)");
         sunBoxGiven = sunBoxGiven || name == "--sun-lat" || name == "--sun-lon";
+        latitudeGiven = latitudeGiven || name == "--obs-lat";
         windowEdgeGiven = windowEdgeGiven || IsWindowEdge(name);
     }
+    if (latitudeGiven && options.lookAt)
+        throw GlobeError("--look-at sets the observer's latitude itself: give it without --obs-lat");
     if (sunBoxGiven && !options.sunAt.empty())
         throw GlobeError("--sun-at places the sun itself: give it without --sun-lat and --sun-lon");
     if (windowEdgeGiven && options.fit)
         throw GlobeError("--fit places the 2-D window itself: give it without --x1, --x2, --y1 and --y2");
     return options;
+}
+
+bool DrawsAStill(const RenderOptions& options)
+{
+    return options.videoPath.empty() && options.frames.value_or(1) == 1;
 }
 
 int FramesToRun(const RenderOptions& options, int dayMapWidth)
@@ -216,7 +227,9 @@ Pictures ()") + kBackgroundName + ", " + kDayMapName + ", " + kLightsName + ", "
 from the program folder; letter case in their names does not matter.
 
   --dir DIR         program folder with the pictures (default: this tool's folder)
-  --frames N        frames to compose (default 1; with --video one whole turn)
+  --frames N        frames to compose (default 1; with --video one whole turn);
+                    a single frame without a video is drawn in one sweep,
+                    without the per-pixel buffers of a run
   --out PREFIX      write the whole view image after each frame as PREFIX-0.png,
                     PREFIX-1.png, ...; without it nothing is written
   --size WxH        draw a view of W x H pixels (such as 1920x1080) on the
@@ -240,12 +253,20 @@ The panel's boxes, as texts read like the panel reads them (defaults in brackets
                     left out); prints that point first and fills the two sun
                     boxes with it, to hundredths of a degree. Not with
                     --sun-lat, --sun-lon.
+  --look-at PLACE   put PLACE at the centre of the globe: LAT,LON in degrees
+                    (north and east positive, e.g. 47.5,19), or "sun" for the
+                    point under the sun; the observer's latitude becomes LAT
+                    and the map is turned by whole texel columns until LON
+                    faces the viewer, the sun's longitude with it, so the sun
+                    stays over its place. Not with --obs-lat.
 
   --stats           when the run has ended, print how long the loads, the
                     per-pixel passes and a frame (the median) took, and the
                     memory the process held (its peak and its resident size
                     so far, and how much of that is its own rather than its
-                    libraries') after the first frame and after the last
+                    libraries') after the first frame and after the last; for
+                    a still, the loads, the still and its PNG, and the memory
+                    at the end
   --help            this text
 
 On a terminal, a run that writes more than a few frames shows its progress on

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globe_host.h"
+#include "look_at.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct RenderOptions {
     std::string outPrefix;     // frames go to outPrefix-N.png; empty: none are written
     std::string videoPath;     // frames go into this video file; empty: none is written
     std::string sunAt;         // the moment whose sun to show; empty: the sun boxes as given
+    std::optional<LookAt> lookAt; // the place at the globe's centre; nothing: the boxes as given
     std::optional<ViewSize> size; // the view image's size, with the sky drawn for it; none: the background's
     bool fit = false;          // the 2-D window of the fit rule for the view's size, not the boxes'
     bool stats = false;        // print the times and the memory once the run has ended
@@ -24,9 +26,10 @@ struct RenderOptions {
 
 // Reads the command line. An unknown option, a missing value, a frame count
 // that is not a whole number of at least 1, a size that is not two such
-// numbers around an "x" (1920x1080), --sun-at with --sun-lat or --sun-lon, or
-// --fit with a box of the 2-D window raises GlobeError. Whether the view can
-// take the size is the Start's to say.
+// numbers around an "x" (1920x1080), --sun-at with --sun-lat or --sun-lon,
+// --fit with a box of the 2-D window, a place --look-at cannot read, or
+// --look-at with --obs-lat raises GlobeError. Whether the view can take the
+// size is the Start's to say.
 RenderOptions ParseRenderOptions(int argc, const char* const* argv);
 
 // The frames a run composes: as many as asked; without --frames, one whole
@@ -34,6 +37,10 @@ RenderOptions ParseRenderOptions(int argc, const char* const* argv);
 // turns four texel columns a frame, so a day map W texels wide has turned
 // once after ceil((W - 1) / 4) frames: 2048 -> 512, 16 -> 4, 1 -> 1.
 int FramesToRun(const RenderOptions& options, int dayMapWidth);
+
+// Whether the run draws a single frame and writes no video: that frame is
+// drawn as a still (DrawStill), without the per-pixel buffers of a run.
+bool DrawsAStill(const RenderOptions& options);
 
 // The text that --help prints.
 std::string RenderUsage();
