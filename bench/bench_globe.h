@@ -49,12 +49,9 @@ std::unique_ptr<Globe> UnstartedGlobe();
 // pictures, after its first frame.
 std::unique_ptr<Globe> StartedGlobe();
 
-// The 2-D window that fits the globe into a view of `size`: centred on it,
-// its height the view's less a twentieth at the top and at the bottom.
-ParameterTexts FittedTexts(ViewSize size);
-
 // A globe as a Start leaves it after its first frame on a view of `size`
-// with the globe fitted (FittedTexts) and the other boxes the panel's.
+// with the globe fitted as the key Home fits it (Fitted) and the other boxes
+// the panel's.
 std::unique_ptr<Globe> StartedGlobe(ViewSize size);
 
 // The view sizes the benchmarks that follow the view run at: 1024 x 768,

@@ -90,17 +90,17 @@ TEST_F(GlobeRenderVideo, AVideoTakesTheViewsSize)
 {
     const struct {
         const char* size;
+        const char* file;
         int width, height;
-    } sizes[] = {{"1025x1001", 1026, 1002}, {"800x722", 800, 722}};
-    for (const auto& s : sizes)
-        for (const char* file : {"v.mp4", "v.mkv"}) {
-            const ToolRun run = render(std::string("--fit --frames 2 --size ") + s.size + " --video " + pictures.path(file));
-            ASSERT_EQ(run.status, 0) << s.size << ": " << run.err;
-            const DecodedVideo video = DecodeVideo(pictures.path(file));
-            EXPECT_EQ(video.frameCount, 2) << s.size << " " << file;
-            EXPECT_EQ(video.width, s.width) << s.size << " " << file;
-            EXPECT_EQ(video.height, s.height) << s.size << " " << file;
-        }
+    } sizes[] = {{"16x16", "v.mp4", 16, 16}, {"721x1000", "v.webm", 722, 1000}, {"3840x2160", "v.mp4", 3840, 2160}};
+    for (const auto& s : sizes) {
+        const ToolRun run = render(std::string("--fit --frames 2 --size ") + s.size + " --video " + pictures.path(s.file));
+        ASSERT_EQ(run.status, 0) << s.size << ": " << run.err;
+        const DecodedVideo video = DecodeVideo(pictures.path(s.file));
+        EXPECT_EQ(video.frameCount, 2) << s.size;
+        EXPECT_EQ(video.width, s.width) << s.size;
+        EXPECT_EQ(video.height, s.height) << s.size;
+    }
 }
 
 TEST_F(GlobeRenderVideo, AVideoItCannotWriteIsRefusedBeforeAnyFrame)
