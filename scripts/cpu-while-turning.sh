@@ -31,22 +31,9 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-Usage() {
-    echo "usage: $(basename "$0") [--size WIDTHxHEIGHT]" >&2
-    exit 2
-}
-
-case "${1:-}" in
-    "") ;;
-    --size) [ $# -eq 2 ] || Usage; size=$2 ;;
-    --size=*) [ $# -eq 1 ] || Usage; size=${1#--size=} ;;
-    *) Usage ;;
-esac
-if [ -n "${size:-}" ]; then
-    [[ $size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] ||
-        { echo "$(basename "$0"): --size needs WIDTHxHEIGHT in pixels, such as 1920x1080, not \"$size\"" >&2; exit 2; }
-    export SCREEN_SIZE=$size FULL_SCREEN=1
-fi
+# shellcheck source=xvfb_globe.sh
+. scripts/xvfb_globe.sh
+TakeSizeOption "$@"
 build=${BUILD:-build}
 seconds=${SECONDS_EACH:-5}
 settle=${SETTLE_SECONDS:-2}
@@ -60,8 +47,6 @@ build_if_missing() {
 
 build_if_missing
 
-# shellcheck source=xvfb_globe.sh
-. scripts/xvfb_globe.sh
 trap StopGlobe EXIT
 StartScreen
 

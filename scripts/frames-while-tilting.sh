@@ -11,6 +11,9 @@
 #   SECONDS_EACH=10 BUILD=build-x scripts/frames-while-tilting.sh
 #   CORES=0,1 scripts/frames-while-tilting.sh       the program held to two cores (taskset)
 #   XVFB_DISPLAY=29 scripts/frames-while-tilting.sh on display :29 rather than a free one
+#   scripts/frames-while-tilting.sh --size 1920x1080 the view full screen on a screen
+#                                                   of 1920 x 1080, under a window
+#                                                   manager, the globe fitted by Home
 #
 # Frames are counted from what the view shows: the program runs on a day map
 # in which every texel tells its own column (see ColumnCodedFolder), with the
@@ -25,6 +28,9 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+# shellcheck source=xvfb_globe.sh
+. scripts/xvfb_globe.sh
+TakeSizeOption "$@"
 build=${BUILD:-build}
 seconds=${SECONDS_EACH:-5}
 cores=${CORES:-}
@@ -35,8 +41,6 @@ cores=${CORES:-}
   cmake --build "$build" -j "${JOBS:-2}" --target globe pictures
 }
 
-# shellcheck source=xvfb_globe.sh
-. scripts/xvfb_globe.sh
 trap StopGlobe EXIT
 StartScreen
 
@@ -48,6 +52,15 @@ StartScreen
 MIDDLE_X=337
 TOP_Y=420
 BOTTOM_Y=540
+VIEW_SIZE="1024 x 768"
+# Full screen, the globe fitted by Home stands in the middle of the view: the
+# drag goes over the same rows about its centre.
+if [ -n "${FULL_SCREEN:-}" ]; then
+  MIDDLE_X=$((${SCREEN_SIZE%x*} / 2))
+  TOP_Y=$((${SCREEN_SIZE#*x} / 2 - 15))
+  BOTTOM_Y=$((TOP_Y + 120))
+  VIEW_SIZE="${SCREEN_SIZE%x*} x ${SCREEN_SIZE#*x}, full screen"
+fi
 # The texel column a frame turns by, and the columns of a turn of the 2048
 # texels wide map.
 TURN_COLUMNS=4
@@ -66,6 +79,7 @@ if [ -n "$cores" ]; then
 fi
 StartProgram "$program"
 StartTurning
+[ -z "${FULL_SCREEN:-}" ] || FitGlobe
 
 Threads() { awk '/^Threads/ { print $2 }' "/proc/$GLOBE_PID/status"; }
 Now() { date +%s.%N; }
@@ -133,8 +147,8 @@ WaitUntil 5 "the globe still turning after the drag" Turning
 echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores${cores:+, the program held to cores $cores}; on $DISPLAY"
 awk -v frames="$frames" -v from="$first_at" -v to="$last_at" -v ticks=$((end_ticks - start_ticks)) \
   -v hz="$(getconf CLK_TCK)" -v start="$start_time" -v end="$end_time" -v low="$lowest_threads" \
-  -v high="$highest_threads" -v s="$seconds" 'BEGIN {
-    printf "vertical drag over the turning globe, %s s at 1024 x 768:\n", s
+  -v high="$highest_threads" -v s="$seconds" -v size="$VIEW_SIZE" 'BEGIN {
+    printf "vertical drag over the turning globe, %s s at %s:\n", s, size
     printf "  frames shown  %6.1f a second (%d frames in %.2f s)\n", frames / (to - from), frames, to - from
     printf "  program       %6.1f %% of one core\n", 100 * ticks / hz / (end - start)
     printf "  threads       %d to %d during the drag\n", low, high

@@ -118,6 +118,28 @@ WaitUntilScreen() {
     done
 }
 
+# TakeSizeOption [--size WIDTHxHEIGHT]: a script's one option. With it the
+# screen takes that size and the view is made full screen (SCREEN_SIZE,
+# FULL_SCREEN); anything else ends the script with its usage, status 2.
+TakeSizeOption() {
+    local size=
+    case "${1:-}" in
+        "") ;;
+        --size) [ $# -eq 2 ] || SizeUsage; size=$2 ;;
+        --size=*) [ $# -eq 1 ] || SizeUsage; size=${1#--size=} ;;
+        *) SizeUsage ;;
+    esac
+    [ -n "$size" ] || return 0
+    [[ $size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] ||
+        { echo "$(basename "$0"): --size needs WIDTHxHEIGHT in pixels, such as 1920x1080, not \"$size\"" >&2; exit 2; }
+    export SCREEN_SIZE=$size FULL_SCREEN=1
+}
+
+SizeUsage() {
+    echo "usage: $(basename "$0") [--size WIDTHxHEIGHT]" >&2
+    exit 2
+}
+
 # The program's own --fullscreen where its --help names it.
 FullScreenOption() {
     [ -n "${FULL_SCREEN:-}" ] && "$1" --help 2>/dev/null | grep -q -- "--fullscreen" && echo --fullscreen
