@@ -4,8 +4,10 @@
 // a beat of the screen, and the floor of a frame after a beat. The passes
 // should grow no faster than the pixel count.
 
+#include "apply_hand_change.h"
 #include "bench_frames.h"
 #include "bench_globe.h"
+#include "box_gestures.h"
 #include "compose_frame.h"
 #include "three_passes.h"
 
@@ -63,6 +65,22 @@ void FrameStepAfterABeatAt(benchmark::State& state)
     });
 }
 
+// A tilt as a drag makes it at every beat: the view computed again between
+// two latitudes, the turn kept, then one frame.
+void TiltStepAt(benchmark::State& state)
+{
+    Globe& globe = GlobeAt(SizeOf(state));
+    FirstFrameHost host(globe, kSunOn);
+    ParameterTexts texts = Fitted({}, globe.viewImage.width(), globe.viewImage.height());
+    bool up = false;
+    for (auto _ : state) {
+        texts.ObsLatit = up ? "16" : "15";
+        up = !up;
+        ApplyHandChange(globe, host, HandChange{texts, 0});
+        ComposeFrame(globe, host);
+    }
+}
+
 void TexelGatherFloorAfterABeatAt(benchmark::State& state)
 {
     Globe& globe = GlobeAt(SizeOf(state));
@@ -75,4 +93,5 @@ void TexelGatherFloorAfterABeatAt(benchmark::State& state)
 BENCHMARK(ComputeThreePassesAt)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameStepAt)->Name("FrameStepAt/sun_on")->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameStepAfterABeatAt)->Name("FrameStepAfterABeatAt/sun_on")->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(TiltStepAt)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(TexelGatherFloorAfterABeatAt)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
