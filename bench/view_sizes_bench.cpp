@@ -19,7 +19,9 @@
 
 namespace {
 
+constexpr FrameSwitches kSunOff{false, false};
 constexpr FrameSwitches kSunOn{true, false};
+constexpr FrameSwitches kSunAndNightLight{true, true};
 
 ViewSize SizeOf(const benchmark::State& state) { return {int(state.range(0)), int(state.range(1))}; }
 
@@ -45,22 +47,22 @@ void ComputeThreePassesAt(benchmark::State& state)
     state.counters["pixels"] = double(width) * height;
 }
 
-void FrameStepAt(benchmark::State& state)
+void FrameStepAt(benchmark::State& state, FrameSwitches switches)
 {
     Globe& globe = GlobeAt(SizeOf(state));
     ProgramFrames frames;
     for (auto _ : state) {
-        frames(globe, kSunOn);
+        frames(globe, switches);
         CountTurn(globe);
     }
 }
 
-void FrameStepAfterABeatAt(benchmark::State& state)
+void FrameStepAfterABeatAt(benchmark::State& state, FrameSwitches switches)
 {
     Globe& globe = GlobeAt(SizeOf(state));
     ProgramFrames frames;
     EachAfterABeat(state, [&] {
-        frames(globe, kSunOn);
+        frames(globe, switches);
         CountTurn(globe);
     });
 }
@@ -91,7 +93,13 @@ void TexelGatherFloorAfterABeatAt(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ComputeThreePassesAt)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameStepAt)->Name("FrameStepAt/sun_on")->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameStepAfterABeatAt)->Name("FrameStepAfterABeatAt/sun_on")->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAt, sun_off, kSunOff)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAt, sun_on, kSunOn)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAt, sun_and_night_light, kSunAndNightLight)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAfterABeatAt, sun_off, kSunOff)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAfterABeatAt, sun_on, kSunOn)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameStepAfterABeatAt, sun_and_night_light, kSunAndNightLight)
+    ->Apply(AtViewSizes)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(TiltStepAt)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(TexelGatherFloorAfterABeatAt)->Apply(AtViewSizes)->Unit(benchmark::kMillisecond);
