@@ -16,9 +16,9 @@
 // the view is taken through the three passes into scratch one column tall,
 // and its globe pixels are composed by the frame kernels at once. The bytes
 // are those of the frame loop's first frame for the same boxes, with the
-// same draws, over the whole view, and after the turn a look-at asks for: the frame composed after that many
-// unseen beats. The memory is the view image, the maps and a few columns per
-// worker, whatever the view's size.
+// same draws, over the whole view, and after the turn a look-at asks for:
+// the frame composed after that many unseen beats. The memory is the view
+// image, the maps and a few columns per worker, whatever the view's size.
 
 // The still of the panel's boxes (the Sun and night-light switches as
 // ticked) over `view`, the background, whose size is the still's, on the
