@@ -43,6 +43,10 @@ struct WallpaperSwitches {
                                             "(default 10)."),
                              QStringLiteral("minutes")};
     QCommandLineOption once{QStringLiteral("once"), QStringLiteral("Renew the wallpaper once and end.")};
+    QCommandLineOption lookAt{QStringLiteral("look-at"),
+                              QStringLiteral("The place at the globe's centre: LAT,LON in degrees (north and east "
+                                             "positive) or sun (default: latitude 20 at your time zone's longitude)."),
+                              QStringLiteral("place")};
     QCommandLineOption install{QStringLiteral("install"),
                                QStringLiteral("Start the wallpaper with your graphical session from now on "
                                               "(a systemd user service, or an autostart entry).")};
@@ -50,7 +54,7 @@ struct WallpaperSwitches {
 
     void addTo(QCommandLineParser& parser) const
     {
-        for (const QCommandLineOption* option : {&wallpaper, &fileOnly, &every, &once, &install, &uninstall})
+        for (const QCommandLineOption* option : {&wallpaper, &fileOnly, &every, &once, &lookAt, &install, &uninstall})
             parser.addOption(*option);
     }
 
@@ -68,7 +72,7 @@ struct WallpaperSwitches {
         const bool asked = parser.isSet(wallpaper) || parser.isSet(fileOnly);
         const bool session = parser.isSet(install) || parser.isSet(uninstall);
         if (!asked && !session) {
-            for (const QCommandLineOption* option : {&every, &once})
+            for (const QCommandLineOption* option : {&every, &once, &lookAt})
                 if (parser.isSet(*option))
                     throw GlobeError("--" + option->names().front().toStdString() + " goes with --wallpaper");
             return std::nullopt;
@@ -82,6 +86,10 @@ struct WallpaperSwitches {
         options.once = parser.isSet(once);
         if (parser.isSet(every))
             options.everyMinutes = ParseEveryMinutes(parser.value(every).toStdString());
+        if (parser.isSet(lookAt)) {
+            options.lookAtText = parser.value(lookAt).toStdString();
+            options.lookAt = ParseLookAt(options.lookAtText);
+        }
         return options;
     }
 };

@@ -18,11 +18,13 @@
 namespace {
 
 // --install or --uninstall, for the executable as it runs now.
-int ChangeSession(SessionAction action, int everyMinutes)
+int ChangeSession(SessionAction action, const WallpaperOptions& wallpaper)
 {
     const SessionInstall session(SessionEnvironment::FromProcess(),
                                  std::filesystem::canonical("/proc/self/exe").string());
-    std::cout << (action == SessionAction::Install ? session.install(everyMinutes) : session.uninstall()) << ".\n";
+    std::cout << (action == SessionAction::Install ? session.install(wallpaper.everyMinutes, wallpaper.lookAtText)
+                                                   : session.uninstall())
+              << ".\n";
     return 0;
 }
 
@@ -34,7 +36,7 @@ int RunProgram(int& argc, char* argv[], FrameComposing composeFrame)
     try {
         read = ParseProgramOptions(argc, argv);
         if (read->session != SessionAction::None)
-            return ChangeSession(read->session, read->wallpaper->everyMinutes);
+            return ChangeSession(read->session, *read->wallpaper);
     } catch (const std::exception& error) {
         std::cerr << "globe: " << error.what() << ".\n";
         return 1;

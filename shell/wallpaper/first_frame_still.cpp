@@ -30,10 +30,11 @@ ParameterTexts StillBoxes(UtcSeconds moment, const LookAt& lookAt, const Image32
 
 // Drawn in one sweep (DrawStill): the bytes of the turning globe's first
 // frame, without its per-pixel buffers.
-Image32 StillOf(const std::string& programDir, UtcSeconds moment, std::optional<ViewSize> size)
+Image32 StillOf(const std::string& programDir, UtcSeconds moment, const std::optional<LookAt>& asked,
+                std::optional<ViewSize> size)
 {
     StillPictures pictures = LoadStillPictures(programDir, false, size);
-    const LookAt lookAt = DefaultLookAt(moment);
+    const LookAt lookAt = asked ? *asked : DefaultLookAt(moment);
     const PanelSnapshot panel{StillBoxes(moment, lookAt, pictures.background), true, true, false};
     ColumnWorkers workers;
     return DrawStill(pictures.maps, std::move(pictures.background), panel, lookAt, workers);
@@ -41,12 +42,13 @@ Image32 StillOf(const std::string& programDir, UtcSeconds moment, std::optional<
 
 // At the screen's size where the core takes it, else at the background
 // picture's own size.
-Image32 StillOfSize(const std::string& programDir, UtcSeconds moment, int width, int height)
+Image32 StillOfSize(const std::string& programDir, UtcSeconds moment, const std::optional<LookAt>& lookAt,
+                    int width, int height)
 {
     try {
-        return StillOf(programDir, moment, ViewSize{width, height});
+        return StillOf(programDir, moment, lookAt, ViewSize{width, height});
     } catch (const GlobeError&) {
-        return StillOf(programDir, moment, std::nullopt);
+        return StillOf(programDir, moment, lookAt, std::nullopt);
     }
 }
 
@@ -67,9 +69,9 @@ Image24 CentredOnBlack(const Image32& view, int width, int height)
     return picture;
 }
 
-StillPainter FirstFrameStill(std::string programDir)
+StillPainter FirstFrameStill(std::string programDir, std::optional<LookAt> lookAt)
 {
-    return [folder = std::move(programDir)](int width, int height, UtcSeconds moment) {
-        return CentredOnBlack(StillOfSize(folder, moment, width, height), width, height);
+    return [folder = std::move(programDir), lookAt = std::move(lookAt)](int width, int height, UtcSeconds moment) {
+        return CentredOnBlack(StillOfSize(folder, moment, lookAt, width, height), width, height);
     };
 }

@@ -84,9 +84,14 @@ void RemoveWithFolders(const std::string& path, const std::vector<std::string>& 
             fs::remove(*folder, error);
 }
 
-std::string ServiceCommand(const std::string& programPath, int everyMinutes)
+// The wallpaper's command line, each word quoted by `word` for the file it goes into.
+template <typename Quote>
+std::string WallpaperCommand(const std::string& programPath, int everyMinutes, const std::string& lookAt, Quote word)
 {
-    return SystemdWord(programPath) + " --wallpaper --every " + std::to_string(everyMinutes);
+    std::string command = word(programPath) + " --wallpaper --every " + std::to_string(everyMinutes);
+    if (!lookAt.empty())
+        command += " --look-at " + word(lookAt);
+    return command;
 }
 
 } // namespace
@@ -125,7 +130,7 @@ std::string DesktopExecWord(const std::string& word)
 }
 
 std::string ServiceUnitText(const std::string& programPath, int everyMinutes,
-                            const std::vector<std::string>& madeFolders)
+                            const std::vector<std::string>& madeFolders, const std::string& lookAt)
 {
     return Header(madeFolders) +
            "[Unit]\n"
@@ -134,7 +139,7 @@ std::string ServiceUnitText(const std::string& programPath, int everyMinutes,
            "After=graphical-session.target\n"
            "\n"
            "[Service]\n"
-           "ExecStart=" + ServiceCommand(programPath, everyMinutes) + "\n"
+           "ExecStart=" + WallpaperCommand(programPath, everyMinutes, lookAt, SystemdWord) + "\n"
            "Restart=on-failure\n"
            "RestartSec=60\n"
            "\n"
@@ -143,14 +148,14 @@ std::string ServiceUnitText(const std::string& programPath, int everyMinutes,
 }
 
 std::string AutostartEntryText(const std::string& programPath, int everyMinutes,
-                               const std::vector<std::string>& madeFolders)
+                               const std::vector<std::string>& madeFolders, const std::string& lookAt)
 {
     return Header(madeFolders) +
            "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Globe wallpaper\n"
            "Comment=Keeps the desktop's background the Earth of now\n"
-           "Exec=" + DesktopExecWord(programPath) + " --wallpaper --every " + std::to_string(everyMinutes) + "\n"
+           "Exec=" + WallpaperCommand(programPath, everyMinutes, lookAt, DesktopExecWord) + "\n"
            "NoDisplay=true\n"
            "X-GNOME-Autostart-enabled=true\n";
 }
@@ -173,11 +178,12 @@ bool SessionInstall::systemdUserManagerRuns() const
     return result.started && result.status == 0;
 }
 
-std::string SessionInstall::install(int everyMinutes) const
+std::string SessionInstall::install(int everyMinutes, const std::string& lookAt) const
 {
     if (!systemdUserManagerRuns()) {
         const std::string path = autostartPath();
-        WriteFile(path, AutostartEntryText(programPath_, everyMinutes, MissingFolders(fs::path(path).parent_path())));
+        WriteFile(path,
+                  AutostartEntryText(programPath_, everyMinutes, MissingFolders(fs::path(path).parent_path()), lookAt));
         return "Wrote " + path + ": the wallpaper starts with your next login (no systemd user manager runs)";
     }
     const std::string path = servicePath();
@@ -185,7 +191,7 @@ std::string SessionInstall::install(int everyMinutes) const
     std::vector<std::string> made = MissingFolders(folder);
     if (!fs::exists(folder / kWantsFolder))
         made.push_back((folder / kWantsFolder).string());
-    WriteFile(path, ServiceUnitText(programPath_, everyMinutes, made));
+    WriteFile(path, ServiceUnitText(programPath_, everyMinutes, made, lookAt));
     RunCommandOrThrow({"systemctl", "--user", "daemon-reload"});
     RunCommandOrThrow({"systemctl", "--user", "enable", "--now", kServiceName});
     return "Wrote " + path + " and enabled " + kServiceName + " in your graphical session";

@@ -17,11 +17,12 @@
 
 inline constexpr const char* kServiceName = "globe-wallpaper.service";
 
-// The files' texts. `madeFolders` are recorded in them for the uninstall.
+// The files' texts. `madeFolders` are recorded in them for the uninstall;
+// `lookAt`, where not empty, is the --look-at the wallpaper runs with.
 std::string ServiceUnitText(const std::string& programPath, int everyMinutes,
-                            const std::vector<std::string>& madeFolders);
+                            const std::vector<std::string>& madeFolders, const std::string& lookAt = {});
 std::string AutostartEntryText(const std::string& programPath, int everyMinutes,
-                               const std::vector<std::string>& madeFolders);
+                               const std::vector<std::string>& madeFolders, const std::string& lookAt = {});
 
 // One word of an ExecStart= line, as systemd reads it back:
 // "/opt/globe/globe" as it is, "/opt/my globe/globe" -> "\"/opt/my globe/globe\"",
@@ -38,7 +39,7 @@ class SessionInstall {
 public:
     SessionInstall(SessionEnvironment session, std::string programPath);
 
-    std::string install(int everyMinutes) const;
+    std::string install(int everyMinutes, const std::string& lookAt = {}) const;
     std::string uninstall() const;
 
     std::string servicePath() const;

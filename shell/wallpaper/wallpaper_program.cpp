@@ -156,7 +156,7 @@ int RunWallpaper(int& argc, char* argv[], const WallpaperOptions& options, Still
         ChoosePlatform(session);
         const QGuiApplication app(argc, argv);
         if (!painter)
-            painter = FirstFrameStill(ProgramFolder());
+            painter = FirstFrameStill(ProgramFolder(), options.lookAt);
         WallpaperService service(options, session, std::move(painter), std::cout, std::cerr);
         if (options.once)
             return service.renewOnce() ? 0 : 1;

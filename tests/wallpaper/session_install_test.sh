@@ -40,9 +40,9 @@ run() {
 # With a systemd user manager.
 manager=yes
 unit=$home/.config/systemd/user/globe-wallpaper.service
-out=$(run --install --every 5)
+out=$(run --install --every 5 --look-at 47.5,19)
 [ "$out" = "Wrote $unit and enabled globe-wallpaper.service in your graphical session." ] || fail "install said: $out"
-grep -qx "ExecStart=$(realpath "$globe") --wallpaper --every 5" "$unit" || fail "ExecStart: $(grep ExecStart "$unit")"
+grep -qx "ExecStart=$(realpath "$globe") --wallpaper --every 5 --look-at 47.5,19" "$unit" || fail "ExecStart: $(grep ExecStart "$unit")"
 for line in PartOf=graphical-session.target After=graphical-session.target WantedBy=graphical-session.target; do
   grep -qx "$line" "$unit" || fail "the unit lacks $line"
 done

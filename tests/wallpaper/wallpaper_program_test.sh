@@ -49,12 +49,21 @@ grep -q '^globe --wallpaper: the background was not set through plasma-apply-wal
   fail "missing setter said: $(cat "$work/err")"
 
 # Bad options and a state folder that cannot be made: one line, status 1, nothing written.
-for bad in "--every 0" "--every ten" "--every" "--once --every 5"; do
+for bad in "--look-at 95,10" "--look-at north" "--every 0" "--every ten" "--every" "--once --every 5"; do
   status=0; run --wallpaper $bad || status=$?
   expect_status $status 1 "$bad"
   [ "$(wc -l < "$work/err")" = 1 ] && [ ! -s "$work/out" ] || fail "$bad said: $(cat "$work/out" "$work/err")"
 done
 grep -qx 'globe: --once and --every exclude each other.' "$work/err" || fail "--once --every said: $(cat "$work/err")"
+status=0; run --look-at sun || status=$?
+expect_status $status 1 "--look-at without --wallpaper"
+grep -qx 'globe: --look-at goes with --wallpaper.' "$work/err" || fail "--look-at alone said: $(cat "$work/err")"
+
+# A look-at puts another place in the middle of the globe.
+run --wallpaper-file-only --once --look-at -20,0
+cp "$(head -1 "$work/out")" "$work/local.png"
+run --wallpaper-file-only --once --look-at 20,180
+cmp -s "$(head -1 "$work/out")" "$work/local.png" && fail "--look-at 20,180 drew what --look-at -20,0 drew"
 status=0; state=/dev/null/state run --wallpaper --once || status=$?
 expect_status $status 1 "state folder under a file"
 grep -q '^globe --wallpaper: Cannot make the folder "/dev/null/state/globe/": Not a directory.$' "$work/err" ||
