@@ -3,16 +3,15 @@
 #include "clouds_box.h"
 #include "compose_frame.h"
 #include "compute_pixel_buffers.h"
+#include "globe_error.h"
 #include "frame_loop.h"
-#include "joining_thread.h"
-#include "load_png.h"
+#include "lights_beside.h"
 #include "loading_round.h"
 #include "picture_path.h"
 #include "picture_names.h"
 #include "read_parameters.h"
 #include "view_background.h"
 
-#include <exception>
 #include <utility>
 #include <string>
 
@@ -23,43 +22,15 @@ void LoadDayMap(Globe& globe, Image24& image)
     globe.pictures.load(PicturePath(globe.ProgramDir, kDayMapName), image);
 }
 
-// Whether a load can run on a thread of its own: a page's WebAssembly has one thread.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kLoadsBeside = false;
-#else
-constexpr bool kLoadsBeside = true;
-#endif
-
 // The day map, then the map the frames sample (the day map again, or the
-// clouds picture when the Clouds box is ticked), then the night lights; the
-// lights are decoded on a thread of their own meanwhile where there is one,
-// so that both cores decode. They replace the night lights only after both
-// other loads worked, and a failure shows as it would one load after the
-// other: the day map's first.
+// clouds picture when the Clouds box is ticked), from the store of decoded
+// pictures, with the night lights beside them.
 void LoadMaps(Globe& globe, bool cloudsTicked)
 {
-    TFormOfTexture& maps = globe.FormOfTexture;
-    Image24 lights;
-    std::exception_ptr lightsFailure;
-    const auto loadLights = [&] {
-        try {
-            LoadPng(PicturePath(globe.ProgramDir, kLightsName), lights);
-        } catch (...) {
-            lightsFailure = std::current_exception();
-        }
-    };
-    {
-        JoiningThread lightsLoader;
-        if constexpr (kLoadsBeside)
-            lightsLoader = JoiningThread(loadLights);
-        LoadDayMap(globe, maps.ImageTextura);
+    LoadWithLightsBeside(PicturePath(globe.ProgramDir, kLightsName), globe.FormOfTexture, [&] {
+        LoadDayMap(globe, globe.FormOfTexture.ImageTextura);
         LoadStartSampledMap(globe, cloudsTicked);
-        if (!lightsLoader.joinable())
-            loadLights();
-    }
-    if (lightsFailure)
-        std::rethrow_exception(lightsFailure);
-    maps.setImageLights(std::move(lights));
+    });
 }
 
 // Loads the background into the view image, unless refused, and shows it.

@@ -1,14 +1,11 @@
 #include "still_pictures.h"
 
 #include "clouds_box.h"
-#include "joining_thread.h"
+#include "lights_beside.h"
 #include "load_png.h"
 #include "picture_names.h"
 #include "picture_path.h"
 #include "view_background.h"
-
-#include <exception>
-#include <utility>
 
 namespace {
 
@@ -31,13 +28,6 @@ void LoadMaps(const std::string& programDir, bool clouds, TFormOfTexture& maps)
     }
 }
 
-// Whether a load can run on a thread of its own: a page's WebAssembly has one thread.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kLoadsBeside = false;
-#else
-constexpr bool kLoadsBeside = true;
-#endif
-
 } // namespace
 
 StillPictures LoadStillPictures(const std::string& programDir, bool clouds, std::optional<ViewSize> wanted)
@@ -45,25 +35,7 @@ StillPictures LoadStillPictures(const std::string& programDir, bool clouds, std:
     StillPictures pictures;
     const std::string backgroundPath = PicturePath(programDir, kBackgroundOtherName);
     pictures.background = ViewBackgroundOf(backgroundPath, Loaded(backgroundPath), wanted);
-    Image24 lights;
-    std::exception_ptr lightsFailure;
-    const auto loadLights = [&] {
-        try {
-            lights = Loaded(PicturePath(programDir, kLightsName));
-        } catch (...) {
-            lightsFailure = std::current_exception();
-        }
-    };
-    {
-        JoiningThread lightsLoader;
-        if constexpr (kLoadsBeside)
-            lightsLoader = JoiningThread(loadLights);
-        LoadMaps(programDir, clouds, pictures.maps);
-        if (!lightsLoader.joinable())
-            loadLights();
-    }
-    if (lightsFailure)
-        std::rethrow_exception(lightsFailure);
-    pictures.maps.setImageLights(std::move(lights));
+    LoadWithLightsBeside(PicturePath(programDir, kLightsName), pictures.maps,
+                         [&] { LoadMaps(programDir, clouds, pictures.maps); });
     return pictures;
 }
