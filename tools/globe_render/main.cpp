@@ -3,7 +3,6 @@
 
 #include "box_gestures.h"
 #include "executable_folder.h"
-#include "fixed_text.h"
 #include "headless_host.h"
 #include "picture_names.h"
 #include "picture_path.h"
@@ -11,38 +10,25 @@
 #include "render_options.h"
 #include "start_command.h"
 #include "start_up_view.h"
+#include "stats_lines.h"
 #include "still_run.h"
 #include "sun_at.h"
 
 #include <chrono>
 #include <exception>
-#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 namespace {
 
-void PrintMemory(const std::optional<ProcessMemory>& memory, const char* when)
-{
-    if (memory)
-        std::cout << "memory: peak " << std::setw(8) << memory->peakKb << " kB, resident " << std::setw(8)
-                  << memory->residentKb << " kB (" << memory->anonymousKb << " kB its own) after the " << when
-                  << " frame\n";
-    else
-        std::cout << "memory: not known after the " << when << " frame\n";
-}
-
-// "  12.345 ms": milliseconds with three decimals in ten places.
-std::string Milliseconds(std::chrono::duration<double, std::milli> time) { return FixedText(time.count(), 3, 10) + " ms"; }
-
 void PrintTimings(const StartTimings& timings)
 {
     std::cout << "loads:  " << Milliseconds(timings.loads) << '\n';
     std::cout << "passes: " << Milliseconds(timings.passes) << '\n';
     std::cout << "frame:  " << Milliseconds(MedianFrame(timings)) << " (median of " << timings.frames.size() << ")\n";
-    PrintMemory(timings.afterFirstFrame, "first");
-    PrintMemory(timings.afterLastFrame, "last");
+    std::cout << MemoryLine(timings.afterFirstFrame, "the first frame") << '\n';
+    std::cout << MemoryLine(timings.afterLastFrame, "the last frame") << '\n';
 }
 
 // --sun-at fills the sun's boxes as a user would type them.

@@ -2,10 +2,10 @@
 
 #include "box_gestures.h"
 #include "draw_still.h"
-#include "fixed_text.h"
 #include "process_memory.h"
 #include "save_png.h"
 #include "still_pictures.h"
+#include "stats_lines.h"
 
 #include <chrono>
 #include <iostream>
@@ -18,8 +18,7 @@ using Clock = std::chrono::steady_clock;
 std::string MillisecondsSince(Clock::time_point& start)
 {
     const Clock::time_point now = Clock::now();
-    const std::chrono::duration<double, std::milli> time = now - std::exchange(start, now);
-    return FixedText(time.count(), 3, 10) + " ms";
+    return Milliseconds(now - std::exchange(start, now));
 }
 
 } // namespace
@@ -41,6 +40,5 @@ void RunStill(const RenderOptions& options, const std::string& programDir)
     if (!options.stats)
         return;
     std::cout << "loads:  " << loads << '\n' << "still:  " << drawn << '\n' << "png:    " << written << '\n';
-    if (const std::optional<ProcessMemory> memory = ReadProcessMemory())
-        std::cout << "memory: peak " << memory->peakKb << " kB, resident " << memory->residentKb << " kB\n";
+    std::cout << MemoryLine(ReadProcessMemory(), "the still") << '\n';
 }
