@@ -112,12 +112,7 @@ TEST_P(DrawStillTest, EqualsTheFirstFrameOverTheWholeView)
                  {16, 16, "-1.1", "1.1", "-1.1", "1.1"}, {721, 1000, "-0.3", "0.5", "-2", "2"}};
     for (const auto& view : views)
         for (const FrameSwitches switches : {kSunOff, kNightLight}) {
-            ParameterTexts texts;
-            texts.X1 = view.x1;
-            texts.X2 = view.x2;
-            texts.Y1 = view.y1;
-            texts.Y2 = view.y2;
-            texts.SunLongit = "-60";
+            const ParameterTexts texts{.X1 = view.x1, .X2 = view.x2, .Y1 = view.y1, .Y2 = view.y2, .SunLongit = "-60"};
             ExpectStillIsFirstFrame(GetParam(), view.width, view.height, texts, switches, 13,
                                     std::to_string(view.width) + " x " + std::to_string(view.height) + " from " +
                                         view.x1 + (switches.sun ? ", night light" : ""));

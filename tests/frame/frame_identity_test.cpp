@@ -285,12 +285,7 @@ constexpr WindowOnView kWindowsOnViews[] = {
 TEST_P(FrameIdentity, TheWholeViewForAnyWindowAndSize)
 {
     for (const WindowOnView& w : kWindowsOnViews) {
-        ParameterTexts texts;
-        texts.X1 = w.x1;
-        texts.X2 = w.x2;
-        texts.Y1 = w.y1;
-        texts.Y2 = w.y2;
-        texts.SunLongit = "30";
+        const ParameterTexts texts{.X1 = w.x1, .X2 = w.x2, .Y1 = w.y1, .Y2 = w.y2, .SunLongit = "30"};
         FrameTwins twins(GetParam(), 512, 256, texts, w.width, w.height);
         stepAndCompare(twins, 2, w.name);
         twins.expectSameTexCoords(w.name);
