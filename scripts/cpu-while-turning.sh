@@ -20,8 +20,8 @@
 #
 # Installs xvfb, xdotool and imagemagick (with --size also openbox, wmctrl and
 # x11-utils) where they are missing (apt-get, as
-# root or through sudo) and builds both programs when the build folder does
-# not hold them yet. It counts only what it sees: the globe turning after
+# root or through sudo) and brings both programs up to date in the build
+# folder first. It counts only what it sees: the globe turning after
 # Start; for the program the night side going dark once Sun is ticked and
 # city lights on it once night light is; for the floor program, whose frame
 # leaves the boxes out, each box's check mark on the panel; and the globe
@@ -38,14 +38,7 @@ build=${BUILD:-build}
 seconds=${SECONDS_EACH:-5}
 settle=${SETTLE_SECONDS:-2}
 
-build_if_missing() {
-  [ -x "$build/globe" ] && [ -x "$build/globe-floor" ] && [ -f "$build/EarthMap.png" ] && return
-  ./scripts/install-deps.sh
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j "${JOBS:-2}" --target globe globe-floor pictures
-}
-
-build_if_missing
+BuildPrograms "$build" globe globe-floor
 
 trap StopGlobe EXIT
 StartScreen

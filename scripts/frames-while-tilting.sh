@@ -35,11 +35,7 @@ build=${BUILD:-build}
 seconds=${SECONDS_EACH:-5}
 cores=${CORES:-}
 
-[ -x "$build/globe" ] && [ -f "$build/EarthMap.png" ] || {
-  ./scripts/install-deps.sh
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j "${JOBS:-2}" --target globe pictures
-}
+BuildPrograms "$build" globe
 
 trap StopGlobe EXIT
 StartScreen

@@ -10,9 +10,6 @@
 #   scripts/still-vs-xplanet.sh [BUILD_DIR]   (default: build; make build first)
 #
 # Installs xplanet and GNU time where they are missing (install-deps.sh --bench).
-# Where globe-render has no --size yet, the still is drawn at the largest view
-# the program allows, 1025 x 1001 (a background picture of that size in a
-# program folder of its own), and both programs are timed at that size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -29,20 +26,7 @@ lat=20 lon=10
 
 # The program folder globe-render reads: the build's pictures.
 dir="$(cd "$build" && pwd)"
-usage=$("$gr" --help)
-if grep -q -- '--size' <<<"$usage"; then
-  sizes=(3840x2160 1920x1080)
-  size_option() { echo "--size $1 --fit"; }
-else
-  # No --size: the view takes the background picture's size; the largest it may have.
-  sizes=(1025x1001)
-  dir="$work/program"
-  mkdir -p "$dir"
-  for f in EarthMap.png Earthclouds.png Lights.png MapEarth.png; do ln -s "$(cd "$build" && pwd)/$f" "$dir/$f"; done
-  convert -size 1025x1001 xc:black "$dir/VESZEM1.png"
-  size_option() { :; }
-  echo "globe-render has no --size yet: both at 1025 x 1001, the largest view it allows"
-fi
+sizes=(3840x2160 1920x1080)
 
 # Runs a command; prints "seconds kilobytes" (wall time from start to exit, peak RSS).
 measure() {
@@ -65,8 +49,7 @@ for size in "${sizes[@]}"; do
   for i in $(seq 1 "$runs"); do
     # shellcheck disable=SC2046
     theirs=$(measure xplanet -num_times 1 -output "$work/x.png" -geometry "$size" -latitude "$lat" -longitude "$lon")
-    # shellcheck disable=SC2046
-    ours=$(measure "$gr" --dir "$dir/" $(size_option "$size") --sun-at now --look-at "$lat,$lon" --sun --lights \
+    ours=$(measure "$gr" --dir "$dir/" --size "$size" --fit --sun-at now --look-at "$lat,$lon" --sun --lights \
       --out "$work/y")
     echo "$theirs" >>"$work/theirs"; echo "$ours" >>"$work/ours"
     printf '  run %d   xplanet %s s %7s kB   globe-render %s s %7s kB\n' "$i" $theirs $ours

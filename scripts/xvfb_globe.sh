@@ -140,9 +140,23 @@ SizeUsage() {
     exit 2
 }
 
-# The program's own --fullscreen where its --help names it.
+# BuildPrograms BUILD TARGET...: the programs a script runs and the pictures,
+# brought up to date in BUILD (configured first, with what the build needs
+# installed, where BUILD is not a build folder yet), so that a script never
+# measures a program older than the code.
+BuildPrograms() {
+    local build=$1
+    shift
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        ./scripts/install-deps.sh
+        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
+    cmake --build "$build" -j "${JOBS:-2}" --target "$@" pictures >/dev/null
+}
+
+# The program's own --fullscreen, with FULL_SCREEN.
 FullScreenOption() {
-    [ -n "${FULL_SCREEN:-}" ] && "$1" --help 2>/dev/null | grep -q -- "--fullscreen" && echo --fullscreen
+    [ -n "${FULL_SCREEN:-}" ] && echo --fullscreen
     return 0
 }
 
@@ -153,13 +167,11 @@ ClientSize() {
 
 ViewCoversTheScreen() { [ "$(ClientSize "$VIEW_WINDOW")" = "$SCREEN_SIZE" ]; }
 
-# With FULL_SCREEN: the view full screen (asked of the manager where the
-# program was not started so), checked to cover the screen; the panel moved
+# With FULL_SCREEN: the view, started full screen, checked to cover the
+# screen; the panel moved
 # to the top right corner and activated, so that it stands above the view.
 MakeViewFullScreen() {
     [ -n "${FULL_SCREEN:-}" ] || return 0
-    [ -n "$(FullScreenOption "$1")" ] || wmctrl -i -r "$VIEW_WINDOW" -b add,fullscreen ||
-        Fail "the window manager could not make the 3-D View Window full screen"
     WaitUntil 10 "the 3-D View Window full screen at $SCREEN_SIZE (it is $(ClientSize "$VIEW_WINDOW"))" \
         ViewCoversTheScreen
     local panel_width
@@ -188,7 +200,7 @@ StartProgram() {
     GLOBE_PID=$!
     WaitUntil 10 "the Control Panel window" FindWindow PANEL_WINDOW "Control Panel"
     WaitUntil 10 "the 3-D View Window" FindWindow VIEW_WINDOW "3-D View Window"
-    MakeViewFullScreen "$1"
+    MakeViewFullScreen
     WaitForPaint "the Control Panel painted" "$PANEL_WINDOW" "$SHOTS/panel.png"
     WaitForPaint "the 3-D View Window painted" "$VIEW_WINDOW" "$SHOTS/view.png"
     CheckProgram "the program's windows"
