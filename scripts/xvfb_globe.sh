@@ -441,3 +441,60 @@ ShotColumn() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 |
         awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'
 }
+
+# Frames are counted from what the view shows, on the column-coded day map
+# with the Sun box unticked: every frame turns the globe by TURN_COLUMNS
+# texel columns of a map that wraps after MAP_PERIOD, so a pixel on the
+# globe's middle column (which shows the same longitude whatever the tilt)
+# tells how many frames were shown between two shots, as long as the shots
+# are fewer columns apart than a turn of the map (511 frames, 8.5 s at 60 a
+# second).
+TURN_COLUMNS=4
+MAP_PERIOD=2047
+
+# GlobeMiddle: sets MIDDLE_X and MIDDLE_Y to a pixel on the globe's middle
+# column a little above its centre. In the panel's default view the centre
+# lies at a = sin 1 degree x cos 15 degrees of the plane, column 337; full
+# screen, the globe fitted by Home stands in the middle of the view.
+GlobeMiddle() {
+    MIDDLE_X=337
+    MIDDLE_Y=420
+    [ -n "${FULL_SCREEN:-}" ] || return 0
+    MIDDLE_X=$((${SCREEN_SIZE%x*} / 2))
+    MIDDLE_Y=$((${SCREEN_SIZE#*x} / 2 - 15))
+}
+
+# MiddleColumn: sets COLUMN to the texel column the globe's middle shows now,
+# and SHOT_AT to when it was seen.
+MiddleColumn() {
+    ViewShot "$SHOTS/middle.png"
+    SHOT_AT=$(date +%s.%N)
+    COLUMN=$(ShotColumn "$SHOTS/middle.png" "$MIDDLE_X" "$MIDDLE_Y") ||
+        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) shows no texel of the coded map"
+}
+
+# FramesBetween FROM TO: the frames shown between a shot of column FROM and one of column TO.
+FramesBetween() { echo $(((($1 - $2) % MAP_PERIOD + MAP_PERIOD) % MAP_PERIOD / TURN_COLUMNS)); }
+
+# CountFrames WHAT BETWEEN...: shots of the globe's middle (GlobeMiddle
+# first), the command BETWEEN run in this shell before each shot after the
+# first, until it fails. Sets FRAMES to the frames shown between the first
+# shot and the last, FRAMES_FROM and FRAMES_TO to when those were taken. The
+# script ends when a stretch between two shots shows no turn, or no second
+# shot was taken; WHAT names the time counted, in those lines.
+CountFrames() {
+    local what=$1 shown last_column
+    shift
+    MiddleColumn
+    FRAMES=0 FRAMES_FROM=$SHOT_AT FRAMES_TO="" last_column=$COLUMN
+    while "$@"; do
+        MiddleColumn
+        shown=$(FramesBetween "$last_column" "$COLUMN")
+        ((shown > 0)) || Fail "the globe did not turn between two shots of $what"
+        FRAMES=$((FRAMES + shown)) FRAMES_TO=$SHOT_AT last_column=$COLUMN
+    done
+    [ -n "$FRAMES_TO" ] || Fail "$what ended before a second shot of the view"
+}
+
+# FramesPerSecond: FRAMES over the time between their shots, one decimal.
+FramesPerSecond() { awk -v n="$FRAMES" -v from="$FRAMES_FROM" -v to="$FRAMES_TO" 'BEGIN { printf "%.1f\n", n / (to - from) }'; }
