@@ -95,8 +95,8 @@ Share() {
 
 # A second of counting frames; false once the phase's seconds are up.
 CountingSecond() {
+    ((seconds_left-- > 0)) || return 1
     sleep 1
-    ((--seconds_left > 0))
 }
 
 # FramesWhileTurning: the program from a folder with the column-coded day map

@@ -18,12 +18,11 @@
 # Frames are counted from what the view shows: the program runs on a day map
 # in which every texel tells its own column (see ColumnCodedFolder), with the
 # Sun box unticked, and a pixel on the globe's middle column tells how many
-# frames were shown between two shots about a second apart (see CountFrames
-# in xvfb_globe.sh). It counts
-# only what it sees: the globe turning after Start, the latitude box on the
-# panel changed by the drag, the globe turning in every second of it, and
-# still turning after it. Otherwise it ends with one line on stderr and
-# status 1 (see xvfb_globe.sh).
+# frames were shown between two looks at it a second apart (see CountFrames
+# in xvfb_globe.sh). It counts only what it sees: the globe turning after
+# Start, the latitude box on the panel changed by the drag, the globe turning
+# in every second of it, and still turning after it. Otherwise it ends with
+# one line on stderr and status 1 (see xvfb_globe.sh).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."

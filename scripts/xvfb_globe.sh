@@ -438,15 +438,49 @@ PY
 # on a column-coded day map; fails on a pixel that no coded texel gave (its
 # blue is not 0), such as the white of a view not yet started.
 ShotColumn() {
-    convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 |
-        awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'
+    convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | TexelColumn
+}
+
+# TexelColumn: the column of the coded texel whose red, green and blue come
+# on one line of its input; fails when there is none (see ShotColumn).
+TexelColumn() { awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'; }
+
+# WindowPixel WINDOW X Y: the red, green and blue of pixel (X, Y) of the
+# window as the screen shows it now, on one line, read with one 1 x 1
+# XGetImage. A shot (import) holds the whole X server while it reads and
+# converts the window, and the program's frames wait for it meanwhile (two
+# or three of them at 1920 x 1080), so a count of frames made of shots would
+# count fewer than the program shows.
+WindowPixel() {
+    python3 - "$@" <<'PY'
+import ctypes, sys
+window, x, y = (int(a, 0) for a in sys.argv[1:4])
+xlib = ctypes.CDLL("libX11.so.6")
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XGetImage.restype = ctypes.c_void_p
+xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+xlib.XGetPixel.restype = ctypes.c_ulong
+xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+xlib.XDestroyImage.argtypes = [ctypes.c_void_p]
+display = xlib.XOpenDisplay(None)
+if not display:
+    sys.exit("no X display")
+ALL_PLANES, Z_PIXMAP = 0xFFFFFFFF, 2
+image = xlib.XGetImage(display, window, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
+if not image:
+    sys.exit(f"no pixel ({x}, {y}) of window {window}")
+pixel = xlib.XGetPixel(image, 0, 0)
+xlib.XDestroyImage(image)
+print(pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255)
+PY
 }
 
 # Frames are counted from what the view shows, on the column-coded day map
 # with the Sun box unticked: every frame turns the globe by TURN_COLUMNS
 # texel columns of a map that wraps after MAP_PERIOD, so a pixel on the
 # globe's middle column (which shows the same longitude whatever the tilt)
-# tells how many frames were shown between two shots, as long as the shots
+# tells how many frames were shown between two looks at it, as long as they
 # are fewer columns apart than a turn of the map (511 frames, 8.5 s at 60 a
 # second).
 TURN_COLUMNS=4
@@ -465,36 +499,38 @@ GlobeMiddle() {
 }
 
 # MiddleColumn: sets COLUMN to the texel column the globe's middle shows now,
-# and SHOT_AT to when it was seen.
+# and LOOKED_AT to when it was seen.
 MiddleColumn() {
-    ViewShot "$SHOTS/middle.png"
-    SHOT_AT=$(date +%s.%N)
-    COLUMN=$(ShotColumn "$SHOTS/middle.png" "$MIDDLE_X" "$MIDDLE_Y") ||
-        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) shows no texel of the coded map"
+    local pixel
+    pixel=$(WindowPixel "$VIEW_WINDOW" "$MIDDLE_X" "$MIDDLE_Y" 2>&1) ||
+        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) could not be read: $pixel"
+    LOOKED_AT=$(date +%s.%N)
+    COLUMN=$(TexelColumn <<<"$pixel") ||
+        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) shows no texel of the coded map ($pixel)"
 }
 
-# FramesBetween FROM TO: the frames shown between a shot of column FROM and one of column TO.
+# FramesBetween FROM TO: the frames shown between a look at column FROM and one at column TO.
 FramesBetween() { echo $(((($1 - $2) % MAP_PERIOD + MAP_PERIOD) % MAP_PERIOD / TURN_COLUMNS)); }
 
-# CountFrames WHAT BETWEEN...: shots of the globe's middle (GlobeMiddle
-# first), the command BETWEEN run in this shell before each shot after the
-# first, until it fails. Sets FRAMES to the frames shown between the first
-# shot and the last, FRAMES_FROM and FRAMES_TO to when those were taken. The
-# script ends when a stretch between two shots shows no turn, or no second
-# shot was taken; WHAT names the time counted, in those lines.
+# CountFrames WHAT BETWEEN...: looks at the globe's middle (MiddleColumn;
+# GlobeMiddle first), the command BETWEEN run in this shell before each look
+# after the first, until it fails. Sets FRAMES to the frames shown between
+# the first look and the last, FRAMES_FROM and FRAMES_TO to when those were
+# made. The script ends when a stretch between two looks shows no turn, or
+# there was no second look; WHAT names the time counted, in those lines.
 CountFrames() {
     local what=$1 shown last_column
     shift
     MiddleColumn
-    FRAMES=0 FRAMES_FROM=$SHOT_AT FRAMES_TO="" last_column=$COLUMN
+    FRAMES=0 FRAMES_FROM=$LOOKED_AT FRAMES_TO="" last_column=$COLUMN
     while "$@"; do
         MiddleColumn
         shown=$(FramesBetween "$last_column" "$COLUMN")
-        ((shown > 0)) || Fail "the globe did not turn between two shots of $what"
-        FRAMES=$((FRAMES + shown)) FRAMES_TO=$SHOT_AT last_column=$COLUMN
+        ((shown > 0)) || Fail "the globe did not turn between two looks at it during $what"
+        FRAMES=$((FRAMES + shown)) FRAMES_TO=$LOOKED_AT last_column=$COLUMN
     done
-    [ -n "$FRAMES_TO" ] || Fail "$what ended before a second shot of the view"
+    [ -n "$FRAMES_TO" ] || Fail "$what ended before a second look at the view"
 }
 
-# FramesPerSecond: FRAMES over the time between their shots, one decimal.
+# FramesPerSecond: FRAMES over the time between their first and last look, one decimal.
 FramesPerSecond() { awk -v n="$FRAMES" -v from="$FRAMES_FROM" -v to="$FRAMES_TO" 'BEGIN { printf "%.1f\n", n / (to - from) }'; }
