@@ -78,24 +78,27 @@ TexelRowRange ColumnTexelRows(const TFormOfTexture& maps)
 namespace {
 
 // A column's texels packed as the kernels read them, where they can read
-// every one straight from the maps.
-bool PackColumn(const GlobeColumn& column, TexelRowRange rows, bool sun, std::uint32_t* packed)
+// every one straight from the maps. The tests are made without a branch, so
+// that the compiler makes vector loops of them.
+bool PackColumn(const GlobeColumn& column, TexelRowRange rows, bool sun, std::uint32_t* __restrict packed)
 {
+    const TTexCoord* __restrict texels = column.texels;
+    const auto rowSpan = std::uint32_t(rows.highest - rows.lowest);
     bool readable = true;
     for (int i = 0; i < column.count; ++i) {
-        const TTexCoord texel = column.texels[i];
-        readable &= texel.v >= rows.lowest && texel.v <= rows.highest;
+        const TTexCoord texel = texels[i];
+        readable &= std::uint32_t(texel.v) - std::uint32_t(rows.lowest) <= rowSpan;
         packed[i] = PackedTexel(texel.u, texel.v);
     }
-    if (sun)
+    if (sun) {
+        const float* __restrict land = column.land;
+        const float* __restrict sea = column.sea;
         for (int i = 0; i < column.count; ++i)
-            readable &= OrdinaryFactor(column.land[i]) && OrdinaryFactor(column.sea[i]);
+            readable &= (land[i] >= 0.0f) & (land[i] <= kOrdinaryFactorTop) & (sea[i] >= 0.0f) &
+                        (sea[i] <= kOrdinaryFactorTop);
+    }
     return readable;
 }
-
-} // namespace
-
-namespace {
 
 // One chunk of columns, each composed whole into its column of the scratch's
 // colours (indexed by row), then written into the view row by row: a row's
