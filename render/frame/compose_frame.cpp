@@ -108,11 +108,9 @@ bool ComposeChunkOfColumns(const GlobeColumns& columns, int first, int end, cons
                            TexelRowRange rows, Image32& view, FrameKernel kernel, ColumnComposing& scratch)
 {
     const std::size_t height = std::size_t(columns.viewHeight());
-    GlobeColumn chunk[kChunkColumns];
     int top = columns.viewHeight(), bottom = 0;
     for (int c = first; c < end; ++c) {
         const GlobeColumn column = columns.column(c);
-        chunk[c - first] = column;
         if (column.count == 0)
             continue;
         if (!PackColumn(column, rows, reads.switches.sun, scratch.packed.data()))
@@ -125,10 +123,11 @@ bool ComposeChunkOfColumns(const GlobeColumns& columns, int first, int end, cons
         bottom = std::max(bottom, column.top + column.count);
     }
     for (int row = top; row < bottom; ++row) {
-        std::uint32_t* const pixels = reinterpret_cast<std::uint32_t*>(view.row(row)) + first;
-        for (int i = 0; i < end - first; ++i)
-            if (row >= chunk[i].top && row < chunk[i].top + chunk[i].count)
-                pixels[i] = scratch.colours[height * std::size_t(i) + std::size_t(row)];
+        const ComposeList::Columns globe = columns.globeColumnsOf(row);
+        std::uint32_t* const pixels = reinterpret_cast<std::uint32_t*>(view.row(row));
+        const std::uint32_t* const colours = scratch.colours.data() + std::size_t(row);
+        for (int c = std::max(first, globe.first); c < std::min(end, globe.end); ++c)
+            pixels[c] = colours[height * std::size_t(c - first)];
     }
     return true;
 }

@@ -216,12 +216,14 @@ bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& 
         }
     }
     rowBase_.resize(std::size_t(height));
+    rowColumns_.assign(std::size_t(height), ColumnSpan{});
     std::uint32_t count = 0;
     std::int32_t holding = 0;
     for (int r = 0; r < height; ++r) {
         holding += spansBegun[std::size_t(r)];
         if (holding == 0)
             continue;
+        rowColumns_[std::size_t(r)] = {firstColumn[std::size_t(r)], lastColumn[std::size_t(r)] + 1};
         if (lastColumn[std::size_t(r)] - firstColumn[std::size_t(r)] + 1 != holding) {
             runs_.clear();
             return false;

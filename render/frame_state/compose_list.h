@@ -69,6 +69,17 @@ public:
     {
         return std::uint32_t(rowBase_[std::size_t(row - area_.top)] + (column - area_.left));
     }
+    // The columns first .. end - 1 of the view whose pixels in `row` show the
+    // globe, in a list numbered by spans (first = end where none does).
+    struct Columns {
+        int first = 0;
+        int end = 0;
+    };
+    Columns globeColumnsOf(int row) const
+    {
+        const ColumnSpan span = rowColumns_[std::size_t(row - area_.top)];
+        return {area_.left + span.first, area_.left + span.end};
+    }
     ViewRect area() const { return area_; }
     // The smallest rectangle that holds the list's pixels: what a frame of it
     // changes in the view image. Empty for an empty list.
@@ -152,6 +163,8 @@ private:
     bool numberedBySpans_ = false;
     std::vector<ColumnSpan> spans_;
     std::vector<std::int32_t> rowBase_;
+    // Each row's globe columns, from the area's left.
+    std::vector<ColumnSpan> rowColumns_;
     std::int32_t lowestRow_ = 0;  // of all rows
     std::int32_t highestRow_ = 0; // of all rows
     // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting

@@ -51,6 +51,8 @@ public:
     }
 
     int workerCount(const ColumnWorkers& workers) const { return ColumnWorkerCount(workers, int(globeRows_.size())); }
+    // The columns whose pixels in `row` show the globe.
+    ComposeList::Columns globeColumnsOf(int row) const { return list_.globeColumnsOf(row); }
     // The place of the globe pixel at (column, row) in compose order.
     std::uint32_t placeOf(int column, int row) const { return list_.placeOf(column, row); }
     // How many globe pixels there are.

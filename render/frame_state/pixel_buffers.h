@@ -116,6 +116,10 @@ public:
     // The smallest rectangle that holds the pixels the last frame composed
     // drew the globe into; empty before any frame of the buffers as they are.
     ViewRect globeBounds() const { return list_.built() ? list_.bounds() : ViewRect{}; }
+    // The smallest rectangle that holds every pixel the frames composed since
+    // it was last taken: outside it, a view image the frames drew on is as it
+    // was before them.
+    ViewRect takeComposedBounds() { return std::exchange(composedBounds_, ViewRect{}); }
     // A frame of the view that composes nothing: nobody could see it. The
     // columns come out as if it had wrapped every column it would have
     // composed; nothing is built for it.
@@ -205,6 +209,7 @@ private:
     // and no frame has been composed since.
     bool globeRowsExact_ = false;
     bool nextFrameByColumns_ = false;
+    ViewRect composedBounds_;
 };
 
 // Whether a composer can compose a frame straight from the columns.
@@ -220,6 +225,7 @@ const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& compos
     if (area.empty())
         return nullptr;
     prepareList(area, shape.wrapWidth, workers);
+    composedBounds_ = Bounding(composedBounds_, list_.bounds());
     const bool byColumns = std::exchange(nextFrameByColumns_, false);
     if constexpr (ComposesByColumns<Composer>)
         if (byColumns && composeByColumns(area, shape.wrapWidth, composer, workers))
