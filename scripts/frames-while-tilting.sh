@@ -9,7 +9,8 @@
 #
 #   scripts/frames-while-tilting.sh                 5 s of dragging, build folder "build"
 #   SECONDS_EACH=10 BUILD=build-x scripts/frames-while-tilting.sh
-#   CORES=0,1 scripts/frames-while-tilting.sh       the program held to two cores (taskset)
+#   CORES=0,1 scripts/frames-while-tilting.sh       the program held to two cores (taskset),
+#                                                   the script's own tools to the others
 #   XVFB_DISPLAY=29 scripts/frames-while-tilting.sh on display :29 rather than a free one
 #   scripts/frames-while-tilting.sh --size 1920x1080 the view full screen on a screen
 #                                                   of 1920 x 1080, under a window
@@ -19,8 +20,8 @@
 # in which every texel tells its own column (see ColumnCodedFolder), with the
 # Sun box unticked, and every frame turns the globe by 4 columns, so a pixel
 # on the globe's middle column (which shows the same longitude whatever the
-# tilt) tells how many frames were shown between two shots. Shots are taken
-# about once a second, fewer columns apart than a turn of the map. It counts
+# tilt) tells how many frames were shown between two looks at it, about once
+# a second, fewer columns apart than a turn of the map. It counts
 # only what it sees: the globe turning after Start, the latitude box on the
 # panel changed by the drag, the globe turning in every second of it, and
 # still turning after it. Otherwise it ends with one line on stderr and
@@ -74,6 +75,11 @@ if [ -n "$cores" ]; then
   program="$SHOTS/pinned"
 fi
 StartProgram "$program"
+# What measures (the shots, the drag's pointer) keeps off the program's cores,
+# lest it take their time from the program.
+if [ -n "$cores" ]; then
+  taskset -pc "$(CoresBesides "$cores")" $$ >/dev/null || Fail "the script could not leave cores $cores to the program"
+fi
 StartTurning
 [ -z "${FULL_SCREEN:-}" ] || FitGlobe
 
@@ -82,10 +88,9 @@ Now() { date +%s.%N; }
 
 # The column the globe's middle shows now, and when.
 MiddleColumn() {
-  ViewShot "$SHOTS/middle.png"
-  SHOT_AT=$(Now)
-  COLUMN=$(ShotColumn "$SHOTS/middle.png" "$MIDDLE_X" "$TOP_Y") ||
+  COLUMN=$(WindowColumn "$VIEW_WINDOW" "$MIDDLE_X" "$TOP_Y") ||
     Fail "the globe's middle (column $MIDDLE_X, row $TOP_Y) shows no texel of the coded map"
+  SHOT_AT=$(Now)
 }
 
 # The frames between the shot of column $1 and the one of column $2.

@@ -337,6 +337,22 @@ CpuShare() {
 # Shot WINDOW FILE: the window's pixels; fails while the window is not mapped.
 Shot() { import -window "$1" "$2" 2>/dev/null; }
 
+# CoresBesides LIST: the processors of this machine not in LIST (as taskset
+# reads it: "0,1", "0-3,8"), as such a list.
+CoresBesides() {
+    local cpu part first last others=() taken=" "
+    IFS=, read -ra parts <<<"$1"
+    for part in "${parts[@]}"; do
+        first=${part%-*} last=${part#*-}
+        for ((cpu = first; cpu <= last; cpu++)); do taken+="$cpu "; done
+    done
+    for ((cpu = 0; cpu < $(nproc --all); cpu++)); do
+        [[ $taken == *" $cpu "* ]] || others+=("$cpu")
+    done
+    ((${#others[@]} > 0)) || Fail "no processor is left besides $1"
+    (IFS=,; echo "${others[*]}")
+}
+
 # ViewShot FILE: the view window's pixels; the script ends when there are none.
 ViewShot() { Shot "$VIEW_WINDOW" "$1" || Fail "no shot of the 3-D View Window could be taken"; }
 
@@ -431,6 +447,34 @@ def chunk(kind, data):
 with open(path, "wb") as f:
     f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(row * height)) + chunk(b"IEND", b""))
+PY
+}
+
+# WindowColumn WINDOW X Y: the same for pixel (X, Y) of a window on the
+# screen, read from the X server alone: one pixel, where a shot of a large
+# window keeps the server from the program for a while.
+WindowColumn() {
+    python3 - "$@" <<'PY'
+import ctypes, ctypes.util, sys
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+Z_PIXMAP = 2
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+image = x11.XGetImage(display, int(sys.argv[1], 0), int(sys.argv[2]), int(sys.argv[3]), 1, 1, 0xFFFFFFFF, Z_PIXMAP)
+if not image:
+    sys.exit(1)
+pixel = x11.XGetPixel(image, 0, 0)
+if pixel & 0xFF != 0:
+    sys.exit(1)
+print((pixel >> 16 & 0xFF) + 256 * (pixel >> 8 & 0xFF))
 PY
 }
 
