@@ -205,10 +205,11 @@ private:
     // the rows outside which the miss mark stands; empty when nothing is known.
     std::vector<RowSpan> globeRows_;
     int globeRowsHeight_ = 0;
-    // globeRows_ holds exactly every column's globe rows (writtenWithoutGaps),
-    // and no frame has been composed since.
+    // globeRows_ holds exactly every column's globe rows (writtenWithoutGaps).
     bool globeRowsExact_ = false;
+    // And no frame has been composed since: the next may go by columns.
     bool nextFrameByColumns_ = false;
+    // What takeComposedBounds tells.
     ViewRect composedBounds_;
 };
 
