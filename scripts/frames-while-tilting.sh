@@ -9,7 +9,8 @@
 #
 #   scripts/frames-while-tilting.sh                 5 s of dragging, build folder "build"
 #   SECONDS_EACH=10 BUILD=build-x scripts/frames-while-tilting.sh
-#   CORES=0,1 scripts/frames-while-tilting.sh       the program held to two cores (taskset)
+#   CORES=0,1 scripts/frames-while-tilting.sh       the program held to two cores (taskset),
+#                                                   the script's own tools to the others
 #   XVFB_DISPLAY=29 scripts/frames-while-tilting.sh on display :29 rather than a free one
 #   scripts/frames-while-tilting.sh --size 1920x1080 the view full screen on a screen
 #                                                   of 1920 x 1080, under a window
@@ -59,6 +60,11 @@ if [ -n "$cores" ]; then
   program="$SHOTS/pinned"
 fi
 StartProgram "$program"
+# What measures (the shots, the drag's pointer) keeps off the program's cores,
+# lest it take their time from the program.
+if [ -n "$cores" ]; then
+  taskset -pc "$(CoresBesides "$cores")" $$ >/dev/null || Fail "the script could not leave cores $cores to the program"
+fi
 StartTurning
 [ -z "${FULL_SCREEN:-}" ] || FitGlobe
 

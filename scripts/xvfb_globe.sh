@@ -337,6 +337,22 @@ CpuShare() {
 # Shot WINDOW FILE: the window's pixels; fails while the window is not mapped.
 Shot() { import -window "$1" "$2" 2>/dev/null; }
 
+# CoresBesides LIST: the processors of this machine not in LIST (as taskset
+# reads it: "0,1", "0-3,8"), as such a list.
+CoresBesides() {
+    local cpu part first last others=() taken=" "
+    IFS=, read -ra parts <<<"$1"
+    for part in "${parts[@]}"; do
+        first=${part%-*} last=${part#*-}
+        for ((cpu = first; cpu <= last; cpu++)); do taken+="$cpu "; done
+    done
+    for ((cpu = 0; cpu < $(nproc --all); cpu++)); do
+        [[ $taken == *" $cpu "* ]] || others+=("$cpu")
+    done
+    ((${#others[@]} > 0)) || Fail "no processor is left besides $1"
+    (IFS=,; echo "${others[*]}")
+}
+
 # ViewShot FILE: the view window's pixels; the script ends when there are none.
 ViewShot() { Shot "$VIEW_WINDOW" "$1" || Fail "no shot of the 3-D View Window could be taken"; }
 
@@ -434,46 +450,40 @@ with open(path, "wb") as f:
 PY
 }
 
+# WindowColumn WINDOW X Y: the same for pixel (X, Y) of a window on the
+# screen, read from the X server alone: one pixel, where a shot of a large
+# window keeps the server from the program for a while.
+WindowColumn() {
+    python3 - "$@" <<'PY'
+import ctypes, ctypes.util, sys
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+Z_PIXMAP = 2
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+image = x11.XGetImage(display, int(sys.argv[1], 0), int(sys.argv[2]), int(sys.argv[3]), 1, 1, 0xFFFFFFFF, Z_PIXMAP)
+if not image:
+    sys.exit(1)
+pixel = x11.XGetPixel(image, 0, 0)
+if pixel & 0xFF != 0:
+    sys.exit(1)
+print((pixel >> 16 & 0xFF) + 256 * (pixel >> 8 & 0xFF))
+PY
+}
+
 # ShotColumn SHOT X Y: the texel column that pixel (X, Y) of a view shot shows
 # on a column-coded day map; fails on a pixel that no coded texel gave (its
 # blue is not 0), such as the white of a view not yet started.
 ShotColumn() {
-    convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | TexelColumn
-}
-
-# TexelColumn: the column of the coded texel whose red, green and blue come
-# on one line of its input; fails when there is none (see ShotColumn).
-TexelColumn() { awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'; }
-
-# WindowPixel WINDOW X Y: the red, green and blue of pixel (X, Y) of the
-# window as the screen shows it now, on one line, read with one 1 x 1
-# XGetImage. A shot (import) holds the whole X server while it reads and
-# converts the window, and the program's frames wait for it meanwhile (two
-# or three of them at 1920 x 1080), so a count of frames made of shots would
-# count fewer than the program shows.
-WindowPixel() {
-    python3 - "$@" <<'PY'
-import ctypes, sys
-window, x, y = (int(a, 0) for a in sys.argv[1:4])
-xlib = ctypes.CDLL("libX11.so.6")
-xlib.XOpenDisplay.restype = ctypes.c_void_p
-xlib.XGetImage.restype = ctypes.c_void_p
-xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-xlib.XGetPixel.restype = ctypes.c_ulong
-xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-xlib.XDestroyImage.argtypes = [ctypes.c_void_p]
-display = xlib.XOpenDisplay(None)
-if not display:
-    sys.exit("no X display")
-ALL_PLANES, Z_PIXMAP = 0xFFFFFFFF, 2
-image = xlib.XGetImage(display, window, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
-if not image:
-    sys.exit(f"no pixel ({x}, {y}) of window {window}")
-pixel = xlib.XGetPixel(image, 0, 0)
-xlib.XDestroyImage(image)
-print(pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255)
-PY
+    convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 |
+        awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'
 }
 
 # Frames are counted from what the view shows, on the column-coded day map
@@ -501,12 +511,9 @@ GlobeMiddle() {
 # MiddleColumn: sets COLUMN to the texel column the globe's middle shows now,
 # and LOOKED_AT to when it was seen.
 MiddleColumn() {
-    local pixel
-    pixel=$(WindowPixel "$VIEW_WINDOW" "$MIDDLE_X" "$MIDDLE_Y" 2>&1) ||
-        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) could not be read: $pixel"
+    COLUMN=$(WindowColumn "$VIEW_WINDOW" "$MIDDLE_X" "$MIDDLE_Y") ||
+        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) shows no texel of the coded map"
     LOOKED_AT=$(date +%s.%N)
-    COLUMN=$(TexelColumn <<<"$pixel") ||
-        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) shows no texel of the coded map ($pixel)"
 }
 
 # FramesBetween FROM TO: the frames shown between a look at column FROM and one at column TO.

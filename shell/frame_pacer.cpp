@@ -57,9 +57,18 @@ void FramePacer::beatAtNextRefresh()
     asked_ = true;
     const PacerClock::TimePoint now = clock_->now();
     const std::chrono::nanoseconds period = refreshPeriod();
-    // A frame that came late (a Start served in its beat, a slow machine) starts a new beat
+    // A frame that missed one refresh (a tilt of a large view that takes a
+    // little longer than a refresh) is followed at the refresh after, so the
+    // screen keeps an even pace at half its rate. One that came later than
+    // that (a Start served in its beat, a busy machine) starts a new beat
     // instead of trying to catch up with frames that were never shown.
-    nextRefresh_ = nextRefresh_ + period > now ? nextRefresh_ + period : now + period;
+    const PacerClock::TimePoint due = nextRefresh_ + period;
+    if (due > now)
+        nextRefresh_ = due;
+    else if (due + period > now)
+        nextRefresh_ = due + period;
+    else
+        nextRefresh_ = now + period;
     clock_->wakeAt(nextRefresh_, [this] { beatNow(); });
 }
 

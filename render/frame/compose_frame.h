@@ -1,11 +1,13 @@
 #pragma once
 
+#include "column_compose.h"
 #include "compose_list.h"
 #include "frame_composing.h"
 #include "frame_kernels.h"
 #include "view_rect.h"
 #include "frame_shape.h"
 #include "globe.h"
+#include "globe_columns.h"
 #include "globe_host.h"
 #include "pixel_colour.h"
 
@@ -36,14 +38,30 @@ struct TexelRowRange {
 std::optional<DirectReads> DirectReadsFor(const TFormOfTexture& maps, FrameSwitches switches, std::uint32_t shift,
                                           TexelRowRange rows, bool factorsOrdinary);
 
-// The kernel's scratch: the pixels it left in a frame. Whoever composes frame
-// after frame keeps it from one to the next, so that a frame allocates nothing.
+// The kernel's scratch: the pixels it left in a frame, and each worker's
+// column of a frame composed by columns. Whoever composes frame after frame
+// keeps it from one to the next, so that a frame allocates nothing.
 using LeftPixels = std::vector<LeftPixel>;
+struct FrameScratch {
+    LeftPixels left;
+    std::vector<ColumnComposing> columns;
+};
 
 // Every pixel of the list through the kernel, run by run; the pixels that the
 // kernel leaves go to `left`, emptied first.
 void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image32& view, FrameKernel kernel,
                        LeftPixels& left);
+
+// The texel rows a frame composed by columns may read straight from the
+// maps: all the day map has, as far as a packed texel holds them.
+TexelRowRange ColumnTexelRows(const TFormOfTexture& maps);
+
+// Every globe pixel of the columns through the kernel, each worker with a
+// scratch of its own, the pixels the draw decides kept in it; false (no draw
+// taken, the pixels drawn so far to be drawn over) where some pixel's texel
+// row lies outside `rows` or, with the Sun, a light factor is not ordinary.
+bool ComposeColumnsDirect(const GlobeColumns& columns, const DirectReads& reads, TexelRowRange rows, Image32& view,
+                          FrameKernel kernel, std::vector<ColumnComposing>& scratch, ColumnWorkers& workers);
 
 // scene.PixR, PixG, PixB: the colour of the list's last pixel, as a frame leaves them.
 void KeepLastColour(Globe& globe, const ComposeList& list);
@@ -52,8 +70,9 @@ void KeepLastColour(Globe& globe, const ComposeList& list);
 // day map's width (TFormOfTexture::wrapWidth).
 FrameShape FrameShapeOf(const Globe& globe);
 
-// How a frame read its texels.
-enum class FrameReads { Direct, ThroughHolder, Nothing };
+// How a frame read its texels: straight from the pictures, from the compose
+// list or from the columns a pass wrote; through the texture holder; not at all.
+enum class FrameReads { Direct, DirectByColumns, ThroughHolder, Nothing };
 
 // What one frame does with the columns PixelBuffers gives it (composeFrame).
 // draws gives the night lights' values: next() in turn, or ahead(i) for the
@@ -62,8 +81,8 @@ enum class FrameReads { Direct, ThroughHolder, Nothing };
 template <typename Draws>
 class FrameComposer {
 public:
-    FrameComposer(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel, LeftPixels& left)
-        : globe_(globe), switches_(switches), draws_(draws), kernel_(kernel), left_(left)
+    FrameComposer(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel, FrameScratch& scratch)
+        : globe_(globe), switches_(switches), draws_(draws), kernel_(kernel), scratch_(scratch)
     {
     }
 
@@ -76,14 +95,35 @@ public:
     void composeDirect(const ComposeList& list, const DirectReads& reads)
     {
         reads_ = FrameReads::Direct;
-        ComposeListDirect(list, reads, globe_.viewImage, kernel_, left_);
-        for (const LeftPixel& pixel : left_) {
+        ComposeListDirect(list, reads, globe_.viewImage, kernel_, scratch_.left);
+        for (const LeftPixel& pixel : scratch_.left) {
             const std::uint32_t k = pixel.index;
             const std::uint32_t column = ShiftedColumn(PackedColumn(list.texels()[k]), reads.shift, reads.period);
             PutPixel(pixel.bytes, colourOf(list, k, std::int32_t(column), [&] { return draws_.ahead(k); }));
         }
         if (switches_.sun && switches_.nightLight)
             draws_.skip(list.size());
+    }
+
+    // Straight from the columns a pass wrote, where every pixel can be read
+    // so; a pixel takes the draw of its place in compose order.
+    bool composeByColumns(const GlobeColumns& columns, std::uint32_t shift, ColumnWorkers& workers)
+    {
+        const TFormOfTexture& maps = globe_.FormOfTexture;
+        const TexelRowRange rows = ColumnTexelRows(maps);
+        const std::optional<DirectReads> reads = DirectReadsFor(maps, switches_, shift, rows, true);
+        if (!reads || !ComposeColumnsDirect(columns, *reads, rows, globe_.viewImage, kernel_, scratch_.columns, workers))
+            return false;
+        reads_ = FrameReads::DirectByColumns;
+        for (const ColumnComposing& worker : scratch_.columns)
+            for (const DrawnPixel& p : worker.drawn) {
+                const std::uint32_t k = columns.placeOf(p.column, p.row);
+                PutPixel(globe_.viewImage.row(p.row) + Image32::kPixelBytes * p.column,
+                         ColourWithDraw(maps, switches_, p, draws_.ahead(k)));
+            }
+        if (switches_.sun && switches_.nightLight)
+            draws_.skip(columns.size());
+        return true;
     }
 
     // Pixel k of the list, at (column, row), read through the texture holder
@@ -109,7 +149,7 @@ private:
     FrameSwitches switches_;
     Draws& draws_;
     FrameKernel kernel_;
-    LeftPixels& left_;
+    FrameScratch& scratch_;
     FrameReads reads_ = FrameReads::Nothing;
 };
 
@@ -124,11 +164,11 @@ const ComposeList* ComposeView(Globe& globe, Composer& composer)
 }
 
 // Composes one frame into the view image and says how it read its texels;
-// `left` is the kernel's scratch.
+// `scratch` is the kernel's.
 template <typename Draws>
-FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel, LeftPixels& left)
+FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel, FrameScratch& scratch)
 {
-    FrameComposer<Draws> composer(globe, switches, draws, kernel, left);
+    FrameComposer<Draws> composer(globe, switches, draws, kernel, scratch);
     const ComposeList* list = ComposeView(globe, composer);
     if (!list)
         return FrameReads::Nothing;
@@ -140,8 +180,8 @@ FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, Fram
 template <typename Draws>
 FrameReads ComposeFrame(Globe& globe, FrameSwitches switches, Draws& draws, FrameKernel kernel = BestFrameKernel())
 {
-    LeftPixels left;
-    return ComposeFrame(globe, switches, draws, kernel, left);
+    FrameScratch scratch;
+    return ComposeFrame(globe, switches, draws, kernel, scratch);
 }
 
 // The program's frames, one after the other: the night lights drawn from the
@@ -153,12 +193,12 @@ public:
 
     FrameReads operator()(Globe& globe, FrameSwitches switches)
     {
-        return ComposeFrame(globe, switches, globe.random, kernel_, left_);
+        return ComposeFrame(globe, switches, globe.random, kernel_, scratch_);
     }
 
 private:
     FrameKernel kernel_;
-    LeftPixels left_;
+    FrameScratch scratch_;
 };
 
 // One frame as a run shows it: the switches from the host's panel, read

@@ -151,18 +151,12 @@ void ComposeList::numberByMarks(ColumnWorkers& workers, const PixelGrids& grids,
     NumberPixels(marks_, area_, runs_);
 }
 
-// Each column's globe rows are found where it lies, by the workers; the rows
-// are then numbered from them in one go over the spans (a few thousand
-// elements for a view 1024 columns wide): a row's globe columns run from the
-// first span that holds it to the last, with no gap where as many spans
-// hold it as there are columns in between.
-bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
-                                      const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
+// Each column's globe rows are found where it lies, by the workers.
+bool ComposeList::findColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
+                                  const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told)
 {
     const int width = area_.right - area_.left + 1;
     const int height = area_.bottom - area_.top + 1;
-    numberedBySpans_ = false;
-    spans_.resize(std::size_t(width));
     std::vector<ColumnsSeen> seen(std::size_t(ColumnWorkerCount(workers, width)));
     ForEachColumnChunk(workers, width, [&](int worker, int first, int end) {
         bool& gap = seen[std::size_t(worker)].gap;
@@ -175,7 +169,36 @@ bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& 
             spans_[std::size_t(i)] = span;
         }
     });
-    if (std::any_of(seen.begin(), seen.end(), [](const ColumnsSeen& columns) { return columns.gap; }))
+    return std::none_of(seen.begin(), seen.end(), [](const ColumnsSeen& columns) { return columns.gap; });
+}
+
+// The rows of each column of the area that show the globe, as a pass found them.
+void ComposeList::takeColumnSpans(const std::vector<RowSpan>& exactGlobeRows)
+{
+    const int height = area_.bottom - area_.top + 1;
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        const RowSpan rows = exactGlobeRows[std::size_t(area_.left) + i];
+        const int first = std::clamp(rows.top - area_.top, 0, height);
+        const int end = std::clamp(rows.bottom - area_.top, first, height);
+        spans_[i] = {first, end};
+    }
+}
+
+// The rows are numbered from the columns' spans in one go over them (a few
+// thousand elements for a view 1024 columns wide): a row's globe columns run
+// from the first span that holds it to the last, with no gap where as many
+// spans hold it as there are columns in between.
+bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
+                                      const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told,
+                                      const std::vector<RowSpan>* exactGlobeRows)
+{
+    const int width = area_.right - area_.left + 1;
+    const int height = area_.bottom - area_.top + 1;
+    numberedBySpans_ = false;
+    spans_.resize(std::size_t(width));
+    if (exactGlobeRows)
+        takeColumnSpans(*exactGlobeRows);
+    else if (!findColumnSpans(workers, grids, texCoords, told))
         return false;
 
     std::vector<std::int32_t> firstColumn(std::size_t(height), std::numeric_limits<std::int32_t>::max());
@@ -193,12 +216,14 @@ bool ComposeList::numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& 
         }
     }
     rowBase_.resize(std::size_t(height));
+    rowColumns_.assign(std::size_t(height), ColumnSpan{});
     std::uint32_t count = 0;
     std::int32_t holding = 0;
     for (int r = 0; r < height; ++r) {
         holding += spansBegun[std::size_t(r)];
         if (holding == 0)
             continue;
+        rowColumns_[std::size_t(r)] = {firstColumn[std::size_t(r)], lastColumn[std::size_t(r)] + 1};
         if (lastColumn[std::size_t(r)] - firstColumn[std::size_t(r)] + 1 != holding) {
             runs_.clear();
             return false;
@@ -217,38 +242,47 @@ void ComposeList::release()
     *this = ComposeList();
 }
 
+// The gathered vectors keep their length, so that a list gathered again at
+// much the same size writes its pixels without clearing them first.
 void ComposeList::clear()
 {
     runs_.clear();
-    rows_.clear();
-    land_.clear();
-    sea_.clear();
-    texels_.clear();
     boxes_.clear();
-    built_ = false;
+    built_ = gathered_ = false;
+    count_ = 0;
     bounds_ = {};
 }
 
-void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-                        ViewRect viewArea, GlobeTold told)
+void ComposeList::number(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+                         ViewRect viewArea, GlobeTold told, const std::vector<RowSpan>* exactGlobeRows)
 {
     clear();
     built_ = true;
     area_ = viewArea;
-    lowestRow_ = highestRow_ = 0;
-    factorsOrdinary_ = true;
+    numberedBySpans_ = false;
     if (area_.empty())
         return;
-
-    if (!numberByColumnSpans(workers, grids, texCoords, told))
+    if (!numberByColumnSpans(workers, grids, texCoords, told, exactGlobeRows))
         numberByMarks(workers, grids, texCoords, told);
     bounds_ = BoundsOf(runs_);
-    const auto count = std::uint32_t(runs_.empty() ? 0 : runs_.back().first + runs_.back().count);
+    count_ = std::uint32_t(runs_.empty() ? 0 : runs_.back().first + runs_.back().count);
+}
+
+bool ComposeList::gather(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords)
+{
+    if (gathered_)
+        return false;
+    gathered_ = true;
+    lowestRow_ = highestRow_ = 0;
+    factorsOrdinary_ = true;
+    const std::uint32_t count = count_;
     rows_.resize(count);
     land_.resize(count);
     sea_.resize(count);
-    std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, area_.right - area_.left + 1)));
     texels_.resize(count);
+    if (count == 0)
+        return true;
+    std::vector<StripsSeen> seen(std::size_t(ColumnWorkerCount(workers, area_.right - area_.left + 1)));
     std::int32_t* const rowsOut = rows_.data();
     float* const landOut = land_.data();
     float* const seaOut = sea_.data();
@@ -282,8 +316,6 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
         mine.lowestRow = lowest;
         mine.highestRow = highest;
     });
-    if (count == 0)
-        return;
     lowestRow_ = seen.front().lowestRow;
     highestRow_ = seen.front().highestRow;
     for (const StripsSeen& strips : seen) {
@@ -291,13 +323,13 @@ void ComposeList::build(ColumnWorkers& workers, const PixelGrids& grids, const C
         lowestRow_ = std::min(lowestRow_, strips.lowestRow);
         highestRow_ = std::max(highestRow_, strips.highestRow);
     }
+    return true;
 }
 
 void ComposeList::pack(ColumnWorkers& workers, const ColumnMajorGrid<TTexCoord>& texCoords, std::uint32_t period,
                        bool gatheredAsStored)
 {
     if (!gatheredAsStored) {
-        texels_.resize(rows_.size());
         std::uint32_t* const packed = texels_.data();
         const std::int32_t* const rows = rows_.data();
         forEachInStrips(workers, [&](int, int column, int areaTop, int top, int bottom, auto placeOf) {

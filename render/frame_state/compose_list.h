@@ -4,6 +4,7 @@
 #include "view_rect.h"
 #include "pixel_grids.h"
 #include "texel_boxes.h"
+#include "view_area.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,9 +32,12 @@ struct ComposeRun {
 // besides its column: the texel row and both light factors. The buffers are
 // laid out [column][row], so a frame that walked them row by row would touch
 // a new cache line at every pixel; this list is read front to back instead.
-// It holds no column of its own: PixelBuffers builds it, packs the columns
-// into it while they follow the frame rule, and drops it when the buffers
-// are written; the kernels only read it.
+// It holds no column of its own: PixelBuffers numbers the pixels, gathers
+// what the frames read into it, packs the columns into it while they follow
+// the frame rule, and drops it when the buffers are written; the kernels only
+// read it. Numbered but not yet gathered, it still tells each pixel's place
+// (placeOf), the runs and the bounds: a frame composed straight from the
+// buffers' columns needs no more.
 class ComposeList {
 public:
     const std::vector<ComposeRun>& runs() const { return runs_; }
@@ -51,8 +55,31 @@ public:
     // Where each group of kBoxPixels packed texels lies, made with them.
     const std::vector<TexelBox>& boxes() const { return boxes_; }
 
-    std::size_t size() const { return rows_.size(); }
+    // How many pixels the list numbers.
+    std::size_t size() const { return count_; }
+    // Numbered (runs, places, bounds), and gathered: what the frames read filled in.
     bool built() const { return built_; }
+    bool gathered() const { return gathered_; }
+    // Every column's globe pixels and every row's lie next to each other, so
+    // that placeOf can tell any pixel's place.
+    bool numberedBySpans() const { return numberedBySpans_; }
+    // The place in compose order of the globe pixel at (column, row) of a
+    // list numbered by spans.
+    std::uint32_t placeOf(int column, int row) const
+    {
+        return std::uint32_t(rowBase_[std::size_t(row - area_.top)] + (column - area_.left));
+    }
+    // The columns first .. end - 1 of the view whose pixels in `row` show the
+    // globe, in a list numbered by spans (first = end where none does).
+    struct Columns {
+        int first = 0;
+        int end = 0;
+    };
+    Columns globeColumnsOf(int row) const
+    {
+        const ColumnSpan span = rowColumns_[std::size_t(row - area_.top)];
+        return {area_.left + span.first, area_.left + span.end};
+    }
     ViewRect area() const { return area_; }
     // The smallest rectangle that holds the list's pixels: what a frame of it
     // changes in the view image. Empty for an empty list.
@@ -66,10 +93,17 @@ public:
 private:
     friend class PixelBuffers;
 
-    // Takes the globe pixels of the area (ShowsNoGlobe false) from the grids,
-    // their rows from texCoords; the workers share the area's columns.
-    void build(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-               ViewRect viewArea, GlobeTold told);
+    // Numbers the globe pixels of the area (ShowsNoGlobe false) in compose
+    // order, nothing gathered yet; the workers share the area's columns.
+    // exactGlobeRows, where given, holds for every column of the view exactly
+    // the rows that show the globe (none between them that does not), so
+    // that nothing need be looked at to find them.
+    void number(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+                ViewRect viewArea, GlobeTold told, const std::vector<RowSpan>* exactGlobeRows);
+    // Takes what the frames read of each numbered pixel from the grids, its
+    // texel from texCoords, packed as the columns are stored then; returns
+    // whether it gathered now (false where the list was gathered already).
+    bool gather(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords);
     // Fills the packed texels from the columns in texCoords (each within 0 ..
     // period - 1, the period at most 65 536) and the rows, and their boxes;
     // needs rowsPack(). Build packs the columns as they are stored then:
@@ -92,7 +126,13 @@ private:
     // column's and every row's lie next to each other; false (nothing
     // numbered) where some column or row has a gap.
     bool numberByColumnSpans(ColumnWorkers& workers, const PixelGrids& grids,
-                             const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told);
+                             const ColumnMajorGrid<TTexCoord>& texCoords, GlobeTold told,
+                             const std::vector<RowSpan>* exactGlobeRows);
+    // Each column's span from the rows that show the globe there; false where
+    // some column has a gap.
+    bool findColumnSpans(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
+                         GlobeTold told);
+    void takeColumnSpans(const std::vector<RowSpan>& exactGlobeRows);
     // Numbers them through the marks, whatever the shape.
     void numberByMarks(ColumnWorkers& workers, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
                        GlobeTold told);
@@ -104,6 +144,8 @@ private:
     std::vector<std::uint32_t> texels_;
     std::vector<TexelBox> boxes_;
     bool built_ = false;
+    bool gathered_ = false;
+    std::uint32_t count_ = 0;
     ViewRect area_;
     ViewRect bounds_;
     // The area's pixels as build numbers them; kept from build to build, so
@@ -121,6 +163,8 @@ private:
     bool numberedBySpans_ = false;
     std::vector<ColumnSpan> spans_;
     std::vector<std::int32_t> rowBase_;
+    // Each row's globe columns, from the area's left.
+    std::vector<ColumnSpan> rowColumns_;
     std::int32_t lowestRow_ = 0;  // of all rows
     std::int32_t highestRow_ = 0; // of all rows
     // Every light factor lay within 0 .. kOrdinaryFactorTop, as the lighting

@@ -98,12 +98,14 @@ void PixelBuffers::forgetGlobeRows()
 {
     globeRows_.clear();
     globeRowsHeight_ = 0;
+    globeRowsExact_ = nextFrameByColumns_ = false;
 }
 
 void PixelBuffers::settleForWriting()
 {
     settle();
     list_.clear();
+    globeRowsExact_ = nextFrameByColumns_ = false;
     inTheMap_.reset();
     signsTellGlobe_.reset();
 }
@@ -266,16 +268,33 @@ void PixelBuffers::holdAsRule(ViewRect area, int wrapWidth)
     rule_ = FrameRule{area, wrapWidth, turns_.count, false};
 }
 
-// A rule for another area or width no longer holds; the list is built for the area.
-bool PixelBuffers::prepareList(ViewRect area, int wrapWidth, ColumnWorkers& workers)
+// A rule for another area or width no longer holds; the list is numbered for the area.
+void PixelBuffers::prepareList(ViewRect area, int wrapWidth, ColumnWorkers& workers)
 {
     if (rule_ && (rule_->area != area || rule_->wrapWidth != wrapWidth))
         dropRule();
     if (list_.built() && list_.area() == area)
-        return false;
-    list_.build(workers, grids_, texCoords_, area,
-                signsTellGlobe(area) ? GlobeTold::ByTexels : GlobeTold::ByPoints);
-    return true;
+        return;
+    const bool rowsKnown = globeRowsExact_ && globeRows_.size() == std::size_t(columns()) && globeRowsHeight_ == rows();
+    list_.number(workers, grids_, texCoords_, area, signsTellGlobe(area) ? GlobeTold::ByTexels : GlobeTold::ByPoints,
+                 rowsKnown ? &globeRows_ : nullptr);
+}
+
+// Under the rule every column a frame composes holds its c0 (holdAsRule),
+// so the columns need only be shifted; a rule not yet held is taken up only
+// where that writes nothing.
+std::optional<std::uint32_t> PixelBuffers::columnsShift(ViewRect area, int wrapWidth)
+{
+    const bool straightFromThePass = globeRowsExact_ && !list_.gathered() && list_.numberedBySpans() &&
+                                     area == WholeView(columns(), rows()) && PeriodPacks(ColumnPeriod(wrapWidth));
+    if (!straightFromThePass)
+        return std::nullopt;
+    if (!rule_) {
+        if (!inTheMapAsWritten(area, wrapWidth))
+            return std::nullopt;
+        holdAsRule(area, wrapWidth);
+    }
+    return ShiftAfter(turns_.count, wrapWidth);
 }
 
 // The shift a frame from the packed texels would read with, where the rule
@@ -289,13 +308,13 @@ std::optional<std::uint32_t> PixelBuffers::packedShift(ViewRect area, int wrapWi
     return ShiftAfter(turns_.count, wrapWidth);
 }
 
-// packedShift found every column in the map already. A list just built
-// gathered the columns as they were stored; while nothing has written them
+// packedShift found every column in the map already. A list gathered in
+// this frame packed the columns as they were stored; while nothing has written them
 // since (no rule to take up, or one taken up as the pass wrote them) they are
 // the columns packing would gather again.
-void PixelBuffers::takePackedFrame(ViewRect area, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt)
+void PixelBuffers::takePackedFrame(ViewRect area, int wrapWidth, ColumnWorkers& workers, bool gatheredNow)
 {
-    bool gatheredAsStored = listJustBuilt;
+    bool gatheredAsStored = gatheredNow;
     if (!rule_) {
         gatheredAsStored &= inTheMapAsWritten(area, wrapWidth);
         holdAsRule(area, wrapWidth);

@@ -2,13 +2,16 @@
 
 #include "compose_list.h"
 #include "frame_shape.h"
+#include "globe_columns.h"
 #include "pixel_grids.h"
 #include "texel_column.h"
 #include "view_area.h"
 #include "view_rect.h"
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The per-pixel data computed once per Start and read by every frame: the
@@ -96,6 +99,12 @@ public:
     // again, and its compose list tells the globe by the columns. Holds until
     // a turn or a write.
     void writtenInTheMap(FrameShape shape);
+    // Said by a pass that has just written the whole extent, each column's
+    // globe rows (RewrittenGrids) set to exactly the rows that show the globe
+    // there, none between them that does not. The compose list is then
+    // numbered from them, and the frame right after the pass composed
+    // straight from the columns. Holds until anything is written.
+    void writtenWithoutGaps() { globeRowsExact_ = nextFrameByColumns_ = true; }
 
     // What frames do with the columns. The frame loop's turn of the view
     // extent (cut to the buffers' extent), counted.
@@ -107,6 +116,10 @@ public:
     // The smallest rectangle that holds the pixels the last frame composed
     // drew the globe into; empty before any frame of the buffers as they are.
     ViewRect globeBounds() const { return list_.built() ? list_.bounds() : ViewRect{}; }
+    // The smallest rectangle that holds every pixel the frames composed since
+    // it was last taken: outside it, a view image the frames drew on is as it
+    // was before them.
+    ViewRect takeComposedBounds() { return std::exchange(composedBounds_, ViewRect{}); }
     // A frame of the view that composes nothing: nobody could see it. The
     // columns come out as if it had wrapped every column it would have
     // composed; nothing is built for it.
@@ -115,9 +128,12 @@ public:
     // workers sharing building and packing the compose list: from
     // the packed texels where the rule holds and the composer can read the
     // pictures directly (readsFor, composeDirect), otherwise pixel by pixel
-    // with each column wrapped just before it is read (composePixel). Returns
-    // the list the frame composed, or nothing when the composed area is
-    // empty.
+    // with each column wrapped just before it is read (composePixel). Right
+    // after a pass, a composer that can (composeByColumns) composes the frame
+    // straight from the columns the pass wrote, and the list is gathered only
+    // by a frame after it: a drag's tilt, a pass at every beat, never needs
+    // it. Returns the list the frame composed (numbered at least), or nothing
+    // when the composed area is empty.
     template <typename Composer>
     const ComposeList* composeFrame(FrameShape shape, Composer& composer, ColumnWorkers& workers);
 
@@ -161,11 +177,16 @@ private:
     void settleForWriting();
     void forgetGlobeRows();
     void wrapComposedColumns(ViewRect area, int wrapWidth);
-    // Returns whether it built the list anew.
-    bool prepareList(ViewRect area, int wrapWidth, ColumnWorkers& workers);
+    void prepareList(ViewRect area, int wrapWidth, ColumnWorkers& workers);
     std::optional<std::uint32_t> packedShift(ViewRect area, int wrapWidth) const;
-    // listJustBuilt: prepareList built the list in this frame, from the columns as they are stored.
-    void takePackedFrame(ViewRect area, int wrapWidth, ColumnWorkers& workers, bool listJustBuilt);
+    // gatheredNow: the list was gathered in this frame, from the columns as they are stored.
+    void takePackedFrame(ViewRect area, int wrapWidth, ColumnWorkers& workers, bool gatheredNow);
+    // The columns as the pass left them, for a frame of the area at hand with
+    // the rule held (taken up here where the pass wrote every column in the
+    // map); nothing where the frame must go through the list.
+    std::optional<std::uint32_t> columnsShift(ViewRect area, int wrapWidth);
+    template <typename Composer>
+    bool composeByColumns(ViewRect area, int wrapWidth, Composer& composer, ColumnWorkers& workers);
     template <typename Composer>
     void composeThroughHolder(ViewRect area, int wrapWidth, Composer& composer);
 
@@ -184,6 +205,18 @@ private:
     // the rows outside which the miss mark stands; empty when nothing is known.
     std::vector<RowSpan> globeRows_;
     int globeRowsHeight_ = 0;
+    // globeRows_ holds exactly every column's globe rows (writtenWithoutGaps).
+    bool globeRowsExact_ = false;
+    // And no frame has been composed since: the next may go by columns.
+    bool nextFrameByColumns_ = false;
+    // What takeComposedBounds tells.
+    ViewRect composedBounds_;
+};
+
+// Whether a composer can compose a frame straight from the columns.
+template <typename Composer>
+concept ComposesByColumns = requires(Composer& composer, const GlobeColumns& columns, ColumnWorkers& workers) {
+    { composer.composeByColumns(columns, std::uint32_t{}, workers) } -> std::same_as<bool>;
 };
 
 template <typename Composer>
@@ -192,15 +225,34 @@ const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& compos
     const ViewRect area = composedArea(shape);
     if (area.empty())
         return nullptr;
-    const bool listJustBuilt = prepareList(area, shape.wrapWidth, workers);
+    prepareList(area, shape.wrapWidth, workers);
+    composedBounds_ = Bounding(composedBounds_, list_.bounds());
+    const bool byColumns = std::exchange(nextFrameByColumns_, false);
+    if constexpr (ComposesByColumns<Composer>)
+        if (byColumns && composeByColumns(area, shape.wrapWidth, composer, workers))
+            return &list_;
+    const bool gatheredNow = list_.gather(workers, grids_, texCoords_);
     if (const std::optional<std::uint32_t> shift = packedShift(area, shape.wrapWidth))
         if (const auto reads = composer.readsFor(list_, *shift)) {
-            takePackedFrame(area, shape.wrapWidth, workers, listJustBuilt);
+            takePackedFrame(area, shape.wrapWidth, workers, gatheredNow);
             composer.composeDirect(list_, *reads);
             return &list_;
         }
     composeThroughHolder(area, shape.wrapWidth, composer);
     return &list_;
+}
+
+// The composer says whether it could read every pixel straight from the
+// pictures; where not, it has drawn nothing that the list's frame will not
+// draw over, and taken no draw.
+template <typename Composer>
+bool PixelBuffers::composeByColumns(ViewRect area, int wrapWidth, Composer& composer, ColumnWorkers& workers)
+{
+    const std::optional<std::uint32_t> shift = columnsShift(area, wrapWidth);
+    if (!shift || !composer.composeByColumns(GlobeColumns(list_, grids_, texCoords_, globeRows_), *shift, workers))
+        return false;
+    rule_->lastFrame = turns_.count;
+    return true;
 }
 
 // As the frame is defined: each column is wrapped and kept just before it is

@@ -19,16 +19,19 @@ SceneState SceneOf(const Globe& globe, const ParameterTexts& texts)
 }
 
 // The frames drew the globe wherever it showed: the backdrop is copied back
-// over the whole view image, into its own memory (a new image would cost
-// fresh pages at every tilt).
+// over what they drew, into the view image's own memory (a new image would
+// cost fresh pages at every tilt).
 void RestoreBackdrop(Globe& globe)
 {
     const Image32& backdrop = globe.backdrop;
     Image32& view = globe.viewImage;
-    if (backdrop.width() != view.width() || backdrop.height() != view.height() ||
-        backdrop.bytesPerLine() != view.bytesPerLine() || view.height() == 0)
+    const ViewRect drawn = Overlap(globe.buffers.takeComposedBounds(), WholeView(view.width(), view.height()));
+    if (backdrop.width() != view.width() || backdrop.height() != view.height() || drawn.empty())
         return;
-    std::memcpy(view.row(0), backdrop.row(0), std::size_t(view.bytesPerLine()) * std::size_t(view.height()));
+    const std::size_t offset = std::size_t(Image32::kPixelBytes) * std::size_t(drawn.left);
+    const std::size_t bytes = std::size_t(Image32::kPixelBytes) * std::size_t(drawn.width());
+    for (int row = drawn.top; row <= drawn.bottom; ++row)
+        std::memcpy(view.row(row) + offset, backdrop.row(row) + offset, bytes);
 }
 
 // The passes, then `turns` beats: the first frame skipped, then a turn and a

@@ -34,18 +34,33 @@ MissRows MissRowsAround(RowSpan globeRows, RowSpan unmissed)
     return {Within({0, globeRows.top}, unmissed), Within({globeRows.bottom, unmissed.bottom}, unmissed)};
 }
 
-// Whether every texel column of a column's globe pixels lies within the
-// map's 0 .. W - 2 and every other pixel's is negative (the rows outside
-// `rows` hold the miss mark), looked at while the column is still in the cache.
-bool ColumnsInTheMap(const TPoint3D* points, const TTexCoord* texels, RowSpan rows, std::int32_t period)
+// What a column's globe rows (those from its first globe pixel to its last;
+// the rows outside hold the miss mark) hold, looked at while the column is
+// still in the cache: whether every texel column of its globe pixels lies
+// within the map's 0 .. W - 2 and every other pixel's is negative, and
+// whether every one of those rows shows the globe.
+struct GlobeRowsSeen {
+    bool inTheMap = true;
+    bool withoutGaps = true;
+};
+
+GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* texels, RowSpan rows, std::int32_t period)
 {
-    bool inside = true;
+    GlobeRowsSeen seen;
     for (int row = rows.top; row < rows.bottom; ++row) {
         const std::int32_t u = texels[row].u;
-        inside &= ShowsNoGlobe(points[row]) ? u < 0 : u >= 0 && u < period;
+        const bool noGlobe = ShowsNoGlobe(points[row]);
+        seen.inTheMap &= noGlobe ? u < 0 : u >= 0 && u < period;
+        seen.withoutGaps &= !noGlobe;
     }
-    return inside;
+    return seen;
 }
+
+// One worker's columns, on a cache line of its own.
+struct alignas(64) WorkerColumnsSeen {
+    LastHit lastHit;
+    GlobeRowsSeen rows;
+};
 
 } // namespace
 
@@ -69,10 +84,9 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
     ColumnMajorGrid<TTexCoord>& texCoords = rewritten.texCoords;
     const OrdinaryLight light(scene.SunDir);
     const TexelFinder finder(mapWidth, mapHeight);
-    const std::size_t workerCount = std::size_t(ColumnWorkerCount(workers, viewWidth));
-    std::vector<LastHit> lastHits(workerCount);
-    std::vector<char> inTheMap(workerCount, 1);
+    std::vector<WorkerColumnsSeen> seen(std::size_t(ColumnWorkerCount(workers, viewWidth)));
     ForEachColumnChunk(workers, viewWidth, [&](int worker, int first, int end) {
+        WorkerColumnsSeen& mine = seen[std::size_t(worker)];
         for (int column = first; column < end; ++column) {
             const TPoint3D* points = grids.SurfacePoints.column(column);
             float* land = grids.LandLight.column(column);
@@ -80,10 +94,12 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
             TTexCoord* texels = texCoords.column(column);
             RowSpan& globeRows = rewritten.globeRows[std::size_t(column)];
             const ColumnHits hits = surface->fillColumn(column, grids.SurfacePoints.column(column), globeRows);
-            lastHits[std::size_t(worker)].takeLater(hits.last);
+            mine.lastHit.takeLater(hits.last);
             light.fillColumn(points, land, sea, hits.globeRows);
             finder.fillColumn(points, texels, hits.globeRows);
-            inTheMap[std::size_t(worker)] &= ColumnsInTheMap(points, texels, hits.globeRows, ColumnPeriod(mapWidth));
+            const GlobeRowsSeen found = LookAtGlobeRows(points, texels, hits.globeRows, ColumnPeriod(mapWidth));
+            mine.rows.inTheMap &= found.inTheMap;
+            mine.rows.withoutGaps &= found.withoutGaps;
             const MissRows misses = MissRowsAround(hits.globeRows, globeRows);
             for (const RowSpan rows : {misses.above, misses.below}) {
                 FillMissLight(land, sea, rows);
@@ -92,9 +108,14 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
             globeRows = hits.globeRows.top < hits.globeRows.bottom ? hits.globeRows : RowSpan{};
         }
     });
+    std::vector<LastHit> lastHits;
+    for (const WorkerColumnsSeen& columns : seen)
+        lastHits.push_back(columns.lastHit);
     KeepLastHit(scene, lastHits);
-    if (std::all_of(inTheMap.begin(), inTheMap.end(), [](char inside) { return inside != 0; }))
+    if (std::all_of(seen.begin(), seen.end(), [](const WorkerColumnsSeen& columns) { return columns.rows.inTheMap; }))
         buffers.writtenInTheMap(FrameShape{viewWidth, viewHeight, mapWidth});
+    if (std::all_of(seen.begin(), seen.end(), [](const WorkerColumnsSeen& columns) { return columns.rows.withoutGaps; }))
+        buffers.writtenWithoutGaps();
 }
 
 void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,

@@ -1,6 +1,7 @@
 #include "draw_still.h"
 
 #include "column_chunks.h"
+#include "column_compose.h"
 #include "compose_frame.h"
 #include "lighting.h"
 #include "pixel_colour.h"
@@ -16,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-// A globe pixel whose colour depends on its draw, kept until the draws of
-// the pixels before it in compose order are counted.
-struct DrawnPixel {
-    int column = 0;
-    int row = 0;
-    std::int32_t u = 0; // the column read, turn made
-    std::int32_t v = 0;
-    float land = 0.0f;
-    float sea = 0.0f;
-};
 
 // Where the globe pixels of each row lie among the columns one worker took:
 // the first, the last and how many. A frame draws once for every globe pixel
@@ -62,20 +52,18 @@ struct RowHits {
 struct ColumnScratch {
     explicit ColumnScratch(int height)
         : points(std::size_t(height)), land(std::size_t(height)), sea(std::size_t(height)),
-          texels(std::size_t(height)), hitRows(std::size_t(height)), packed(std::size_t(height)),
-          hitLand(std::size_t(height)), hitSea(std::size_t(height)), colours(std::size_t(height)), rows(height)
+          texels(std::size_t(height)), hitRows(std::size_t(height)), hitLand(std::size_t(height)),
+          hitSea(std::size_t(height)), rows(height)
     {
+        compose.fit(height);
     }
 
     std::vector<TPoint3D> points;
     std::vector<float> land, sea;
     std::vector<TTexCoord> texels;
     std::vector<int> hitRows;
-    std::vector<std::uint32_t> packed; // column as the pass gives it, row: PackedTexel
     std::vector<float> hitLand, hitSea;
-    std::vector<std::uint32_t> colours;
-    std::vector<LeftPixel> left;
-    std::vector<DrawnPixel> drawn;
+    ColumnComposing compose; // its packed texels: the column as the pass gives it
     RowHits rows;
 };
 
@@ -93,11 +81,6 @@ std::int32_t ColumnAfterTurn(std::int32_t u, std::uint32_t turnColumns, std::int
     if (turnColumns == 0 || u < 0 || u >= period)
         return WrappedColumn(u, period);
     return std::int32_t(Modulo(std::int64_t(u) - turnColumns, period));
-}
-
-Rgb ColourWithDraw(const TFormOfTexture& maps, FrameSwitches switches, const DrawnPixel& p, double draw)
-{
-    return PixelColour(maps, p.u, p.v, p.land, p.sea, switches, [draw] { return draw; });
 }
 
 // The columns of the view, each through the three passes and composed.
@@ -140,7 +123,7 @@ private:
             const float land = s.land[std::size_t(row)], sea = s.sea[std::size_t(row)];
             direct = direct && texel.u >= 0 && texel.u < period_ && (!switches_.sun || (OrdinaryFactor(land) && OrdinaryFactor(sea)));
             s.hitRows[std::size_t(n)] = row;
-            s.packed[std::size_t(n)] = PackedTexel(texel.u, texel.v);
+            s.compose.packed[std::size_t(n)] = PackedTexel(texel.u, texel.v);
             s.hitLand[std::size_t(n)] = land;
             s.hitSea[std::size_t(n)] = sea;
             s.rows.add(row, column);
@@ -153,17 +136,9 @@ private:
 
     void composeDirect(int column, int n, ColumnScratch& s) const
     {
-        s.left.clear();
-        const KernelPixels pixels{s.packed.data(), s.hitLand.data(), s.hitSea.data(), nullptr, std::uint32_t(n)};
-        ComposeDirect(kernel_, pixels, 0, std::uint32_t(n), s.colours.data(), *reads_, s.left);
-        for (int i = 0; i < n; ++i)
-            std::memcpy(pixel(column, s.hitRows[std::size_t(i)]), &s.colours[std::size_t(i)], sizeof(std::uint32_t));
-        for (const LeftPixel& left : s.left) {
-            const std::size_t k = left.index;
-            const std::uint32_t read = ShiftedColumn(PackedColumn(s.packed[k]), reads_->shift, reads_->period);
-            s.drawn.push_back({column, s.hitRows[k], std::int32_t(read), std::int32_t(PackedRow(s.packed[k])),
-                               s.hitLand[k], s.hitSea[k]});
-        }
+        const KernelPixels pixels{s.compose.packed.data(), s.hitLand.data(), s.hitSea.data(), nullptr, std::uint32_t(n)};
+        ComposeColumnDirect(kernel_, pixels, *reads_, view_, column, [&](std::uint32_t i) { return s.hitRows[i]; },
+                            s.compose);
     }
 
     // Texel by texel through the texture holder, which wraps and clamps.
@@ -172,11 +147,12 @@ private:
         const bool draws = switches_.sun && switches_.nightLight;
         for (int i = 0; i < n; ++i) {
             const std::size_t k = std::size_t(i);
-            const DrawnPixel p{column, s.hitRows[k], ColumnAfterTurn(std::int32_t(PackedColumn(s.packed[k])), turn_, period_),
-                               std::int32_t(PackedRow(s.packed[k])), s.hitLand[k], s.hitSea[k]};
+            const std::uint32_t packed = s.compose.packed[k];
+            const DrawnPixel p{column, s.hitRows[k], ColumnAfterTurn(std::int32_t(PackedColumn(packed)), turn_, period_),
+                               std::int32_t(PackedRow(packed)), s.hitLand[k], s.hitSea[k]};
             const Rgb first = ColourWithDraw(maps_, switches_, p, 0.0);
             if (draws && !(ColourWithDraw(maps_, switches_, p, kLastDraw) == first))
-                s.drawn.push_back(p);
+                s.compose.drawn.push_back(p);
             PutPixel(pixel(column, p.row), first);
         }
     }
@@ -219,7 +195,7 @@ void DrawLeftPixels(const TFormOfTexture& maps, FrameSwitches switches, const Sc
     for (std::size_t r = 0; r < hits.count.size(); ++r)
         rowStart[r + 1] = rowStart[r] + hits.count[r];
     for (const ColumnScratch& s : scratch)
-        for (const DrawnPixel& p : s.drawn) {
+        for (const DrawnPixel& p : s.compose.drawn) {
             const std::int64_t k = rowStart[std::size_t(p.row)] + PlaceInRow(scene, hits, p.column, p.row);
             PutPixel(view.row(p.row) + Image32::kPixelBytes * p.column, ColourWithDraw(maps, switches, p, draws.ahead(std::uint64_t(k))));
         }

@@ -295,6 +295,33 @@ TEST_P(FrameIdentity, TheWholeViewForAnyWindowAndSize)
     }
 }
 
+// A Start, a tilt or a resize computes the three passes at once, and the
+// frame right after them is composed straight from the columns they wrote
+// (its draws placed in row order from the list's numbers), the frames after
+// it from the list: on every window and view above, with each setting first,
+// after turns that left the frames unseen as a tilt keeps them.
+TEST_P(FrameIdentity, TheFrameRightAfterThePassesAtOnce)
+{
+    for (const WindowOnView& w : kWindowsOnViews)
+        for (FrameSwitches first : kSettings) {
+            const ParameterTexts texts{.X1 = w.x1, .X2 = w.x2, .Y1 = w.y1, .Y2 = w.y2, .SunLongit = "100"};
+            FrameTwins twins(GetParam(), 512, 256, texts, w.width, w.height);
+            twins.computeProgramAtOnce();
+            twins.skip();
+            for (int beat = 0; beat < 3; ++beat) {
+                twins.turn();
+                twins.skip();
+            }
+            const std::string when = std::string(w.name) + (first.nightLight ? ", night light" : first.sun ? ", sun" : "");
+            twins.step(first);
+            twins.expectSameFrame(when + ", first frame");
+            EXPECT_EQ(twins.framesByColumns, 1) << when;
+            stepAndCompare(twins, 1, when);
+            twins.expectSameTexCoords(when);
+            EXPECT_EQ(twins.framesByColumns, 1) << when << ": later frames read the list";
+        }
+}
+
 // Starts at one size, then a smaller and a larger one: the buffers take each
 // size and keep nothing of the one before; every frame is the frame of a
 // globe computed at that size alone.

@@ -1,4 +1,5 @@
 #include "frame_twins.h"
+#include "compute_pixel_buffers.h"
 
 #include "lighting.h"
 #include "literal_frame_step.h"
@@ -68,9 +69,13 @@ void FrameTwins::step(FrameSwitches switches)
 
 void FrameTwins::compose(FrameSwitches switches)
 {
-    framesThroughHolder += ComposeFrame(*program, switches, program->random, kernel) == FrameReads::ThroughHolder;
+    const FrameReads reads = ComposeFrame(*program, switches, program->random, kernel);
+    framesThroughHolder += reads == FrameReads::ThroughHolder;
+    framesByColumns += reads == FrameReads::DirectByColumns;
     LiteralComposeFrame(*literal, switches, literal->random);
 }
+
+void FrameTwins::computeProgramAtOnce() { ComputePixelBuffers(*program); }
 
 void FrameTwins::skip()
 {

@@ -36,6 +36,10 @@ public:
     // A frame: compose, then turn.
     void step(FrameSwitches switches);
     void compose(FrameSwitches switches);
+    // The program's buffers computed again by the three passes at once, as
+    // a Start computes them (the literal globe's stay as they are, which
+    // the passes one after the other gave).
+    void computeProgramAtOnce();
     // A frame that nobody could see.
     void skip();
     // A turn alone, as the outer loop makes after a nested Start.
@@ -52,4 +56,5 @@ public:
     std::unique_ptr<Globe> literal = std::make_unique<Globe>();
     FrameKernel kernel;
     int framesThroughHolder = 0; // of the program's composed frames
+    int framesByColumns = 0;
 };

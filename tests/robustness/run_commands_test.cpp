@@ -250,7 +250,9 @@ void RunCommandsTest::exitDuringThePassesEndsTheProcessAfterTheFirstFrame()
 // Frames composed faster than the screen refreshes wait for the next refresh:
 // one frame, one turn, one refresh. A frame that comes late by two and a half
 // refreshes waits a whole refresh after it, instead of hurrying through the
-// refreshes it missed with frames nobody would see.
+// refreshes it missed with frames nobody would see. One that missed a single
+// refresh waits for the refresh after it: frames that take a little longer
+// than a refresh come at every other one.
 void RunCommandsTest::theGlobeTurnsOncePerRefresh()
 {
     ShellFixture f(kGoodBackgroundSize);
@@ -274,6 +276,30 @@ void RunCommandsTest::theGlobeTurnsOncePerRefresh()
         }
     QVERIFY(period > std::chrono::nanoseconds::zero());
     QCOMPARE(framesAtWaits, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+void RunCommandsTest::aFrameThatMissedOneRefreshIsFollowedAtTheNext()
+{
+    ShellFixture f(kGoodBackgroundSize);
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    StartRun run(f);
+    auto ownedClock = std::make_unique<SteppedClock>([&run] { return run.frames(); });
+    SteppedClock& clock = *ownedClock;
+    f.panel->setPacerClock(std::move(ownedClock));
+    std::chrono::nanoseconds period{};
+    run.atFrame(2, [&] { period = clock.waits().back().length; });
+    run.atFrame(3, [&] { clock.advance(period * 3 / 2); });
+    run.click(5);
+    QCOMPARE(f.errors, QStringList());
+
+    std::vector<std::chrono::nanoseconds> waits;
+    for (const SteppedClock::Wait& wait : clock.waits())
+        if (wait.framesShown > 0)
+            waits.push_back(wait.length);
+    QVERIFY(period > std::chrono::nanoseconds::zero());
+    QCOMPARE(waits, (std::vector<std::chrono::nanoseconds>{period, period, period, period * 2 - period * 3 / 2,
+                                                             period}));
 }
 
 // Ticking "now" while the globe turns puts the sun of the clock's minute into

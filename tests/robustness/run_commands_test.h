@@ -9,6 +9,7 @@ private slots:
     void twoThousandStartsDuringARunLeaveOneRun();
     void aHiddenViewIsNotDrawnWhileTheGlobeTurns();
     void theGlobeTurnsOncePerRefresh();
+    void aFrameThatMissedOneRefreshIsFollowedAtTheNext();
     void theNowBoxRelightsATurningGlobe();
     void exitDuringThePassesEndsTheProcessAfterTheFirstFrame();
 };
