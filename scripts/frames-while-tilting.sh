@@ -115,7 +115,7 @@ PanelPart "$SHOTS/latitude-after.png" "$LATITUDE_BOX" || Fail "no shot of the Co
 Differ "$SHOTS/latitude-before.png" "$SHOTS/latitude-after.png" || Fail "the drag left the latitude box as it was"
 WaitUntil 5 "the globe still turning after the drag" Turning
 
-echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores${cores:+, the program held to cores $cores}; on $DISPLAY"
+echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc --all) cores${cores:+, the program held to cores $cores}; on $DISPLAY"
 awk -v frames="$FRAMES" -v from="$FRAMES_FROM" -v to="$FRAMES_TO" -v ticks=$((end_ticks - start_ticks)) \
   -v hz="$(getconf CLK_TCK)" -v start="$start_time" -v end="$end_time" -v low="$lowest_threads" \
   -v high="$highest_threads" -v s="$seconds" -v size="$VIEW_SIZE" 'BEGIN {
