@@ -70,9 +70,12 @@ void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image3
     }
 }
 
-TexelRowRange ColumnTexelRows(const TFormOfTexture& maps)
+TexelRowRange ColumnTexelRows(const TFormOfTexture& maps, FrameSwitches switches)
 {
-    return {0, std::min(maps.ImageHelp.height(), 0x10000) - 1};
+    int rows = std::min(maps.ImageHelp.height(), 0x10000);
+    if (switches.sun && switches.nightLight)
+        rows = std::min(rows, maps.ImageLights().height());
+    return {0, rows - 1};
 }
 
 namespace {

@@ -53,8 +53,9 @@ void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image3
                        LeftPixels& left);
 
 // The texel rows a frame composed by columns may read straight from the
-// maps: all the day map has, as far as a packed texel holds them.
-TexelRowRange ColumnTexelRows(const TFormOfTexture& maps);
+// maps: all the day map has (and the lights, where they are read), as far as
+// a packed texel holds them.
+TexelRowRange ColumnTexelRows(const TFormOfTexture& maps, FrameSwitches switches);
 
 // Every globe pixel of the columns through the kernel, each worker with a
 // scratch of its own, the pixels the draw decides kept in it; false (no draw
@@ -110,7 +111,7 @@ public:
     bool composeByColumns(const GlobeColumns& columns, std::uint32_t shift, ColumnWorkers& workers)
     {
         const TFormOfTexture& maps = globe_.FormOfTexture;
-        const TexelRowRange rows = ColumnTexelRows(maps);
+        const TexelRowRange rows = ColumnTexelRows(maps, switches_);
         const std::optional<DirectReads> reads = DirectReadsFor(maps, switches_, shift, rows, true);
         if (!reads || !ComposeColumnsDirect(columns, *reads, rows, globe_.viewImage, kernel_, scratch_.columns, workers))
             return false;

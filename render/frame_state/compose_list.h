@@ -57,8 +57,9 @@ public:
 
     // How many pixels the list numbers.
     std::size_t size() const { return count_; }
-    // Numbered (runs, places, bounds), and gathered: what the frames read filled in.
+    // Numbered: its runs, places and bounds made.
     bool built() const { return built_; }
+    // Gathered too: what the frames read of each pixel filled in.
     bool gathered() const { return gathered_; }
     // Every column's globe pixels and every row's lie next to each other, so
     // that placeOf can tell any pixel's place.

@@ -322,6 +322,34 @@ TEST_P(FrameIdentity, TheFrameRightAfterThePassesAtOnce)
         }
 }
 
+// The Clouds box ticked between the passes and the frame after them: a map
+// that holds every texel the columns name is read by columns, but for the
+// night lights, which are read at the day map's offsets and so need a map of
+// their width; one too narrow, or too short (some columns read before one
+// that cannot be), sends the frame to the list and the texture holder,
+// which draw over whatever the columns drew.
+TEST_P(FrameIdentity, TheFrameRightAfterThePassesOnCloudsMapsOfOtherSizes)
+{
+    const struct {
+        int width, height;
+        bool byColumns;
+    } clouds[] = {{700, 300, true}, {512, 128, false}, {300, 100, false}, {511, 257, false}};
+    int seed = 20;
+    for (const auto& size : clouds)
+        for (FrameSwitches first : kSettings) {
+            FrameTwins twins(GetParam(), 512, 256);
+            twins.computeProgramAtOnce();
+            twins.skip();
+            twins.both([&](Globe& globe) { globe.FormOfTexture.ImageHelp = NoiseMap(size.width, size.height, seed); });
+            const std::string when = Named("clouds", seed++);
+            twins.step(first);
+            twins.expectSameFrame(when + ", first frame");
+            EXPECT_EQ(twins.framesByColumns, size.byColumns && !first.nightLight ? 1 : 0) << when;
+            stepAndCompare(twins, 1, when);
+            twins.expectSameTexCoords(when);
+        }
+}
+
 // Starts at one size, then a smaller and a larger one: the buffers take each
 // size and keep nothing of the one before; every frame is the frame of a
 // globe computed at that size alone.

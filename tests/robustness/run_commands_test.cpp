@@ -247,56 +247,68 @@ void RunCommandsTest::exitDuringThePassesEndsTheProcessAfterTheFirstFrame()
     QVERIFY2(child.exitCode() == 0, qPrintable(errors));
 }
 
+namespace {
+
+// Five frames of a good Start on the stepped clock, the clock moved on by
+// halfRefreshes half refreshes while the third is shown: the refresh period,
+// each wait the pacer made once a frame was shown, and the error boxes.
+struct PacedRun {
+    std::chrono::nanoseconds period{};
+    std::vector<SteppedClock::Wait> waits;
+    QStringList errors;
+};
+
+PacedRun RunWithAFrameLate(int halfRefreshes)
+{
+    ShellFixture f(kGoodBackgroundSize);
+    writeGoodPictures(f);
+    setGoodBoxes(*f.panel);
+    StartRun run(f);
+    auto ownedClock = std::make_unique<SteppedClock>([&run] { return run.frames(); });
+    SteppedClock& clock = *ownedClock;
+    f.panel->setPacerClock(std::move(ownedClock));
+    PacedRun paced;
+    run.atFrame(2, [&] { paced.period = clock.waits().back().length; });
+    run.atFrame(3, [&] { clock.advance(paced.period * halfRefreshes / 2); });
+    run.click(5);
+    for (const SteppedClock::Wait& wait : clock.waits())
+        if (wait.framesShown > 0)
+            paced.waits.push_back(wait);
+    paced.errors = f.errors;
+    return paced;
+}
+
+} // namespace
+
 // Frames composed faster than the screen refreshes wait for the next refresh:
 // one frame, one turn, one refresh. A frame that comes late by two and a half
 // refreshes waits a whole refresh after it, instead of hurrying through the
-// refreshes it missed with frames nobody would see. One that missed a single
-// refresh waits for the refresh after it: frames that take a little longer
-// than a refresh come at every other one.
+// refreshes it missed with frames nobody would see.
 void RunCommandsTest::theGlobeTurnsOncePerRefresh()
 {
-    ShellFixture f(kGoodBackgroundSize);
-    writeGoodPictures(f);
-    setGoodBoxes(*f.panel);
-    StartRun run(f);
-    auto ownedClock = std::make_unique<SteppedClock>([&run] { return run.frames(); });
-    SteppedClock& clock = *ownedClock;
-    f.panel->setPacerClock(std::move(ownedClock));
-    std::chrono::nanoseconds period{};
-    run.atFrame(2, [&] { period = clock.waits().back().length; });
-    run.atFrame(3, [&] { clock.advance(period * 5 / 2); });
-    run.click(5);
-    QCOMPARE(f.errors, QStringList());
+    const PacedRun run = RunWithAFrameLate(5);
+    QCOMPARE(run.errors, QStringList());
 
     std::vector<int> framesAtWaits;
-    for (const SteppedClock::Wait& wait : clock.waits())
-        if (wait.framesShown > 0) {
-            framesAtWaits.push_back(wait.framesShown);
-            QCOMPARE(wait.length.count(), period.count());
-        }
-    QVERIFY(period > std::chrono::nanoseconds::zero());
+    for (const SteppedClock::Wait& wait : run.waits) {
+        framesAtWaits.push_back(wait.framesShown);
+        QCOMPARE(wait.length.count(), run.period.count());
+    }
+    QVERIFY(run.period > std::chrono::nanoseconds::zero());
     QCOMPARE(framesAtWaits, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+// One that missed a single refresh waits for the refresh after it: frames
+// that take a little longer than a refresh come at every other one.
 void RunCommandsTest::aFrameThatMissedOneRefreshIsFollowedAtTheNext()
 {
-    ShellFixture f(kGoodBackgroundSize);
-    writeGoodPictures(f);
-    setGoodBoxes(*f.panel);
-    StartRun run(f);
-    auto ownedClock = std::make_unique<SteppedClock>([&run] { return run.frames(); });
-    SteppedClock& clock = *ownedClock;
-    f.panel->setPacerClock(std::move(ownedClock));
-    std::chrono::nanoseconds period{};
-    run.atFrame(2, [&] { period = clock.waits().back().length; });
-    run.atFrame(3, [&] { clock.advance(period * 3 / 2); });
-    run.click(5);
-    QCOMPARE(f.errors, QStringList());
+    const PacedRun run = RunWithAFrameLate(3);
+    QCOMPARE(run.errors, QStringList());
 
     std::vector<std::chrono::nanoseconds> waits;
-    for (const SteppedClock::Wait& wait : clock.waits())
-        if (wait.framesShown > 0)
-            waits.push_back(wait.length);
+    for (const SteppedClock::Wait& wait : run.waits)
+        waits.push_back(wait.length);
+    const std::chrono::nanoseconds period = run.period;
     QVERIFY(period > std::chrono::nanoseconds::zero());
     QCOMPARE(waits, (std::vector<std::chrono::nanoseconds>{period, period, period, period * 2 - period * 3 / 2,
                                                              period}));
