@@ -8,7 +8,10 @@
 # boxes are ticked through the panel; the CPU time of all its threads is
 # taken over a few seconds; then the floor program does the same with the
 # same boxes ticked. Printed for each setting: both shares of one core and
-# their ratio, with the processor's model name.
+# their ratio, with the processor's model name. Then the frames the
+# program's view shows a second while it turns, counted from the view in a
+# last phase of the same length, with the Sun box unticked on a day map
+# whose texels tell their own columns (see CountFrames in xvfb_globe.sh).
 #
 #   scripts/cpu-while-turning.sh              5 seconds a share, build folder "build"
 #   SECONDS_EACH=10 BUILD=build-x scripts/cpu-while-turning.sh
@@ -90,6 +93,27 @@ Share() {
     StopProgram
 }
 
+# A second of counting frames; false once the phase's seconds are up.
+CountingSecond() {
+    ((seconds_left-- > 0)) || return 1
+    sleep 1
+}
+
+# FramesWhileTurning: the program from a folder with the column-coded day map
+# started, Start clicked and the globe fitted as for the shares; sets FRAMES,
+# FRAMES_FROM and FRAMES_TO over $seconds of turning with the Sun off.
+FramesWhileTurning() {
+    ColumnCodedFolder "$build" "$SHOTS/coded"
+    StartProgram "$SHOTS/coded/globe"
+    StartTurning
+    [ -z "${FULL_SCREEN:-}" ] || FitGlobe
+    sleep "$settle"
+    GlobeMiddle
+    seconds_left=$seconds
+    CountFrames "the globe turning" CountingSecond
+    StopProgram
+}
+
 echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; ${seconds} s a share, on $DISPLAY${FULL_SCREEN:+, full screen at $SCREEN_SIZE}"
 printf '%-20s %9s %9s %7s\n' "% of one core" program floor ratio
 for setting in "${!SETTINGS[@]}"; do
@@ -102,3 +126,6 @@ for setting in "${!SETTINGS[@]}"; do
   awk -v name="${SETTINGS[$setting]}" -v p="$program_share" -v f="$floor_share" \
     'BEGIN { printf "%-20s %7.1f %% %7.1f %% %7.2f\n", name, p, f, p / f }'
 done
+FramesWhileTurning
+printf '%-20s %7.1f a second (%d frames in %.2f s, Sun off on the column-coded day map)\n' "frames shown" \
+  "$(FramesPerSecond)" "$FRAMES" "$(awk -v a="$FRAMES_FROM" -v b="$FRAMES_TO" 'BEGIN { print b - a }')"

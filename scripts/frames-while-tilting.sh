@@ -18,14 +18,12 @@
 #
 # Frames are counted from what the view shows: the program runs on a day map
 # in which every texel tells its own column (see ColumnCodedFolder), with the
-# Sun box unticked, and every frame turns the globe by 4 columns, so a pixel
-# on the globe's middle column (which shows the same longitude whatever the
-# tilt) tells how many frames were shown between two looks at it, about once
-# a second, fewer columns apart than a turn of the map. It counts
-# only what it sees: the globe turning after Start, the latitude box on the
-# panel changed by the drag, the globe turning in every second of it, and
-# still turning after it. Otherwise it ends with one line on stderr and
-# status 1 (see xvfb_globe.sh).
+# Sun box unticked, and a pixel on the globe's middle column tells how many
+# frames were shown between two looks at it a second apart (see CountFrames
+# in xvfb_globe.sh). It counts only what it sees: the globe turning after
+# Start, the latitude box on the panel changed by the drag, the globe turning
+# in every second of it, and still turning after it. Otherwise it ends with
+# one line on stderr and status 1 (see xvfb_globe.sh).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -41,27 +39,14 @@ BuildPrograms "$build" globe
 trap StopGlobe EXIT
 StartScreen
 
-# The globe's middle column in the default view (the globe's centre lies at
-# a = sin 1 degree x cos 15 degrees of the plane, column 337) and the rows the
-# drag moves between: dragged down from the centre the latitude grows, toward
-# the north pole, and back; it never reaches the equator, where no view can
-# be computed.
-MIDDLE_X=337
-TOP_Y=420
-BOTTOM_Y=540
+# The rows the drag moves between, from the globe's middle down: dragged down
+# from the centre the latitude grows, toward the north pole, and back; it
+# never reaches the equator, where no view can be computed.
+GlobeMiddle
+TOP_Y=$MIDDLE_Y
+BOTTOM_Y=$((TOP_Y + 120))
 VIEW_SIZE="1024 x 768"
-# Full screen, the globe fitted by Home stands in the middle of the view: the
-# drag goes over the same rows about its centre.
-if [ -n "${FULL_SCREEN:-}" ]; then
-  MIDDLE_X=$((${SCREEN_SIZE%x*} / 2))
-  TOP_Y=$((${SCREEN_SIZE#*x} / 2 - 15))
-  BOTTOM_Y=$((TOP_Y + 120))
-  VIEW_SIZE="${SCREEN_SIZE%x*} x ${SCREEN_SIZE#*x}, full screen"
-fi
-# The texel column a frame turns by, and the columns of a turn of the 2048
-# texels wide map.
-TURN_COLUMNS=4
-PERIOD=2047
+[ -z "${FULL_SCREEN:-}" ] || VIEW_SIZE="${SCREEN_SIZE%x*} x ${SCREEN_SIZE#*x}, full screen"
 # The latitude box on the panel: W x H + left + top.
 LATITUDE_BOX="41x21+80+24"
 
@@ -86,15 +71,16 @@ StartTurning
 Threads() { awk '/^Threads/ { print $2 }' "/proc/$GLOBE_PID/status"; }
 Now() { date +%s.%N; }
 
-# The column the globe's middle shows now, and when.
-MiddleColumn() {
-  COLUMN=$(WindowColumn "$VIEW_WINDOW" "$MIDDLE_X" "$TOP_Y") ||
-    Fail "the globe's middle (column $MIDDLE_X, row $TOP_Y) shows no texel of the coded map"
-  SHOT_AT=$(Now)
+# A second of the drag: the threads sampled ten times; false once the drag has ended.
+SampleThreadsWhileDragging() {
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    threads=$(Threads)
+    ((threads < lowest_threads)) && lowest_threads=$threads
+    ((threads > highest_threads)) && highest_threads=$threads
+    sleep 0.1
+  done
+  kill -0 "$drag_pid" 2>/dev/null
 }
-
-# The frames between the shot of column $1 and the one of column $2.
-FramesBetween() { echo $(((($1 - $2) % PERIOD + PERIOD) % PERIOD / TURN_COLUMNS)); }
 
 # The drag: pressed on the globe's middle, then moved down and up again in
 # steps of 4 pixels every 10 ms until the time is up, and let go below the
@@ -119,23 +105,8 @@ Drag &
 drag_pid=$!
 start_ticks=$(CpuTicks)
 start_time=$(Now)
-MiddleColumn
-first_column=$COLUMN first_at=$SHOT_AT
-last_column=$COLUMN
-frames=0 lowest_threads=$(Threads) highest_threads=$lowest_threads
-while kill -0 "$drag_pid" 2>/dev/null; do
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    threads=$(Threads)
-    ((threads < lowest_threads)) && lowest_threads=$threads
-    ((threads > highest_threads)) && highest_threads=$threads
-    sleep 0.1
-  done
-  kill -0 "$drag_pid" 2>/dev/null || break
-  MiddleColumn
-  shown=$(FramesBetween "$last_column" "$COLUMN")
-  ((shown > 0)) || Fail "the globe did not turn in a second of the drag"
-  frames=$((frames + shown)) last_column=$COLUMN last_at=$SHOT_AT
-done
+lowest_threads=$(Threads) highest_threads=$lowest_threads
+CountFrames "the drag" SampleThreadsWhileDragging
 wait "$drag_pid" || Fail "the drag did not end well"
 end_ticks=$(CpuTicks)
 end_time=$(Now)
@@ -143,10 +114,9 @@ CheckProgram "the drag over the view"
 PanelPart "$SHOTS/latitude-after.png" "$LATITUDE_BOX" || Fail "no shot of the Control Panel could be taken"
 Differ "$SHOTS/latitude-before.png" "$SHOTS/latitude-after.png" || Fail "the drag left the latitude box as it was"
 WaitUntil 5 "the globe still turning after the drag" Turning
-[ "${last_at:-}" ] || Fail "the drag ended before a second shot of the view"
 
-echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores${cores:+, the program held to cores $cores}; on $DISPLAY"
-awk -v frames="$frames" -v from="$first_at" -v to="$last_at" -v ticks=$((end_ticks - start_ticks)) \
+echo "$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc --all) cores${cores:+, the program held to cores $cores}; on $DISPLAY"
+awk -v frames="$FRAMES" -v from="$FRAMES_FROM" -v to="$FRAMES_TO" -v ticks=$((end_ticks - start_ticks)) \
   -v hz="$(getconf CLK_TCK)" -v start="$start_time" -v end="$end_time" -v low="$lowest_threads" \
   -v high="$highest_threads" -v s="$seconds" -v size="$VIEW_SIZE" 'BEGIN {
     printf "vertical drag over the turning globe, %s s at %s:\n", s, size

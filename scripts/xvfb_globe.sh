@@ -485,3 +485,59 @@ ShotColumn() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 |
         awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'
 }
+
+# Frames are counted from what the view shows, on the column-coded day map
+# with the Sun box unticked: every frame turns the globe by TURN_COLUMNS
+# texel columns of a map that wraps after MAP_PERIOD, so a pixel on the
+# globe's middle column (which shows the same longitude whatever the tilt)
+# tells how many frames were shown between two looks at it, as long as they
+# are fewer columns apart than a turn of the map (511 frames, 8.5 s at 60 a
+# second).
+TURN_COLUMNS=4
+MAP_PERIOD=2047
+
+# GlobeMiddle: sets MIDDLE_X and MIDDLE_Y to a pixel on the globe's middle
+# column a little above its centre. In the panel's default view the centre
+# lies at a = sin 1 degree x cos 15 degrees of the plane, column 337; full
+# screen, the globe fitted by Home stands in the middle of the view.
+GlobeMiddle() {
+    MIDDLE_X=337
+    MIDDLE_Y=420
+    [ -n "${FULL_SCREEN:-}" ] || return 0
+    MIDDLE_X=$((${SCREEN_SIZE%x*} / 2))
+    MIDDLE_Y=$((${SCREEN_SIZE#*x} / 2 - 15))
+}
+
+# MiddleColumn: sets COLUMN to the texel column the globe's middle shows now,
+# and LOOKED_AT to when it was seen.
+MiddleColumn() {
+    COLUMN=$(WindowColumn "$VIEW_WINDOW" "$MIDDLE_X" "$MIDDLE_Y") ||
+        Fail "the globe's middle (column $MIDDLE_X, row $MIDDLE_Y) shows no texel of the coded map"
+    LOOKED_AT=$(date +%s.%N)
+}
+
+# FramesBetween FROM TO: the frames shown between a look at column FROM and one at column TO.
+FramesBetween() { echo $(((($1 - $2) % MAP_PERIOD + MAP_PERIOD) % MAP_PERIOD / TURN_COLUMNS)); }
+
+# CountFrames WHAT BETWEEN...: looks at the globe's middle (MiddleColumn;
+# GlobeMiddle first), the command BETWEEN run in this shell before each look
+# after the first, until it fails. Sets FRAMES to the frames shown between
+# the first look and the last, FRAMES_FROM and FRAMES_TO to when those were
+# made. The script ends when a stretch between two looks shows no turn, or
+# there was no second look; WHAT names the time counted, in those lines.
+CountFrames() {
+    local what=$1 shown last_column
+    shift
+    MiddleColumn
+    FRAMES=0 FRAMES_FROM=$LOOKED_AT FRAMES_TO="" last_column=$COLUMN
+    while "$@"; do
+        MiddleColumn
+        shown=$(FramesBetween "$last_column" "$COLUMN")
+        ((shown > 0)) || Fail "the globe did not turn between two looks at it during $what"
+        FRAMES=$((FRAMES + shown)) FRAMES_TO=$LOOKED_AT last_column=$COLUMN
+    done
+    [ -n "$FRAMES_TO" ] || Fail "$what ended before a second look at the view"
+}
+
+# FramesPerSecond: FRAMES over the time between their first and last look, one decimal.
+FramesPerSecond() { awk -v n="$FRAMES" -v from="$FRAMES_FROM" -v to="$FRAMES_TO" 'BEGIN { printf "%.1f\n", n / (to - from) }'; }
