@@ -20,10 +20,13 @@ HeadlessHost::Clock::duration HeadlessHost::lap()
     return now - std::exchange(lapStart_, now);
 }
 
+// globe-render makes one Start: the decoded copies the picture store keeps
+// for a next one would only hold memory.
 void HeadlessHost::picturesLoaded()
 {
     timings_.loads += lap();
     loading_ = false;
+    globe_.pictures = PictureStore();
 }
 
 void HeadlessHost::runPrepared()
