@@ -450,6 +450,14 @@ with open(path, "wb") as f:
 PY
 }
 
+# ShotColumn SHOT X Y: the texel column that pixel (X, Y) of a view shot shows
+# on a column-coded day map; fails on a pixel that no coded texel gave (its
+# blue is not 0), such as the white of a view not yet started.
+ShotColumn() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 |
+        awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'
+}
+
 # WindowColumn WINDOW X Y: the same for pixel (X, Y) of a window on the
 # screen, read from the X server alone: one pixel, where a shot of a large
 # window keeps the server from the program for a while.
@@ -476,14 +484,6 @@ if pixel & 0xFF != 0:
     sys.exit(1)
 print((pixel >> 16 & 0xFF) + 256 * (pixel >> 8 & 0xFF))
 PY
-}
-
-# ShotColumn SHOT X Y: the texel column that pixel (X, Y) of a view shot shows
-# on a column-coded day map; fails on a pixel that no coded texel gave (its
-# blue is not 0), such as the white of a view not yet started.
-ShotColumn() {
-    convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 |
-        awk 'NF == 3 && $3 == 0 { print $1 + 256 * $2; found = 1 } END { exit !found }'
 }
 
 # Frames are counted from what the view shows, on the column-coded day map
