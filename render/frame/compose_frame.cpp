@@ -4,7 +4,6 @@
 #include "texel_column.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -70,45 +69,22 @@ void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image3
     }
 }
 
-TexelRowRange ColumnTexelRows(const TFormOfTexture& maps, FrameSwitches switches)
-{
-    int rows = std::min(maps.ImageHelp.height(), 0x10000);
-    if (switches.sun && switches.nightLight)
-        rows = std::min(rows, maps.ImageLights().height());
-    return {0, rows - 1};
-}
-
 namespace {
 
-// A column's texels packed as the kernels read them, where they can read
-// every one straight from the maps. The tests are made without a branch, so
-// that the compiler makes vector loops of them.
-bool PackColumn(const GlobeColumn& column, TexelRowRange rows, bool sun, std::uint32_t* __restrict packed)
+// A column's texels packed as the kernels read them.
+void PackColumn(const GlobeColumn& column, std::uint32_t* __restrict packed)
 {
     const TTexCoord* __restrict texels = column.texels;
-    const auto rowSpan = std::uint32_t(rows.highest - rows.lowest);
-    bool readable = true;
-    for (int i = 0; i < column.count; ++i) {
-        const TTexCoord texel = texels[i];
-        readable &= std::uint32_t(texel.v) - std::uint32_t(rows.lowest) <= rowSpan;
-        packed[i] = PackedTexel(texel.u, texel.v);
-    }
-    if (sun) {
-        const float* __restrict land = column.land;
-        const float* __restrict sea = column.sea;
-        for (int i = 0; i < column.count; ++i)
-            readable &= (land[i] >= 0.0f) & (land[i] <= kOrdinaryFactorTop) & (sea[i] >= 0.0f) &
-                        (sea[i] <= kOrdinaryFactorTop);
-    }
-    return readable;
+    for (int i = 0; i < column.count; ++i)
+        packed[i] = PackedTexel(texels[i].u, texels[i].v);
 }
 
 // One chunk of columns, each composed whole into its column of the scratch's
 // colours (indexed by row), then written into the view row by row: a row's
 // globe pixels of the chunk lie next to each other there, so the view takes
 // whole stretches of a row rather than one pixel a cache line.
-bool ComposeChunkOfColumns(const GlobeColumns& columns, int first, int end, const DirectReads& reads,
-                           TexelRowRange rows, Image32& view, FrameKernel kernel, ColumnComposing& scratch)
+void ComposeChunkOfColumns(const GlobeColumns& columns, int first, int end, const DirectReads& reads, Image32& view,
+                           FrameKernel kernel, ColumnComposing& scratch)
 {
     const std::size_t height = std::size_t(columns.viewHeight());
     int top = columns.viewHeight(), bottom = 0;
@@ -116,8 +92,7 @@ bool ComposeChunkOfColumns(const GlobeColumns& columns, int first, int end, cons
         const GlobeColumn column = columns.column(c);
         if (column.count == 0)
             continue;
-        if (!PackColumn(column, rows, reads.switches.sun, scratch.packed.data()))
-            return false;
+        PackColumn(column, scratch.packed.data());
         const KernelPixels pixels{scratch.packed.data(), column.land, column.sea, nullptr, std::uint32_t(column.count)};
         std::uint32_t* const out = scratch.colours.data() + height * std::size_t(c - first);
         ComposeColumnInto(kernel, pixels, reads, c, [t = column.top](std::uint32_t i) { return t + int(i); },
@@ -132,24 +107,28 @@ bool ComposeChunkOfColumns(const GlobeColumns& columns, int first, int end, cons
         for (int c = std::max(first, globe.first); c < std::min(end, globe.end); ++c)
             pixels[c] = colours[height * std::size_t(c - first)];
     }
-    return true;
 }
 
 } // namespace
 
-bool ComposeColumnsDirect(const GlobeColumns& columns, const DirectReads& reads, TexelRowRange rows, Image32& view,
-                          FrameKernel kernel, std::vector<ColumnComposing>& scratch, ColumnWorkers& workers)
+std::optional<DirectReads> DirectReadsFor(const GlobeColumns& columns, const TFormOfTexture& maps,
+                                          FrameSwitches switches, std::uint32_t shift)
+{
+    const GlobeTexelsSeen texels = columns.texels();
+    if (texels.lowestRow < 0 || texels.highestRow > 0xffff)
+        return std::nullopt;
+    return DirectReadsFor(maps, switches, shift, {texels.lowestRow, texels.highestRow}, texels.factorsOrdinary);
+}
+
+void ComposeColumnsDirect(const GlobeColumns& columns, const DirectReads& reads, Image32& view, FrameKernel kernel,
+                          std::vector<ColumnComposing>& scratch, ColumnWorkers& workers)
 {
     scratch.resize(std::max(scratch.size(), std::size_t(columns.workerCount(workers))));
     for (ColumnComposing& worker : scratch)
         worker.fit(columns.viewHeight(), kChunkColumns);
-    std::atomic<bool> readable{true};
     columns.forEachChunk(workers, [&](int worker, int first, int end) {
-        if (readable.load(std::memory_order_relaxed) &&
-            !ComposeChunkOfColumns(columns, first, end, reads, rows, view, kernel, scratch[std::size_t(worker)]))
-            readable.store(false, std::memory_order_relaxed);
+        ComposeChunkOfColumns(columns, first, end, reads, view, kernel, scratch[std::size_t(worker)]);
     });
-    return readable.load();
 }
 
 void KeepLastColour(Globe& globe, const ComposeList& list)

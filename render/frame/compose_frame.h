@@ -52,17 +52,15 @@ struct FrameScratch {
 void ComposeListDirect(const ComposeList& list, const DirectReads& reads, Image32& view, FrameKernel kernel,
                        LeftPixels& left);
 
-// The texel rows a frame composed by columns may read straight from the
-// maps: all the day map has (and the lights, where they are read), as far as
-// a packed texel holds them.
-TexelRowRange ColumnTexelRows(const TFormOfTexture& maps, FrameSwitches switches);
+// The same for a frame composed straight from the columns a pass wrote, by
+// what the pass found of their texels.
+std::optional<DirectReads> DirectReadsFor(const GlobeColumns& columns, const TFormOfTexture& maps,
+                                          FrameSwitches switches, std::uint32_t shift);
 
 // Every globe pixel of the columns through the kernel, each worker with a
-// scratch of its own, the pixels the draw decides kept in it; false (no draw
-// taken, the pixels drawn so far to be drawn over) where some pixel's texel
-// row lies outside `rows` or, with the Sun, a light factor is not ordinary.
-bool ComposeColumnsDirect(const GlobeColumns& columns, const DirectReads& reads, TexelRowRange rows, Image32& view,
-                          FrameKernel kernel, std::vector<ColumnComposing>& scratch, ColumnWorkers& workers);
+// scratch of its own, the pixels the draw decides kept in it.
+void ComposeColumnsDirect(const GlobeColumns& columns, const DirectReads& reads, Image32& view, FrameKernel kernel,
+                          std::vector<ColumnComposing>& scratch, ColumnWorkers& workers);
 
 // scene.PixR, PixG, PixB: the colour of the list's last pixel, as a frame leaves them.
 void KeepLastColour(Globe& globe, const ComposeList& list);
@@ -111,10 +109,10 @@ public:
     bool composeByColumns(const GlobeColumns& columns, std::uint32_t shift, ColumnWorkers& workers)
     {
         const TFormOfTexture& maps = globe_.FormOfTexture;
-        const TexelRowRange rows = ColumnTexelRows(maps, switches_);
-        const std::optional<DirectReads> reads = DirectReadsFor(maps, switches_, shift, rows, true);
-        if (!reads || !ComposeColumnsDirect(columns, *reads, rows, globe_.viewImage, kernel_, scratch_.columns, workers))
+        const std::optional<DirectReads> reads = DirectReadsFor(columns, maps, switches_, shift);
+        if (!reads)
             return false;
+        ComposeColumnsDirect(columns, *reads, globe_.viewImage, kernel_, scratch_.columns, workers);
         reads_ = FrameReads::DirectByColumns;
         for (const ColumnComposing& worker : scratch_.columns)
             for (const DrawnPixel& p : worker.drawn) {

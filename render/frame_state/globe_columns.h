@@ -20,6 +20,16 @@ struct GlobeColumn {
     const float* sea = nullptr;
 };
 
+// What a pass found of its globe pixels' texels as it wrote them: the
+// lowest and highest texel row (0 and 0 where none shows the globe) and
+// whether every light factor is ordinary (OrdinaryFactor), as a compose list
+// tells them once gathered.
+struct GlobeTexelsSeen {
+    std::int32_t lowestRow = 0;
+    std::int32_t highestRow = 0;
+    bool factorsOrdinary = true;
+};
+
 // The globe pixels of a frame column by column, read where the passes wrote
 // them: for the frame right after a pass, which need not gather the compose
 // list first (PixelBuffers hands it out only then). A frame draws in compose
@@ -28,10 +38,13 @@ struct GlobeColumn {
 class GlobeColumns {
 public:
     GlobeColumns(const ComposeList& list, const PixelGrids& grids, const ColumnMajorGrid<TTexCoord>& texCoords,
-                 const std::vector<RowSpan>& globeRows)
-        : list_(list), grids_(grids), texCoords_(texCoords), globeRows_(globeRows)
+                 const std::vector<RowSpan>& globeRows, GlobeTexelsSeen texels)
+        : list_(list), grids_(grids), texCoords_(texCoords), globeRows_(globeRows), texels_(texels)
     {
     }
+
+    // What the pass found of the texels.
+    GlobeTexelsSeen texels() const { return texels_; }
 
     // Calls visit(worker, first, end) for every chunk of columns of the
     // view, the workers sharing them (ForEachColumnChunk).
@@ -65,4 +78,5 @@ private:
     const PixelGrids& grids_;
     const ColumnMajorGrid<TTexCoord>& texCoords_;
     const std::vector<RowSpan>& globeRows_;
+    GlobeTexelsSeen texels_;
 };

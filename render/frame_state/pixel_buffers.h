@@ -101,10 +101,15 @@ public:
     void writtenInTheMap(FrameShape shape);
     // Said by a pass that has just written the whole extent, each column's
     // globe rows (RewrittenGrids) set to exactly the rows that show the globe
-    // there, none between them that does not. The compose list is then
-    // numbered from them, and the frame right after the pass composed
-    // straight from the columns. Holds until anything is written.
-    void writtenWithoutGaps() { globeRowsExact_ = nextFrameByColumns_ = true; }
+    // there, none between them that does not, with what it found of their
+    // texels. The compose list is then numbered from them, and the frame
+    // right after the pass composed straight from the columns. Holds until
+    // anything is written.
+    void writtenWithoutGaps(GlobeTexelsSeen texels)
+    {
+        globeRowsExact_ = nextFrameByColumns_ = true;
+        texelsSeen_ = texels;
+    }
 
     // What frames do with the columns. The frame loop's turn of the view
     // extent (cut to the buffers' extent), counted.
@@ -209,6 +214,8 @@ private:
     bool globeRowsExact_ = false;
     // And no frame has been composed since: the next may go by columns.
     bool nextFrameByColumns_ = false;
+    // What writtenWithoutGaps was told of the texels.
+    GlobeTexelsSeen texelsSeen_;
     // What takeComposedBounds tells.
     ViewRect composedBounds_;
 };
@@ -243,13 +250,12 @@ const ComposeList* PixelBuffers::composeFrame(FrameShape shape, Composer& compos
 }
 
 // The composer says whether it could read every pixel straight from the
-// pictures; where not, it has drawn nothing that the list's frame will not
-// draw over, and taken no draw.
+// pictures; where not, it has drawn nothing and taken no draw.
 template <typename Composer>
 bool PixelBuffers::composeByColumns(ViewRect area, int wrapWidth, Composer& composer, ColumnWorkers& workers)
 {
     const std::optional<std::uint32_t> shift = columnsShift(area, wrapWidth);
-    if (!shift || !composer.composeByColumns(GlobeColumns(list_, grids_, texCoords_, globeRows_), *shift, workers))
+    if (!shift || !composer.composeByColumns(GlobeColumns(list_, grids_, texCoords_, globeRows_, texelsSeen_), *shift, workers))
         return false;
     rule_->lastFrame = turns_.count;
     return true;

@@ -9,6 +9,7 @@
 #include "view_area.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -37,14 +38,28 @@ MissRows MissRowsAround(RowSpan globeRows, RowSpan unmissed)
 // What a column's globe rows (those from its first globe pixel to its last;
 // the rows outside hold the miss mark) hold, looked at while the column is
 // still in the cache: whether every texel column of its globe pixels lies
-// within the map's 0 .. W - 2 and every other pixel's is negative, and
-// whether every one of those rows shows the globe.
+// within the map's 0 .. W - 2 and every other pixel's is negative, whether
+// every one of those rows shows the globe, and their texels' rows and light
+// factors.
 struct GlobeRowsSeen {
     bool inTheMap = true;
     bool withoutGaps = true;
+    bool factorsOrdinary = true;
+    std::int32_t lowestRow = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highestRow = std::numeric_limits<std::int32_t>::min();
+
+    void add(const GlobeRowsSeen& other)
+    {
+        inTheMap &= other.inTheMap;
+        withoutGaps &= other.withoutGaps;
+        factorsOrdinary &= other.factorsOrdinary;
+        lowestRow = std::min(lowestRow, other.lowestRow);
+        highestRow = std::max(highestRow, other.highestRow);
+    }
 };
 
-GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* texels, RowSpan rows, std::int32_t period)
+GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* texels, const float* land, const float* sea,
+                              RowSpan rows, std::int32_t period)
 {
     GlobeRowsSeen seen;
     for (int row = rows.top; row < rows.bottom; ++row) {
@@ -52,8 +67,21 @@ GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* texels, R
         const bool noGlobe = ShowsNoGlobe(points[row]);
         seen.inTheMap &= noGlobe ? u < 0 : u >= 0 && u < period;
         seen.withoutGaps &= !noGlobe;
+        seen.factorsOrdinary &= noGlobe || (OrdinaryFactor(land[row]) && OrdinaryFactor(sea[row]));
+        if (!noGlobe) {
+            seen.lowestRow = std::min(seen.lowestRow, texels[row].v);
+            seen.highestRow = std::max(seen.highestRow, texels[row].v);
+        }
     }
     return seen;
+}
+
+// What a frame of the pass's globe pixels reads.
+GlobeTexelsSeen TexelsOf(const GlobeRowsSeen& seen)
+{
+    if (seen.lowestRow > seen.highestRow)
+        return {0, 0, seen.factorsOrdinary};
+    return {seen.lowestRow, seen.highestRow, seen.factorsOrdinary};
 }
 
 // One worker's columns, on a cache line of its own.
@@ -97,9 +125,7 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
             mine.lastHit.takeLater(hits.last);
             light.fillColumn(points, land, sea, hits.globeRows);
             finder.fillColumn(points, texels, hits.globeRows);
-            const GlobeRowsSeen found = LookAtGlobeRows(points, texels, hits.globeRows, ColumnPeriod(mapWidth));
-            mine.rows.inTheMap &= found.inTheMap;
-            mine.rows.withoutGaps &= found.withoutGaps;
+            mine.rows.add(LookAtGlobeRows(points, texels, land, sea, hits.globeRows, ColumnPeriod(mapWidth)));
             const MissRows misses = MissRowsAround(hits.globeRows, globeRows);
             for (const RowSpan rows : {misses.above, misses.below}) {
                 FillMissLight(land, sea, rows);
@@ -109,13 +135,16 @@ void ComputeThreePasses(ColumnWorkers& workers, SceneState& scene, PixelBuffers&
         }
     });
     std::vector<LastHit> lastHits;
-    for (const WorkerColumnsSeen& columns : seen)
+    GlobeRowsSeen all;
+    for (const WorkerColumnsSeen& columns : seen) {
         lastHits.push_back(columns.lastHit);
+        all.add(columns.rows);
+    }
     KeepLastHit(scene, lastHits);
-    if (std::all_of(seen.begin(), seen.end(), [](const WorkerColumnsSeen& columns) { return columns.rows.inTheMap; }))
+    if (all.inTheMap)
         buffers.writtenInTheMap(FrameShape{viewWidth, viewHeight, mapWidth});
-    if (std::all_of(seen.begin(), seen.end(), [](const WorkerColumnsSeen& columns) { return columns.rows.withoutGaps; }))
-        buffers.writtenWithoutGaps();
+    if (all.withoutGaps)
+        buffers.writtenWithoutGaps(TexelsOf(all));
 }
 
 void ComputeThreePasses(SceneState& scene, PixelBuffers& buffers, int viewWidth, int viewHeight, int mapWidth,

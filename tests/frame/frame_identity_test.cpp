@@ -323,11 +323,10 @@ TEST_P(FrameIdentity, TheFrameRightAfterThePassesAtOnce)
 }
 
 // The Clouds box ticked between the passes and the frame after them: a map
-// that holds every texel the columns name is read by columns, but for the
+// that holds every texel the pass found is read by columns, but for the
 // night lights, which are read at the day map's offsets and so need a map of
-// their width; one too narrow, or too short (some columns read before one
-// that cannot be), sends the frame to the list and the texture holder,
-// which draw over whatever the columns drew.
+// their width; one too narrow or too short for them sends the frame to the
+// list and the texture holder.
 TEST_P(FrameIdentity, TheFrameRightAfterThePassesOnCloudsMapsOfOtherSizes)
 {
     const struct {
