@@ -58,8 +58,12 @@ struct GlobeRowsSeen {
     }
 };
 
-GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* texels, const float* land, const float* sea,
-                              RowSpan rows, std::int32_t period)
+// The texels' rows and factors are looked at in a loop of their own without
+// a branch, which the compiler makes a vector loop of; they count only where
+// no row is without the globe, so that rows are taken as they come.
+GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* __restrict texels,
+                              const float* __restrict land, const float* __restrict sea, RowSpan rows,
+                              std::int32_t period)
 {
     GlobeRowsSeen seen;
     for (int row = rows.top; row < rows.bottom; ++row) {
@@ -67,12 +71,19 @@ GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* texels, c
         const bool noGlobe = ShowsNoGlobe(points[row]);
         seen.inTheMap &= noGlobe ? u < 0 : u >= 0 && u < period;
         seen.withoutGaps &= !noGlobe;
-        seen.factorsOrdinary &= noGlobe || (OrdinaryFactor(land[row]) && OrdinaryFactor(sea[row]));
-        if (!noGlobe) {
-            seen.lowestRow = std::min(seen.lowestRow, texels[row].v);
-            seen.highestRow = std::max(seen.highestRow, texels[row].v);
-        }
     }
+    std::int32_t lowest = seen.lowestRow, highest = seen.highestRow;
+    std::int32_t unusual = 0;
+    for (int row = rows.top; row < rows.bottom; ++row) {
+        const std::int32_t v = texels[row].v;
+        lowest = v < lowest ? v : lowest;
+        highest = v > highest ? v : highest;
+        unusual |= std::int32_t(!(land[row] >= 0.0f)) | std::int32_t(land[row] > kOrdinaryFactorTop) |
+                   std::int32_t(!(sea[row] >= 0.0f)) | std::int32_t(sea[row] > kOrdinaryFactorTop);
+    }
+    seen.lowestRow = lowest;
+    seen.highestRow = highest;
+    seen.factorsOrdinary = unusual == 0;
     return seen;
 }
 
