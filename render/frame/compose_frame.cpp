@@ -115,7 +115,7 @@ std::optional<DirectReads> DirectReadsFor(const GlobeColumns& columns, const TFo
                                           FrameSwitches switches, std::uint32_t shift)
 {
     const GlobeTexelsSeen texels = columns.texels();
-    if (texels.lowestRow < 0 || texels.highestRow > 0xffff)
+    if (!RowsPack(texels.lowestRow, texels.highestRow))
         return std::nullopt;
     return DirectReadsFor(maps, switches, shift, {texels.lowestRow, texels.highestRow}, texels.factorsOrdinary);
 }

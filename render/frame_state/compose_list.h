@@ -13,6 +13,9 @@
 // far inside the range where a float truncates to a 32-bit integer exactly.
 inline constexpr float kOrdinaryFactorTop = 16.0f;
 
+// Whether every texel row from lowest to highest fits the 16 bits of a packed texel.
+inline bool RowsPack(std::int32_t lowest, std::int32_t highest) { return lowest >= 0 && highest <= 0xffff; }
+
 // How the list tells the pixels that show the globe: by the surface points
 // (ShowsNoGlobe false), or, where every column is known to lie in the map
 // and every pixel without globe to hold a negative column (as the
@@ -89,7 +92,7 @@ public:
     std::int32_t highestRow() const { return highestRow_; }
     bool factorsOrdinary() const { return factorsOrdinary_; }
     // Every row fits the 16 bits of a packed texel.
-    bool rowsPack() const { return lowestRow_ >= 0 && highestRow_ <= 0xffff; }
+    bool rowsPack() const { return RowsPack(lowestRow_, highestRow_); }
 
 private:
     friend class PixelBuffers;
@@ -183,7 +186,8 @@ inline std::uint32_t PackedTexel(std::int32_t column, std::int32_t row)
 }
 
 // A light factor the kernels shade with (as the lighting pass makes them).
-inline bool OrdinaryFactor(float factor) { return factor >= 0.0f && factor <= kOrdinaryFactorTop; }
+// Both tests made without a branch, so that a loop of them can be a vector loop.
+inline bool OrdinaryFactor(float factor) { return (factor >= 0.0f) & (factor <= kOrdinaryFactorTop); }
 
 inline std::uint32_t PackedColumn(std::uint32_t texel) { return texel & 0xffffu; }
 inline std::uint32_t PackedRow(std::uint32_t texel) { return texel >> 16; }

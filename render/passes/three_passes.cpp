@@ -78,8 +78,7 @@ GlobeRowsSeen LookAtGlobeRows(const TPoint3D* points, const TTexCoord* __restric
         const std::int32_t v = texels[row].v;
         lowest = v < lowest ? v : lowest;
         highest = v > highest ? v : highest;
-        unusual |= std::int32_t(!(land[row] >= 0.0f)) | std::int32_t(land[row] > kOrdinaryFactorTop) |
-                   std::int32_t(!(sea[row] >= 0.0f)) | std::int32_t(sea[row] > kOrdinaryFactorTop);
+        unusual |= std::int32_t(!OrdinaryFactor(land[row])) | std::int32_t(!OrdinaryFactor(sea[row]));
     }
     seen.lowestRow = lowest;
     seen.highestRow = highest;
